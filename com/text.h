@@ -1,0 +1,14 @@
+// Conversions between UTF-16 texts and UTF-8 for printing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace com {
+
+// Unpaired surrogates become U+FFFD.
+std::string utf8(std::u16string_view text);
+// Invalid sequences become U+FFFD.
+std::u16string utf16(std::string_view text);
+
+}  // namespace com

@@ -1,0 +1,163 @@
+#include "refkit/arrays.h"
+
+#include "refkit/kit.h"
+
+namespace refkit {
+
+// DDElement
+
+HRESULT DDElement::SetElementIndex(SHORT index) {
+    return act("SetElementIndex", [&] { return index_ = index, S_OK; }, index);
+}
+HRESULT DDElement::get_ElementIndex(SHORT* index) {
+    return prop("ElementIndex", index, [&](SHORT& i) {
+        if (!index_) return E_UNEXPECTED;
+        i = *index_;
+        return S_OK;
+    });
+}
+HRESULT DDElement::SetReference(IDDReference* reference) {
+    return act(
+        "SetReference",
+        [&] {
+            auto* r = impl<DDReference>(reference);
+            if (reference && !r) return E_INVALIDARG;
+            reference_set_ = true;
+            reference_ = com::Ptr<DDReference>(r);
+            return S_OK;
+        },
+        reference);
+}
+HRESULT DDElement::SetDescription(BSTR text) {
+    return act("SetDescription", [&] { return description_.assign(text), S_OK; }, text);
+}
+HRESULT DDElement::SetHelp(BSTR text) {
+    return act("SetHelp", [&] { return help_.assign(text), S_OK; }, text);
+}
+
+// DDElements
+
+HRESULT DDElements::Add(IDDElement* element, LONG before, LONG after) {
+    return act(
+        "Add",
+        [&] {
+            if (element && !impl<DDElement>(element)) return E_INVALIDARG;
+            return list_.add(element, before, after);
+        },
+        element, before, after);
+}
+HRESULT DDElements::get_Count(LONG* count) {
+    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
+}
+HRESULT DDElements::get_Item(LONG index, IDDElement** element) {
+    return prop("Item", element, [&](IDDElement*& e) { return list_.item(index, e); }, index);
+}
+DDElement* DDElements::find(SHORT index) const {
+    for (const auto& e : list_.entries()) {
+        auto* element = impl<DDElement>(e);
+        if (element->index() == index) return element;
+    }
+    return nullptr;
+}
+
+// DDItemArray
+
+DDItemArray::DDItemArray(Kit& kit)
+    : Registered(kit, "DDItemArray", "IDDItemArray"), elements_(make<DDElements>(kit)) {}
+
+HRESULT DDItemArray::SetHelp(BSTR help) {
+    return act("SetHelp", [&] { return help_.assign(help), S_OK; }, help);
+}
+HRESULT DDItemArray::SetElements(IDDElements* elements) {
+    return act(
+        "SetElements",
+        [&] {
+            auto* e = impl<DDElements>(elements);
+            if (!e) return elements ? E_INVALIDARG : E_POINTER;
+            elements_ = com::Ptr<DDElements>(e);
+            return S_OK;
+        },
+        elements);
+}
+HRESULT DDItemArray::get_Elements(IDDElements** elements) {
+    return prop("Elements", elements, [&](IDDElements*& e) {
+        e = elements_.copy();
+        return S_OK;
+    });
+}
+
+// DDMember
+
+HRESULT DDMember::SetName(BSTR name) {
+    return act("SetName", [&] { return name_.assign(name), S_OK; }, name);
+}
+HRESULT DDMember::SetReference(IDDReference* reference) {
+    return act(
+        "SetReference",
+        [&] {
+            auto* r = impl<DDReference>(reference);
+            if (reference && !r) return E_INVALIDARG;
+            reference_ = com::Ptr<DDReference>(r);
+            return S_OK;
+        },
+        reference);
+}
+HRESULT DDMember::SetDescription(BSTR text) {
+    return act("SetDescription", [&] { return description_.assign(text), S_OK; }, text);
+}
+HRESULT DDMember::SetHelp(BSTR text) {
+    return act("SetHelp", [&] { return help_.assign(text), S_OK; }, text);
+}
+
+// DDMembers
+
+HRESULT DDMembers::Add(IDDMember* member) {
+    return act(
+        "Add",
+        [&] {
+            if (member && !impl<DDMember>(member)) return E_INVALIDARG;
+            return list_.add(member);
+        },
+        member);
+}
+HRESULT DDMembers::get_Count(LONG* count) {
+    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
+}
+HRESULT DDMembers::get_Item(LONG index, IDDMember** member) {
+    return prop("Item", member, [&](IDDMember*& m) { return list_.item(index, m); }, index);
+}
+DDMember* DDMembers::find(std::u16string_view name) const {
+    for (const auto& m : list_.entries()) {
+        auto* member = impl<DDMember>(m);
+        if (member->name() == name) return member;
+    }
+    return nullptr;
+}
+
+// DDItemCollection
+
+DDItemCollection::DDItemCollection(Kit& kit)
+    : Registered(kit, "DDItemCollection", "IDDItemCollection"), members_(make<DDMembers>(kit)) {}
+
+HRESULT DDItemCollection::SetLabel(BSTR label) {
+    return act("SetLabel", [&] { return label_.assign(label), S_OK; }, label);
+}
+HRESULT DDItemCollection::SetMembers(IDDMembers* members) {
+    return act(
+        "SetMembers",
+        [&] {
+            auto* m = impl<DDMembers>(members);
+            if (!m) return members ? E_INVALIDARG : E_POINTER;
+            members_ = com::Ptr<DDMembers>(m);
+            return S_OK;
+        },
+        members);
+}
+HRESULT DDItemCollection::get_Members(IDDMembers** members) {
+    return prop("Members", members, [&](IDDMembers*& m) {
+        m = members_.copy();
+        return S_OK;
+    });
+}
+
+}  // namespace refkit

@@ -1,0 +1,168 @@
+#include "refkit/commands.h"
+
+#include "refkit/kit.h"
+
+namespace refkit {
+
+// DDDataItem
+
+HRESULT DDDataItem::SetKind(LONG kind) {
+    return act(
+        "SetKind",
+        [&] {
+            if (kind != kit::DataItemKind::constant && kind != kit::DataItemKind::reference) return E_INVALIDARG;
+            kind_ = kind;
+            return S_OK;
+        },
+        kind);
+}
+HRESULT DDDataItem::SetConstant(VARIANT value) {
+    return act("SetConstant", [&] { return constant_ = com::Variant(value), S_OK; }, value);
+}
+HRESULT DDDataItem::SetReference(IDDReference* reference) {
+    return act(
+        "SetReference",
+        [&] {
+            auto* r = impl<DDReference>(reference);
+            if (reference && !r) return E_INVALIDARG;
+            reference_set_ = true;
+            reference_ = com::Ptr<DDReference>(r);
+            return S_OK;
+        },
+        reference);
+}
+HRESULT DDDataItem::SetMask(LONG mask) {
+    return act("SetMask", [&] { return mask_ = mask, S_OK; }, mask);
+}
+HRESULT DDDataItem::SetInfoFlag(VARIANT_BOOL on) {
+    return act("SetInfoFlag", [&] { return info_ = on != VARIANT_FALSE, S_OK; }, Flag{on});
+}
+HRESULT DDDataItem::SetIndexFlag(VARIANT_BOOL on) {
+    return act("SetIndexFlag", [&] { return index_ = on != VARIANT_FALSE, S_OK; }, Flag{on});
+}
+
+// DDDataItems
+
+HRESULT DDDataItems::Add(IDDDataItem* item, LONG before, LONG after) {
+    return act("Add", [&] { return list_.add(item, before, after); }, item, before, after);
+}
+HRESULT DDDataItems::get_Count(LONG* count) {
+    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
+}
+HRESULT DDDataItems::get_Item(LONG index, IDDDataItem** item) {
+    return prop("Item", item, [&](IDDDataItem*& i) { return list_.item(index, i); }, index);
+}
+
+// DDTransaction
+
+namespace {
+HRESULT adopt_items(IDDDataItems* items, com::Ptr<DDDataItems>& slot) {
+    auto* i = impl<DDDataItems>(items);
+    if (!i) return items ? E_INVALIDARG : E_POINTER;
+    slot = com::Ptr<DDDataItems>(i);
+    return S_OK;
+}
+}  // namespace
+
+HRESULT DDTransaction::SetNumber(SHORT number) {
+    return act("SetNumber", [&] { return number_ = number, S_OK; }, number);
+}
+HRESULT DDTransaction::SetRequest(IDDDataItems* items) {
+    return act("SetRequest", [&] { return adopt_items(items, request_); }, items);
+}
+HRESULT DDTransaction::get_Request(IDDDataItems** items) {
+    return prop("Request", items, [&](IDDDataItems*& i) {
+        i = request_.copy();
+        return S_OK;
+    });
+}
+HRESULT DDTransaction::SetReply(IDDDataItems* items) {
+    return act("SetReply", [&] { return adopt_items(items, reply_); }, items);
+}
+HRESULT DDTransaction::get_Reply(IDDDataItems** items) {
+    return prop("Reply", items, [&](IDDDataItems*& i) {
+        i = reply_.copy();
+        return S_OK;
+    });
+}
+
+// DDTransactions
+
+HRESULT DDTransactions::Add(IDDTransaction* transaction) {
+    return act("Add", [&] { return list_.add(transaction); }, transaction);
+}
+HRESULT DDTransactions::get_Count(LONG* count) {
+    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
+}
+HRESULT DDTransactions::get_Item(LONG index, IDDTransaction** transaction) {
+    return prop("Item", transaction, [&](IDDTransaction*& t) { return list_.item(index, t); }, index);
+}
+
+// DDResponseCode and its list
+
+HRESULT DDResponseCode::SetValue(SHORT value) {
+    return act("SetValue", [&] { return value_ = value, S_OK; }, value);
+}
+HRESULT DDResponseCode::SetType(LONG type) {
+    return act("SetType", [&] { return type_ = type, S_OK; }, type);
+}
+HRESULT DDResponseCode::SetDescription(BSTR text) {
+    return act("SetDescription", [&] { return description_.assign(text), S_OK; }, text);
+}
+HRESULT DDResponseCode::SetHelp(BSTR text) {
+    return act("SetHelp", [&] { return help_.assign(text), S_OK; }, text);
+}
+
+HRESULT DDResponseCodes::Add(IDDResponseCode* code) {
+    return act("Add", [&] { return list_.add(code); }, code);
+}
+HRESULT DDResponseCodes::get_Count(LONG* count) {
+    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
+}
+HRESULT DDResponseCodes::get_Item(LONG index, IDDResponseCode** code) {
+    return prop("Item", code, [&](IDDResponseCode*& c) { return list_.item(index, c); }, index);
+}
+
+// DDHartCommand
+
+DDHartCommand::DDHartCommand(Kit& kit)
+    : Registered(kit, "DDHartCommand", "IDDHartCommand"), transactions_(make<DDTransactions>(kit)) {}
+
+HRESULT DDHartCommand::SetNumber(SHORT number) {
+    return act("SetNumber", [&] { return number_ = number, S_OK; }, number);
+}
+HRESULT DDHartCommand::SetOperation(LONG operation) {
+    return act(
+        "SetOperation",
+        [&] {
+            if (operation < kit::HartOperation::read || operation > kit::HartOperation::command) return E_INVALIDARG;
+            operation_ = operation;
+            return S_OK;
+        },
+        operation);
+}
+HRESULT DDHartCommand::get_Transactions(IDDTransactions** transactions) {
+    return prop("Transactions", transactions, [&](IDDTransactions*& t) {
+        t = transactions_.copy();
+        return S_OK;
+    });
+}
+HRESULT DDHartCommand::SetResponseCodes(IDDResponseCodes* codes) {
+    return act(
+        "SetResponseCodes",
+        [&] {
+            auto* c = impl<DDResponseCodes>(codes);
+            if (!c) return codes ? E_INVALIDARG : E_POINTER;
+            response_codes_ = com::Ptr<DDResponseCodes>(c);
+            return S_OK;
+        },
+        codes);
+}
+HRESULT DDHartCommand::get_ResponseCodes(IDDResponseCodes** codes) {
+    return prop("ResponseCodes", codes, [&](IDDResponseCodes*& c) {
+        c = response_codes_.copy();
+        return S_OK;
+    });
+}
+
+}  // namespace refkit

@@ -1,0 +1,70 @@
+// The reference host kit: an in-memory implementation of every kit class and
+// host object. It provides the kit classes to components through the class
+// table, keeps the registry, the error log and the current values, and
+// records every call that a component makes on its objects (the trace).
+//
+// One Kit is alive at a time (its classes are registered process-wide).
+// Host-side code reads the state of kit objects through their C++ accessors
+// (refkit::impl<DDVariable>(ptr)->label() ...), never through the kit
+// interfaces, so that nothing but the component's calls enters the trace.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "refkit/arrays.h"
+#include "refkit/commands.h"
+#include "refkit/items.h"
+#include "refkit/kernel.h"
+#include "refkit/menus.h"
+#include "refkit/methods.h"
+#include "refkit/relations.h"
+#include "refkit/trace.h"
+#include "refkit/values.h"
+#include "refkit/variables.h"
+
+namespace refkit {
+
+class Kit {
+public:
+    Kit();
+    ~Kit();
+    Kit(const Kit&) = delete;
+    Kit& operator=(const Kit&) = delete;
+
+    Trace& trace() { return trace_; }
+    Values& values() { return values_; }
+
+    Kernel& kernel() const { return *kernel_; }
+    ComponentModel& component_model() const { return *model_; }
+    DDItemRegistry& registry() const { return model_->registry(); }
+    DDErrorLog& error_log() const { return model_->error_log(); }
+    DDReferenceList& command_list() const { return *commands_; }
+    DDReferenceList& relation_list() const { return *relations_; }
+
+    // The component whose Compute members the kernel calls for its own work.
+    void attach(IDDDataModel* model) { data_model_ = com::Ptr<IDDDataModel>(model); }
+    IDDDataModel* data_model() const { return data_model_.get(); }
+
+    // Host work on the component, outside the trace: computes the attributes
+    // of obj, named after its reference. Without an attached component it
+    // does nothing.
+    HRESULT fill(DDVariable& obj);
+    HRESULT fill(DDItemArray& obj);
+    HRESULT fill(DDItemCollection& obj);
+
+    // Releases every registered item and clears the lists, the error log and
+    // the values.
+    void reset();
+
+private:
+    Trace trace_;
+    Values values_;
+    com::Ptr<Kernel> kernel_;
+    com::Ptr<ComponentModel> model_;
+    com::Ptr<DDReferenceList> commands_, relations_;
+    com::Ptr<IDDDataModel> data_model_;
+    std::vector<DWORD> cookies_;
+};
+
+}  // namespace refkit

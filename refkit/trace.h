@@ -1,0 +1,119 @@
+// The call trace: every call that the component makes on a kit object, one
+// line per call, in the text form that tests compare and ddhost prints.
+//
+// A line is `Receiver: Interface.Member(arg, ...) -> result`; a property read
+// has no parentheses (`Obj: IDDVariable.VarType -> DDVarType#1`); creation is
+// `new DDVarType -> DDVarType#1`. Receivers are the host's roles (Obj,
+// Kernel, ComponentModel, CommandList, RelationList) or Class#n, numbered per
+// class in order of first appearance in this trace. Texts print as quoted
+// UTF-8 with \" \\ \n \r escaped, a null string as null; truth values as
+// true/false; variants as TYPE:value (I2:100, R8:0.01, BSTR:"x", EMPTY, NULL,
+// UNKNOWN:Class#n); a reference argument also shows its content
+// (DDReference#4("CURROUTPASSIGN1",0)); a null object is null. A call that
+// fails ends in ` -> FAILED 0x80004005`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "com/ptr.h"
+
+namespace refkit {
+
+class KitObject;
+
+enum class Form { method, property };
+
+// A truth-value argument (VARIANT_BOOL has the width of a 16-bit integer).
+struct Flag {
+    VARIANT_BOOL value;
+};
+
+class Trace {
+public:
+    // Calls are recorded (and counted for fault injection) only between start
+    // and stop, and not while a Pause is alive.
+    void start() { on_ = true; }
+    void stop() { on_ = false; }
+    bool recording() const { return on_ && paused_ == 0; }
+
+    // Forgets the lines and the numbering; keeps the roles.
+    void clear();
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    std::string text() const;  // the lines, each ended by a newline
+
+    // Names an object by a role ("Obj") instead of Class#n.
+    void set_role(const KitObject& object, std::string role);
+    void set_role(IUnknown* object, std::string role);
+    void clear_role(std::string_view role);
+
+    // Host-internal work done while it lives is not recorded.
+    class Pause {
+    public:
+        explicit Pause(Trace& t) : t_(t) { ++t_.paused_; }
+        ~Pause() { --t_.paused_; }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        Trace& t_;
+    };
+
+    // Fault injection: the n-th recorded call from now on (1 = the next one)
+    // fails with hr and does nothing. One fault at a time.
+    void fail_call(long n, HRESULT hr);
+    void clear_fault() { fault_at_ = 0; }
+    // Calls recorded since the last clear.
+    long calls() const { return calls_; }
+
+    // Used by the kit objects while they record.
+    HRESULT take_fault();
+    void add(std::string line) { lines_.push_back(std::move(line)); }
+    std::string receiver(const KitObject& object);
+    void record_new(const KitObject& object);
+
+    void format(std::string& out, LONG v) { out += std::to_string(v); }
+    void format(std::string& out, SHORT v) { out += std::to_string(v); }
+    void format(std::string& out, BYTE v) { out += std::to_string(v); }
+    void format(std::string& out, ULONG v) { out += std::to_string(v); }
+    void format(std::string& out, DOUBLE v);
+    void format(std::string& out, FLOAT v);
+    void format(std::string& out, Flag v) { out += v.value ? "true" : "false"; }
+    void format(std::string& out, const OLECHAR* s);
+    void format(std::string& out, const VARIANT& v);
+    void format(std::string& out, IUnknown* p);
+    template <class I, std::enable_if_t<std::is_base_of_v<IUnknown, I> && !std::is_same_v<I, IUnknown>, int> = 0>
+    void format(std::string& out, I* p) {
+        format(out, static_cast<IUnknown*>(p));
+    }
+    template <class I, std::enable_if_t<std::is_base_of_v<IUnknown, I>, int> = 0>
+    void format(std::string& out, I* const* p) {
+        format(out, p ? static_cast<IUnknown*>(*p) : nullptr);
+    }
+    void format(std::string& out, BSTR const* s) { format(out, s ? *s : nullptr); }
+    void format_failure(std::string& out, HRESULT hr);
+
+    // The name of an object in this trace (its role, or Class#n).
+    std::string name(const KitObject& object);
+
+private:
+    bool on_ = false;
+    int paused_ = 0;
+    std::vector<std::string> lines_;
+    std::unordered_map<std::uint64_t, std::string> names_;
+    std::unordered_map<std::uint64_t, std::string> roles_;
+    std::unordered_map<std::string, int> counters_;
+    std::unordered_map<const void*, std::string> foreign_;
+    long calls_ = 0;
+    long fault_at_ = 0;
+    HRESULT fault_hr_ = S_OK;
+};
+
+// Quotes a text as the trace does.
+std::string quote(std::u16string_view text);
+
+}  // namespace refkit

@@ -1,0 +1,329 @@
+// The reference kit: list positions, the registry and kernel lookups, the
+// trace text of every argument form, live-object accounting and fault
+// injection.
+#include <gtest/gtest.h>
+
+#include "com/text.h"
+#include "kit/kit.h"
+#include "refkit/kit.h"
+
+namespace {
+
+using com::Bstr;
+using com::Ptr;
+using com::Variant;
+using refkit::impl;
+
+template <class I>
+Ptr<I> create(REFCLSID clsid) {
+    Ptr<I> p;
+    com::check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, com::iid_of<I>(), p.put_void()));
+    return p;
+}
+
+Ptr<IDDReference> reference(std::u16string_view name, LONG kind) {
+    auto r = create<IDDReference>(kit::CLSID_DDReference);
+    com::check(r->Init(Bstr(name).get(), kind));
+    return r;
+}
+
+std::vector<std::u16string> names(const refkit::DDReferenceList& list) {
+    std::vector<std::u16string> out;
+    for (const auto& r : list.list().entries()) out.push_back(impl<refkit::DDReference>(r)->name().value);
+    return out;
+}
+
+class RefKit : public testing::Test {
+protected:
+    void TearDown() override {
+        kit.reset();
+        EXPECT_EQ(refkit::KitObject::live(), 0) << "kit objects left alive";
+    }
+
+    // Registers one item the way a component does.
+    template <class I>
+    void register_item(REFCLSID clsid, std::u16string_view name, LONG kind) {
+        auto object = create<I>(clsid);
+        com::check(object->SetReference(reference(name, kind).get()));
+        Ptr<IDDItem> item;
+        com::check(object->get_Item(item.put()));
+        Ptr<IDDItemRegistry> registry;
+        com::check(kit->component_model().get_Items(registry.put()));
+        com::check(registry->Add(item.get()));
+    }
+
+    std::unique_ptr<refkit::Kit> kit = std::make_unique<refkit::Kit>();
+};
+
+TEST_F(RefKit, ListPositionsFrontAppendAndInsert) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<LONG, LONG>> positions;  // for A, B, C in turn
+        std::vector<std::u16string> expected;
+    };
+    const Case cases[] = {
+        {"front", {{1, 0}, {1, 0}, {1, 0}}, {u"C", u"B", u"A"}},
+        {"append", {{0, 0}, {0, 0}, {0, 0}}, {u"A", u"B", u"C"}},
+        {"before second", {{0, 0}, {0, 0}, {2, 0}}, {u"A", u"C", u"B"}},
+        {"after first", {{0, 0}, {0, 0}, {0, 1}}, {u"A", u"C", u"B"}},
+    };
+    for (const auto& c : cases) {
+        auto list = create<IDDReferenceList>(kit::CLSID_DDReferenceList);
+        const char16_t* letters[] = {u"A", u"B", u"C"};
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(list->Add(reference(letters[i], 0).get(), c.positions[i].first, c.positions[i].second), S_OK)
+                << c.name;
+        EXPECT_EQ(names(*impl<refkit::DDReferenceList>(list)), c.expected) << c.name;
+    }
+    auto list = create<IDDReferenceList>(kit::CLSID_DDReferenceList);
+    EXPECT_EQ(list->Add(reference(u"A", 0).get(), 3, 0), DISP_E_BADINDEX);
+    EXPECT_EQ(list->Add(nullptr, 0, 0), E_POINTER);
+}
+
+TEST_F(RefKit, RegistryAndKernelAnswerByNameAndKind) {
+    register_item<IDDVariable>(kit::CLSID_DDVariable, u"HMISTATELOCKING", kit::ItemKind::variable);
+    register_item<IDDMenu>(kit::CLSID_DDMenu, u"root_menu", kit::ItemKind::menu);
+    kit->values().set(u"HMISTATELOCKING", Variant::i2(2));
+    IKernel& kernel = kit->kernel();
+
+    Ptr<IDDVariable> v;
+    ASSERT_EQ(kernel.GetVariable(reference(u"HMISTATELOCKING", 0).get(), v.put()), S_OK);
+    ASSERT_TRUE(v);
+    Variant value;
+    ASSERT_EQ(v->get_Value(value.put()), S_OK);
+    EXPECT_EQ(value.type(), VT_I2);
+    EXPECT_EQ(value.get().iVal, 2);
+
+    struct Miss {
+        const char16_t* name;
+        LONG kind;
+    };
+    for (Miss m : {Miss{u"hmistatelocking", 0}, Miss{u"HMISTATELOCKING ", 0}, Miss{u"", 0},
+                   Miss{u"HMISTATELOCKING", 8}, Miss{u"root_menu", 0}, Miss{u"unknown", 0}}) {
+        Ptr<IDDVariable> none;
+        ASSERT_EQ(kernel.GetVariable(reference(m.name, m.kind).get(), none.put()), S_OK);
+        EXPECT_FALSE(none) << com::utf8(m.name);
+    }
+    Ptr<IDDItemArray> noArray;
+    EXPECT_EQ(kernel.GetItemArray(reference(u"HMISTATELOCKING", 8).get(), noArray.put()), S_OK);
+    EXPECT_FALSE(noArray);
+
+    Ptr<IDDItem> item;
+    ASSERT_EQ(kit->registry().Item(reference(u"root_menu", 2).get(), item.put()), S_OK);
+    Ptr<IDDReference> back;
+    ASSERT_EQ(item->GetReference(back.put()), S_OK);
+    EXPECT_EQ(impl<refkit::DDReference>(back)->name(), u"root_menu");
+    Ptr<IDDVariable> notAVariable;
+    EXPECT_EQ(item->AsVariable(notAVariable.put()), S_OK);
+    EXPECT_FALSE(notAVariable);
+    EXPECT_EQ(kit->registry().Item(reference(u"root_menu", 0).get(), item.put()), E_INVALIDARG);
+    EXPECT_EQ(kit->registry().items().size(), 2u);
+}
+
+TEST_F(RefKit, ElementsAndMembersResolveToRegisteredItemsOrNothing) {
+    register_item<IDDVariable>(kit::CLSID_DDVariable, u"tag", 0);
+    auto array = create<IDDItemArray>(kit::CLSID_DDItemArray);
+    auto element = create<IDDElement>(kit::CLSID_DDElement);
+    element->SetElementIndex(60);
+    element->SetReference(reference(u"tag", 0).get());
+    Ptr<IDDElements> elements;
+    array->get_Elements(elements.put());
+    elements->Add(element.get(), 0, 0);
+
+    Ptr<IDDItem> found;
+    ASSERT_EQ(kit->kernel().GetArrayElement(array.get(), Variant::i2(60).get(), found.put()), S_OK);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(impl<refkit::DDItem>(found)->owner().reference()->name(), u"tag");
+    for (const Variant& missing : {Variant::i2(61), Variant::i4(35), Variant::text(u"x"), Variant()}) {
+        ASSERT_EQ(kit->kernel().GetArrayElement(array.get(), missing.get(), found.put()), S_OK);
+        EXPECT_FALSE(found);
+    }
+
+    auto collection = create<IDDItemCollection>(kit::CLSID_DDItemCollection);
+    auto member = create<IDDMember>(kit::CLSID_DDMember);
+    member->SetName(Bstr(u"TAG").get());
+    member->SetReference(reference(u"tag", 0).get());
+    Ptr<IDDMembers> members;
+    collection->get_Members(members.put());
+    members->Add(member.get());
+    ASSERT_EQ(kit->kernel().GetCollectionMember(collection.get(), Variant::text(u"TAG").get(), found.put()), S_OK);
+    EXPECT_TRUE(found);
+    ASSERT_EQ(kit->kernel().GetCollectionMember(collection.get(), Variant::text(u"ADDRESSNr").get(), found.put()),
+              S_OK);
+    EXPECT_FALSE(found);
+    ASSERT_EQ(kit->kernel().GetCollectionMember(nullptr, Variant::text(u"TAG").get(), found.put()), S_OK);
+    EXPECT_FALSE(found);
+}
+
+TEST_F(RefKit, TraceShowsEveryArgumentForm) {
+    register_item<IDDVariable>(kit::CLSID_DDVariable, u"CURROUTPASSIGN1", 0);
+    auto obj = create<IDDVariable>(kit::CLSID_DDVariable);
+    refkit::Trace& t = kit->trace();
+    t.set_role(obj.get(), "Obj");
+    t.start();
+
+    obj->SetLabel(Bstr(u"|en|TIME CONSTANT|de|ZEITKONSTANTE \"q\" \\ x\r\nÄé³").get());
+    obj->SetHelp(nullptr);
+    obj->SetHandling(kit::Handling::read, VARIANT_TRUE);
+    obj->SetValidity(VARIANT_FALSE);
+    Ptr<IDDVarType> type;
+    obj->get_VarType(type.put());
+    type->SetSize(3);
+    type->SetMinValue(0, Variant::r8(0.01).get());
+    type->SetMaxValue(0, Variant::i2(100).get());
+    type->SetMaxValue(0, Variant::i4(16777215).get());
+    type->SetMinValue(0, Variant::r8(-1e21).get());
+    type->SetMinValue(0, Variant::r4(1.5f).get());
+    type->SetMinValue(0, Variant::ui1(255).get());
+    auto item = create<IDDDataItem>(kit::CLSID_DDDataItem);
+    item->SetConstant(Variant::boolean(true).get());
+    item->SetConstant(Variant::text(u"a\"b").get());
+    item->SetConstant(Variant().get());
+    item->SetConstant(Variant::null().get());
+    item->SetConstant(Variant::object(obj.get()).get());
+    item->SetReference(reference(u"CURROUTPASSIGN1", 0).get());
+    item->SetReference(nullptr);
+    Ptr<IDDVariable> v;
+    kit->kernel().GetVariable(reference(u"CURROUTPASSIGN1", 0).get(), v.put());
+    VARIANT_BOOL valid = VARIANT_TRUE;
+    obj->get_Validity(&valid);
+    t.stop();
+
+    const std::vector<std::string> expected = {
+        "Obj: IDDVariable.SetLabel(\"|en|TIME CONSTANT|de|ZEITKONSTANTE \\\"q\\\" \\\\ x\\r\\n\xC3\x84\xC3\xA9\xC2\xB3\")",
+        "Obj: IDDVariable.SetHelp(null)",
+        "Obj: IDDVariable.SetHandling(1, true)",
+        "Obj: IDDVariable.SetValidity(false)",
+        "Obj: IDDVariable.VarType -> DDVarType#1",
+        "DDVarType#1: IDDVarType.SetSize(3)",
+        "DDVarType#1: IDDVarType.SetMinValue(0, R8:0.01)",
+        "DDVarType#1: IDDVarType.SetMaxValue(0, I2:100)",
+        "DDVarType#1: IDDVarType.SetMaxValue(0, I4:16777215)",
+        "DDVarType#1: IDDVarType.SetMinValue(0, R8:-1e+21)",
+        "DDVarType#1: IDDVarType.SetMinValue(0, R4:1.5)",
+        "DDVarType#1: IDDVarType.SetMinValue(0, UI1:255)",
+        "new DDDataItem -> DDDataItem#1",
+        "DDDataItem#1: IDDDataItem.SetConstant(BOOL:true)",
+        "DDDataItem#1: IDDDataItem.SetConstant(BSTR:\"a\\\"b\")",
+        "DDDataItem#1: IDDDataItem.SetConstant(EMPTY)",
+        "DDDataItem#1: IDDDataItem.SetConstant(NULL)",
+        "DDDataItem#1: IDDDataItem.SetConstant(UNKNOWN:Obj)",
+        "new DDReference -> DDReference#1",
+        "DDReference#1: IDDReference.Init(\"CURROUTPASSIGN1\", 0)",
+        "DDDataItem#1: IDDDataItem.SetReference(DDReference#1(\"CURROUTPASSIGN1\",0))",
+        "DDDataItem#1: IDDDataItem.SetReference(null)",
+        "new DDReference -> DDReference#2",
+        "DDReference#2: IDDReference.Init(\"CURROUTPASSIGN1\", 0)",
+        "Kernel: IKernel.GetVariable(DDReference#2(\"CURROUTPASSIGN1\",0)) -> DDVariable#1",
+        "Obj: IDDVariable.Validity -> false",
+    };
+    EXPECT_EQ(t.lines(), expected);
+}
+
+TEST_F(RefKit, HostWorkAndCallsOutsideStartStopAreNotRecorded) {
+    auto obj = create<IDDVariable>(kit::CLSID_DDVariable);
+    refkit::Trace& t = kit->trace();
+    obj->SetLabel(Bstr(u"before").get());
+    t.start();
+    {
+        refkit::Trace::Pause pause(t);
+        obj->SetLabel(Bstr(u"paused").get());
+    }
+    t.stop();
+    obj->SetLabel(Bstr(u"after").get());
+    EXPECT_TRUE(t.lines().empty());
+    EXPECT_EQ(impl<refkit::DDVariable>(obj)->label(), u"after");
+}
+
+TEST_F(RefKit, FaultInjectionFailsTheNthCallOnly) {
+    auto obj = create<IDDVariable>(kit::CLSID_DDVariable);
+    refkit::Trace& t = kit->trace();
+    t.set_role(obj.get(), "Obj");
+    t.start();
+    t.fail_call(2, E_OUTOFMEMORY);
+    EXPECT_EQ(obj->SetLabel(Bstr(u"one").get()), S_OK);
+    EXPECT_EQ(obj->SetHelp(Bstr(u"two").get()), E_OUTOFMEMORY);
+    Ptr<IDDVarType> type;
+    EXPECT_EQ(obj->get_VarType(type.put()), S_OK);
+    t.fail_call(1, E_FAIL);
+    Ptr<IDDReference> r;
+    EXPECT_EQ(CoCreateInstance(kit::CLSID_DDReference, nullptr, CLSCTX_INPROC_SERVER, IDDReference::iid, r.put_void()),
+              E_FAIL);
+    EXPECT_FALSE(r);
+    t.fail_call(1, E_FAIL);
+    Ptr<IDDVarClassFlags> flags;
+    EXPECT_EQ(obj->get_ClassFlags(flags.put()), E_FAIL);
+    EXPECT_FALSE(flags);
+    t.stop();
+
+    auto* v = impl<refkit::DDVariable>(obj);
+    EXPECT_EQ(v->label(), u"one");
+    EXPECT_FALSE(v->help().written);
+    const std::vector<std::string> expected = {
+        "Obj: IDDVariable.SetLabel(\"one\")",
+        "Obj: IDDVariable.SetHelp(\"two\") -> FAILED 0x8007000E",
+        "Obj: IDDVariable.VarType -> DDVarType#1",
+        "new DDReference -> FAILED 0x80004005",
+        "Obj: IDDVariable.ClassFlags -> FAILED 0x80004005",
+    };
+    EXPECT_EQ(t.lines(), expected);
+    EXPECT_EQ(t.calls(), 5);
+}
+
+TEST_F(RefKit, SettingTheKindStartsAFreshEntrySet) {
+    auto type = create<IDDVarType>(kit::CLSID_DDVarType);
+    auto entry = [&](LONG value) {
+        auto e = create<IDDEnumValue>(kit::CLSID_DDEnumValue);
+        e->SetValue(value);
+        e->SetDescription(Bstr(u"text").get());
+        return e;
+    };
+    type->SetKind(kit::VarKind::enumerated);
+    type->SetEnumValue(0, entry(0).get());
+    type->SetEnumValue(30, entry(30).get());
+    type->SetEnumValue(30, entry(30).get());
+    EXPECT_EQ(impl<refkit::DDVarType>(type)->enum_values().size(), 2u);
+    type->SetKind(kit::VarKind::enumerated);
+    type->SetEnumValue(0, entry(0).get());
+    EXPECT_EQ(impl<refkit::DDVarType>(type)->enum_values().size(), 1u);
+    Ptr<IDDEnumValue> got;
+    EXPECT_EQ(type->GetEnumValue(0, got.put()), S_OK);
+    EXPECT_EQ(type->GetEnumValue(30, got.put()), DISP_E_BADINDEX);
+    EXPECT_EQ(type->SetKind(1), E_INVALIDARG);
+}
+
+TEST_F(RefKit, StrictArgumentChecks) {
+    auto obj = create<IDDVariable>(kit::CLSID_DDVariable);
+    Ptr<IDDVarClassFlags> flags;
+    obj->get_ClassFlags(flags.put());
+    EXPECT_EQ(flags->SetFlag(12, VARIANT_TRUE), S_OK);
+    EXPECT_EQ(flags->SetFlag(13, VARIANT_TRUE), E_INVALIDARG);
+    EXPECT_EQ(obj->SetHandling(2, VARIANT_TRUE), E_INVALIDARG);
+    EXPECT_EQ(obj->SetVarType(nullptr), E_POINTER);
+    auto r = create<IDDReference>(kit::CLSID_DDReference);
+    EXPECT_EQ(r->Init(Bstr(u"x").get(), 6), E_INVALIDARG);
+    EXPECT_EQ(r->Init(nullptr, 0), E_INVALIDARG);
+    Ptr<IDDVarType> type;
+    obj->get_VarType(type.put());
+    EXPECT_EQ(type->SetMinValue(0, Variant::text(u"1").get()), DISP_E_TYPEMISMATCH);
+}
+
+TEST(RefKitLifetime, LiveObjectsReturnToZero) {
+    const long before = refkit::KitObject::live();
+    {
+        refkit::Kit kit;
+        EXPECT_GT(refkit::KitObject::live(), before);
+        auto variable = create<IDDVariable>(kit::CLSID_DDVariable);
+        variable->SetReference(reference(u"x", 0).get());
+        Ptr<IDDItem> item;
+        variable->get_Item(item.put());
+        kit.registry().Add(item.get());
+        // The item view is one object while alive.
+        Ptr<IDDItem> again;
+        variable->get_Item(again.put());
+        EXPECT_EQ(item.get(), again.get());
+    }
+    EXPECT_EQ(refkit::KitObject::live(), before);
+}
+
+}  // namespace
