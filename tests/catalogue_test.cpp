@@ -1,0 +1,300 @@
+// Checks on the item catalogue, the refresh relations and the parameter tables: these are
+// plain data, so the tests look for transcription faults (lost or doubled rows, shifted
+// columns, names that clash, references to variables that do not exist).
+#include "frame/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "frame/relation_table.h"
+#include "hart/parameter_tables.h"
+
+namespace {
+
+namespace cat = frame::catalogue;
+using cat::Name;
+using hart::ParameterElement;
+
+template <typename Range>
+constexpr bool contains(const Range& range, Name name) {
+    return std::find(range.begin(), range.end(), name) != range.end();
+}
+
+// ---------------------------------------------------------------------------
+// Sizes and ends of the lists
+
+static_assert(cat::methods.size() == 30);
+static_assert(cat::commands.size() == 21);
+static_assert(cat::arrays.size() == 8);
+static_assert(cat::collections.size() == 18);
+static_assert(cat::variables.size() == 480);
+static_assert(cat::variable_owners.size() == cat::variables.size());
+static_assert(cat::menus.size() == 251);
+static_assert(cat::relations.size() == 75);
+
+static_assert(cat::variables.front() == u"company_identification_code");
+static_assert(cat::variables.back() == u"__QIR__InterfaceVersion");
+static_assert(cat::menus.front() == u"flow_root_hart");
+static_assert(cat::menus.back() == u"menu_Simulation_Output_CH_3");
+static_assert(cat::relations.front().name == u"SYSUNITVOLFLOW_Refresh");
+static_assert(cat::relations.back().name == u"SUPERVISIONSIMMEASVARCH2_Refresh");
+
+// Names whose odd spelling is part of the interface with the host.
+static_assert(contains(cat::variables, u"PROCPARAPRESSSHOCKSUPRESSION1"));
+static_assert(contains(cat::variables, u"PROCPARAPRESSSHOCKSUPRESSION2"));
+
+// ---------------------------------------------------------------------------
+// Owners of the variables
+
+constexpr std::size_t owned_by(std::uint8_t subsystem) {
+    return static_cast<std::size_t>(std::count(cat::variable_owners.begin(), cat::variable_owners.end(), subsystem));
+}
+static_assert(owned_by(2) == 94);
+static_assert(owned_by(4) == 143);
+static_assert(owned_by(5) == 89);
+static_assert(owned_by(6) == 31);
+static_assert(owned_by(7) == 39);
+static_assert(owned_by(8) == 42);
+static_assert(owned_by(9) == 42);
+static_assert(owned_by(2) + owned_by(4) + owned_by(5) + owned_by(6) + owned_by(7) + owned_by(8) + owned_by(9) ==
+              cat::variables.size());
+
+// ---------------------------------------------------------------------------
+// Offline menus: positions 128-239 are twins of menus at positions 9-124.
+
+constexpr Name offline_suffix = u"_OFFLINE";
+
+constexpr bool offline_menus_are_twins() {
+    std::size_t suffixed = 0;
+    for (std::size_t i = 0; i < cat::menus.size(); ++i) {
+        const Name name = cat::menus[i];
+        const bool offline = name.ends_with(offline_suffix);
+        suffixed += offline ? 1 : 0;
+        const bool in_block = i >= 127 && i <= 238;  // positions 128-239
+        if (offline != in_block) return false;
+        if (!offline) continue;
+        const Name base = name.substr(0, name.size() - offline_suffix.size());
+        const auto first = cat::menus.begin() + 8;  // positions 9-124
+        const auto last = cat::menus.begin() + 124;
+        if (std::find(first, last, base) == last) return false;
+    }
+    return suffixed == 112;
+}
+static_assert(offline_menus_are_twins());
+// Of the 116 menus at positions 9-124, these four have no offline twin; the other 112 each
+// have one (the twins are distinct names).
+static_assert(!contains(cat::menus, u"hmiBlock16_Menu_OFFLINE"));
+static_assert(!contains(cat::menus, u"procParaBlock101_Menu_OFFLINE"));
+static_assert(!contains(cat::menus, u"procParaBlock102_Menu_OFFLINE"));
+static_assert(!contains(cat::menus, u"MainMenu4Line_Menu_OFFLINE"));
+
+// ---------------------------------------------------------------------------
+// Uniqueness of names
+
+std::u16string fold_case(Name name) {
+    std::u16string folded(name);
+    for (char16_t& c : folded) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    }
+    return folded;
+}
+
+std::string narrow(Name name) {
+    return std::string(name.begin(), name.end());
+}
+
+std::vector<Name> relation_names() {
+    std::vector<Name> names;
+    for (const cat::Relation& r : cat::relations) names.push_back(r.name);
+    return names;
+}
+
+struct Kind {
+    const char* label;
+    std::vector<Name> names;
+};
+
+std::vector<Kind> all_kinds() {
+    auto list = [](auto const& a) { return std::vector<Name>(a.begin(), a.end()); };
+    return {{"method", list(cat::methods)},         {"command", list(cat::commands)},   {"array", list(cat::arrays)},
+            {"collection", list(cat::collections)}, {"variable", list(cat::variables)}, {"menu", list(cat::menus)},
+            {"relation", relation_names()}};
+}
+
+TEST(CatalogueNames, AreUniqueWithinEachKindAlsoIgnoringCase) {
+    for (const Kind& kind : all_kinds()) {
+        std::set<Name> exact;
+        std::map<std::u16string, Name> folded;
+        for (Name name : kind.names) {
+            EXPECT_TRUE(exact.insert(name).second) << kind.label << " twice: " << narrow(name);
+            const auto [it, fresh] = folded.emplace(fold_case(name), name);
+            EXPECT_TRUE(fresh || it->second == name)
+                << kind.label << " names differ only in case: " << narrow(it->second) << " / " << narrow(name);
+        }
+    }
+}
+
+TEST(CatalogueNames, NoNameBelongsToTwoKinds) {
+    std::map<Name, const char*> owner;
+    for (const Kind& kind : all_kinds()) {
+        for (Name name : kind.names) {
+            const auto [it, fresh] = owner.emplace(name, kind.label);
+            EXPECT_TRUE(fresh || it->second == kind.label)
+                << narrow(name) << " is both a " << it->second << " and a " << kind.label;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Refresh relations
+
+constexpr std::size_t trigger_references() {
+    std::size_t n = 0;
+    for (const cat::Relation& r : cat::relations) n += r.triggers.size;
+    return n;
+}
+constexpr std::size_t refresh_references() {
+    std::size_t n = 0;
+    for (const cat::Relation& r : cat::relations) n += r.refresh.size;
+    return n;
+}
+static_assert(trigger_references() == 97);
+static_assert(refresh_references() == 247);
+
+TEST(RefreshRelations, NameOnlyCatalogueVariablesEachOncePerList) {
+    std::set<Name> distinct;
+    for (const cat::Relation& r : cat::relations) {
+        for (const cat::NameList* list : {&r.triggers, &r.refresh}) {
+            EXPECT_GT(list->size, 0u) << narrow(r.name);
+            std::set<Name> seen;
+            for (Name item : *list) {
+                EXPECT_TRUE(contains(cat::variables, item))
+                    << narrow(r.name) << " names unknown variable " << narrow(item);
+                EXPECT_TRUE(seen.insert(item).second)
+                    << narrow(r.name) << " names " << narrow(item) << " twice in one list";
+                distinct.insert(item);
+            }
+        }
+    }
+    EXPECT_EQ(distinct.size(), 156u);
+}
+
+// A relation is named after its single trigger plus "_Refresh"; a shifted column or row
+// breaks this for ordinary rows. The exceptions are named here.
+TEST(RefreshRelations, AreNamedAfterTheirTrigger) {
+    const std::set<Name> exceptions = {u"TOTASSIGN_Refresh",
+                                       u"TOTUNIT_Refresh",
+                                       u"TOTRSTALL_Refresh",
+                                       u"PROCPARAPIPE1_Refresh",
+                                       u"PROCPARAPIPE2_Refresh",
+                                       u"LIQUIDDATA1_Refresh",
+                                       u"LIQUIDDATA2_Refresh",
+                                       u"PROCPARAPIPENOMINALSIZE1_Refesh",
+                                       u"PROCPARAPIPENOMINALSIZE2_Refesh"};
+    for (const cat::Relation& r : cat::relations) {
+        const bool regular =
+            r.triggers.size == 1 && std::u16string(r.name) == std::u16string(r.triggers.items[0]) + u"_Refresh";
+        EXPECT_NE(regular, exceptions.contains(r.name)) << narrow(r.name);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Parameter tables
+
+constexpr auto& table11 = hart::arrVarParams1SubIdx1_elements;
+constexpr auto& table21 = hart::arrVarParams2SubIdx1_elements;
+constexpr auto& table12 = hart::arrVarParams1SubIdx2_elements;
+constexpr auto& table13 = hart::arrVarParams1SubIdx3_elements;
+constexpr auto& table14 = hart::arrVarParams1SubIdx4_elements;
+
+static_assert(table11.size() == 209 && table21.size() == 164);
+static_assert(table12.size() == 7 && table13.size() == 7 && table14.size() == 7);
+
+static_assert(table11.front().index == 618 && table11.front().variable == u"MEASVARVOLFLOW");
+static_assert(table11.back().index == 8045 && table11.back().variable == u"COMMHARTDEVICEID");
+static_assert(table21.front().index == 8292 && table21.front().variable == u"PROCPARAASSIGNLOWFLOW1");
+static_assert(table21.back().index == 14448 && table21.back().variable == u"SERVICESONICSTATEAMP2");
+
+template <std::size_t N>
+constexpr std::size_t position_of(const std::array<ParameterElement, N>& table, std::int16_t index) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (table[i].index == index) return i;
+    }
+    return N;
+}
+
+// Build order, not number order.
+static_assert(position_of(table11, 748) < position_of(table11, 746));
+static_assert(position_of(table21, 8319) < position_of(table21, 8294));
+
+// Parameter 2 is the I/O module table entry of the sub-index.
+static_assert(table12[position_of(table12, 2)].variable == u"HWBLOCKTABLEENTRY2");
+static_assert(table13[position_of(table13, 2)].variable == u"HWBLOCKTABLEENTRY3");
+static_assert(table14[position_of(table14, 2)].variable == u"HWBLOCKTABLEENTRY4");
+
+struct Table {
+    const char* label;
+    std::span<const ParameterElement> elements;
+};
+
+const Table parameter_tables[] = {
+    {"arrVarParams1SubIdx1", table11}, {"arrVarParams2SubIdx1", table21}, {"arrVarParams1SubIdx2", table12},
+    {"arrVarParams1SubIdx3", table13}, {"arrVarParams1SubIdx4", table14},
+};
+
+TEST(ParameterTables, IndexesAndVariablesAreUniqueAndKnown) {
+    std::map<Name, const char*> holder;  // variable -> table that lists it
+    for (const Table& table : parameter_tables) {
+        std::set<std::int16_t> indexes;
+        for (const ParameterElement& e : table.elements) {
+            EXPECT_TRUE(indexes.insert(e.index).second) << table.label << " repeats " << e.index;
+            EXPECT_TRUE(contains(cat::variables, e.variable))
+                << table.label << " names unknown variable " << narrow(e.variable);
+            const auto [it, fresh] = holder.emplace(e.variable, table.label);
+            EXPECT_TRUE(fresh) << narrow(e.variable) << " in " << it->second << " and in " << table.label;
+        }
+    }
+}
+
+// Later instances of a function group repeat the numbers of the first instance at a fixed
+// distance; the variable of instance k ends in the digit k. A mistyped number breaks this.
+TEST(ParameterTables, FurtherInstancesSitAtAFixedDistance) {
+    std::map<std::u16string, int> number_of;
+    for (const Table& table : std::span(parameter_tables).first(2)) {  // the two sub-index 1 tables
+        for (const ParameterElement& e : table.elements) number_of[std::u16string(e.variable)] = e.index;
+    }
+    struct Rule {
+        Name prefix;
+        char16_t instance;
+        int distance;
+    };
+    const Rule rules[] = {
+        {u"TOT", u'2', 256},          {u"TOT", u'3', 512},          {u"CURROUTP", u'2', 256},
+        {u"CURROUTP", u'3', 512},     {u"PULSE", u'2', 256},        {u"FREQOUTP", u'2', 256},
+        {u"STATEOUTP", u'2', 256},    {u"STATERELOUTP", u'2', 256}, {u"SENSSONICPARA", u'2', 256},
+        {u"SERVICESONIC", u'2', 256}, {u"PROCPARA", u'2', 5120},    {u"SYSPARA", u'2', 6144},
+    };
+    for (const Rule& rule : rules) {
+        int matched = 0;
+        for (const auto& [variable, number] : number_of) {
+            if (!variable.starts_with(rule.prefix) || !variable.ends_with(u'1')) continue;
+            std::u16string twin = variable;
+            twin.back() = rule.instance;
+            const auto it = number_of.find(twin);
+            ASSERT_NE(it, number_of.end()) << narrow(twin);
+            EXPECT_EQ(it->second - number, rule.distance) << narrow(variable) << " / " << narrow(twin);
+            ++matched;
+        }
+        EXPECT_GT(matched, 0) << narrow(rule.prefix);
+    }
+}
+
+}  // namespace
