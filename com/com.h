@@ -11,6 +11,8 @@
 #include <oleauto.h>
 #include <olectl.h>
 #define COMRT_API
+// The SDK declares the source of VariantCopy non-const; it is only read.
+inline HRESULT VariantCopy(VARIANT* dest, const VARIANT* src) { return ::VariantCopy(dest, const_cast<VARIANT*>(src)); }
 #else
 #include "com/classes.h"
 #include "com/interfaces.h"

@@ -52,20 +52,36 @@ inline const IID& iid_of<IPictureBits>() {
 }
 #endif
 
-// A failed status code travelling inside a component or a host.
+// A failed status code travelling inside a component or a host, with the
+// source and description that its error info is to carry, where the raiser
+// names them.
 class Error {
 public:
     explicit Error(HRESULT hr) : hr_(hr) {}
+    Error(HRESULT hr, std::u16string source, std::u16string description)
+        : hr_(hr), source_(std::move(source)), description_(std::move(description)) {}
     HRESULT code() const { return hr_; }
+    const std::u16string& source() const { return source_; }
+    const std::u16string& description() const { return description_; }
 
 private:
     HRESULT hr_;
+    std::u16string source_;
+    std::u16string description_;
 };
 
 // Turns a failed call into an exception; success codes (S_FALSE too) pass.
 inline HRESULT check(HRESULT hr) {
     if (FAILED(hr)) throw Error(hr);
     return hr;
+}
+
+// An object that a call handed back, where one is needed: a null pointer is
+// a failure (E_POINTER), never dereferenced.
+template <class P>
+P& need(P& p) {
+    if (!p) throw Error(E_POINTER);
+    return p;
 }
 
 // One reference to a COM object.

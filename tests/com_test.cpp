@@ -200,6 +200,8 @@ TEST(Collection, KeepsOrderAndKeys) {
     EXPECT_TRUE(key.is_null());
 }
 
+// The registration store and icon pictures are this layer's own.
+#ifndef _WIN32
 TEST(Registry, SetsReadsAndDeletesTrees) {
     const auto key = com::ole(u"CLSID\\{TEST}\\InprocServer32");
     ASSERT_EQ(ComRegSetValue(key, nullptr, com::ole(u"/x/y.so")), S_OK);
@@ -233,5 +235,6 @@ TEST(Picture, ReportsSizeInHimetricAndPixels) {
     EXPECT_EQ(bpp, 24);
     EXPECT_EQ(CreateIconPicture(0, 32, pixels.data(), p.put()), E_INVALIDARG);
 }
+#endif
 
 }  // namespace

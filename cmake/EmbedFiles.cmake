@@ -1,0 +1,16 @@
+# Writes OUTPUT, a C++ source defining `std::span<const unsigned char> <name>()`
+# in namespace resources for each NAME=FILE pair in FILES.
+set(body "// Generated from the files under resources/; do not edit.\n#include <resources/icons.h>\n\nnamespace resources {\n")
+foreach(pair IN LISTS FILES)
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 name)
+  list(GET parts 1 path)
+  file(READ "${path}" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n    " bytes "${bytes}")
+  string(APPEND body "\nnamespace {\nconst unsigned char ${name}_data[] = {\n    ${bytes}\n};\n}  // namespace\n")
+  string(APPEND body "std::span<const unsigned char> ${name}() { return ${name}_data; }\n")
+endforeach()
+string(APPEND body "\n}  // namespace resources\n")
+file(WRITE "${OUTPUT}.tmp" "${body}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -1,0 +1,49 @@
+#include "frame/boundary.h"
+
+#include <cstdio>
+#include <string>
+
+namespace frame {
+
+namespace {
+
+std::u16string describe(HRESULT hr) {
+    switch (hr) {
+    case E_POINTER: return u"the host kit gave no object where one is needed";
+    case E_OUTOFMEMORY: return u"out of memory";
+    case E_UNEXPECTED: return u"unexpected failure";
+    default: {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(hr));
+        std::u16string text = u"a call of the host kit failed (0x";
+        for (const char* c = hex; *c; ++c) text += static_cast<char16_t>(*c);
+        return text + u")";
+    }
+    }
+}
+
+}  // namespace
+
+HRESULT fail(std::u16string_view source, const com::Error& error) noexcept {
+    const HRESULT hr = error.code();
+    try {
+        // Error info that the failing kit call set is kept, unless the
+        // raiser named its own.
+        com::Ptr<IErrorInfo> kept;
+        if (GetErrorInfo(0, kept.put()) == S_OK && kept && error.source().empty()) {
+            SetErrorInfo(0, kept.get());
+            return hr;
+        }
+        com::Ptr<ICreateErrorInfo> create;
+        if (FAILED(CreateErrorInfo(create.put()))) return hr;
+        const std::u16string src = error.source().empty() ? std::u16string(source) : error.source();
+        const std::u16string text = error.description().empty() ? describe(hr) : error.description();
+        create->SetSource(const_cast<LPOLESTR>(com::ole(src.c_str())));
+        create->SetDescription(const_cast<LPOLESTR>(com::ole(text.c_str())));
+        if (auto info = create.as<IErrorInfo>()) SetErrorInfo(0, info.get());
+    } catch (...) {
+    }
+    return hr;
+}
+
+}  // namespace frame

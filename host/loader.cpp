@@ -1,0 +1,76 @@
+#include "host/loader.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
+#endif
+
+namespace host {
+
+namespace {
+
+#ifdef _WIN32
+void* open_library(const std::string& path) { return LoadLibraryA(path.c_str()); }
+void* symbol(void* handle, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
+}
+void close_library(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
+std::string last_error() { return "error " + std::to_string(GetLastError()); }
+constexpr const char* library_name = "QIRMVS_H7B3E0305.dll";
+#else
+void* open_library(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+void* symbol(void* handle, const char* name) { return dlsym(handle, name); }
+void close_library(void* handle) { dlclose(handle); }
+std::string last_error() {
+    const char* e = dlerror();
+    return e ? e : "unknown error";
+}
+constexpr const char* library_name = "QIRMVS_H7B3E0305.so";
+#endif
+
+template <class F>
+void bind(void* handle, const char* name, F& slot, const std::string& path) {
+    void* p = symbol(handle, name);
+    if (!p) throw LoadError(path + ": no export " + name);
+    slot = reinterpret_cast<F>(p);
+}
+
+}  // namespace
+
+Component::Component(const std::string& path) : path_(path) {
+    handle_ = open_library(path);
+    if (!handle_) throw LoadError(path + ": cannot load: " + last_error());
+    try {
+        bind(handle_, "DllGetClassObject", get_class_object_, path);
+        bind(handle_, "DllCanUnloadNow", can_unload_now_, path);
+        bind(handle_, "DllRegisterServer", register_server_, path);
+        bind(handle_, "DllUnregisterServer", unregister_server_, path);
+    } catch (...) {
+        close_library(handle_);
+        throw;
+    }
+}
+
+Component::~Component() {
+    // A component that still has objects alive stays loaded.
+    if (can_unload_now_ && can_unload_now_() == S_OK) close_library(handle_);
+}
+
+std::string Component::default_path() {
+#ifdef _WIN32
+    char buffer[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
+    std::string self(buffer, n);
+#else
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    std::string self = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+#endif
+    const auto slash = self.find_last_of("/\\");
+    return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/" + library_name;
+}
+
+}  // namespace host

@@ -1,0 +1,66 @@
+// One host session: the reference kit with a component loaded from its file,
+// both public classes created, and the component's members called on the
+// kit's objects one at a time, with the call trace of each.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/loader.h"
+#include "kit/kit.h"
+#include "refkit/kit.h"
+
+namespace host {
+
+// What a Compute member is asked for.
+enum class Kind { var, var_validity, var_type, command, menu, method, method_validity, array, collection, relation };
+
+std::optional<Kind> parse_kind(std::string_view text);
+const char* kind_name(Kind kind);
+// The item kind (DDItemKind) of the objects a Kind works on.
+LONG item_kind(Kind kind);
+// The short name of an item kind ("var", "command", ...), as `ddhost items` prints it.
+const char* item_kind_name(LONG itemKind);
+
+class Session {
+public:
+    explicit Session(const std::string& componentPath);
+    ~Session();
+
+    refkit::Kit& kit() { return *kit_; }
+    IDDDataModel& model() const { return *model_; }
+    IKernelInformation& information() const { return *information_; }
+    const Component& component() const { return component_; }
+
+    // Runs every Init member, in the interface's order, outside the trace.
+    HRESULT init_all();
+
+    struct Result {
+        HRESULT hr = S_OK;
+        std::vector<std::string> trace;  // the component's calls during the member
+        com::Ptr<IUnknown> object;       // the host's object of the item
+        std::optional<bool> validity;    // the answer of a validity member
+        std::string error;               // source and description of a failure
+    };
+
+    // Calls the Compute member of kind for name on the host's object of that
+    // item: the registered one, or a new one for a name not registered.
+    Result compute(Kind kind, std::u16string_view name);
+
+private:
+    com::Ptr<IUnknown> object_for(Kind kind, std::u16string_view name);
+
+    Component component_;
+    std::unique_ptr<refkit::Kit> kit_;
+    com::Ptr<IDDDataModel> model_;
+    com::Ptr<IKernelInformation> information_;
+};
+
+// The value forms of --set NAME=VALUE: 30 (I2, or I4 when it does not fit),
+// 0.5 (R8), "text" (BSTR), empty (EMPTY), null (NULL), or TYPE:value with TYPE
+// one of I2, I4, R4, R8, UI1, BOOL, BSTR. Nothing when the text is malformed.
+std::optional<com::Variant> parse_value(std::string_view text);
+
+}  // namespace host
