@@ -186,7 +186,7 @@ void expect_member(ITypeInfo* info, HRESULT (STDMETHODCALLTYPE I::*member)(A...)
             EXPECT_EQ(f->cParams, static_cast<SHORT>(sizeof...(A)));
             if (f->cParams == sizeof...(A)) {
                 const std::array<bool, sizeof...(A)> same = {describes<A>(info, f->lprgelemdescParam[N].tdesc)...};
-                for (std::size_t i = 0; i < same.size(); ++i) EXPECT_TRUE(same[i]) << "argument " << i + 1;
+                for (std::size_t a = 0; a < same.size(); ++a) EXPECT_TRUE(same[a]) << "argument " << a + 1;
             }
             info->ReleaseFuncDesc(f);
             return;
