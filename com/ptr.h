@@ -79,9 +79,9 @@ inline HRESULT check(HRESULT hr) {
 // An object that a call handed back, where one is needed: a null pointer is
 // a failure (E_POINTER), never dereferenced.
 template <class P>
-P& need(P& p) {
+decltype(auto) need(P&& p) {
     if (!p) throw Error(E_POINTER);
-    return p;
+    return std::forward<P>(p);
 }
 
 // One reference to a COM object.

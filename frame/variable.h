@@ -1,0 +1,228 @@
+// The helpers with which every variable builder is written. Each helper makes
+// its kit calls at once, in the order the template gives, so a builder's
+// statements are its steps in its own order:
+//
+//   void VarAttrs_CURROUTPTIMECONST1(Variable& v) {
+//       v.validity(current_output_assigned<1>);
+//       v.classes({2});
+//       v.label(u"|en|TIME CONSTANT|de|ZEITKONSTANTE|fr|CONSTANTE TEMPS|it|COSTANTE TEMPO");
+//       v.handling(LockRule);
+//       v.unit(u"|en|s");
+//       v.float_type().format(u"5.2f").min(0.01).max(100);
+//   }
+//
+// Every type call goes to the type object that IDDVariable.VarType returns
+// at that moment; every operand is read anew.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "frame/condition.h"
+#include "frame/host.h"
+
+namespace frame {
+
+class Variable;
+
+// A limit or factor as the description writes it: a whole number is a 16-bit
+// integer (a 32-bit one beyond that range), a fraction or 1e21 a double; a
+// negative value keeps the type of its positive counterpart.
+class Limit {
+public:
+    constexpr Limit(int v) : whole_(v), is_double_(false) {}
+    constexpr Limit(double v) : real_(v), is_double_(true) {}
+    com::Variant variant() const;
+
+private:
+    long long whole_ = 0;
+    double real_ = 0;
+    bool is_double_;
+};
+
+// A handling form: which of read and write are granted, after
+// ClearVarHandling. The write grant may depend on a condition, read first.
+class Handling {
+public:
+    static Handling read_only() { return Handling(true, Grant::never); }
+    static Handling read_write() { return Handling(true, Grant::always); }
+    static Handling write_only() { return Handling(false, Grant::always); }
+    // Read always, write while the condition holds.
+    template <Condition C>
+    static Handling write_while(C condition) {
+        Handling h(true, Grant::conditional);
+        h.condition_.emplace_back(condition);
+        return h;
+    }
+
+    void apply(Variable& v) const;
+
+private:
+    enum class Grant { never, always, conditional };
+    Handling(bool read, Grant write) : read_(read), write_(write) {}
+    bool read_;
+    Grant write_;
+    std::vector<AnyCondition> condition_;
+};
+
+// The access state and the three lock rules.
+inline constexpr Operand HMISTATELOCKING = var(u"HMISTATELOCKING");
+extern const Handling ReadOnly;
+extern const Handling ReadWrite;
+extern const Handling WriteOnly;
+extern const Handling LockRule;          // write while HMISTATELOCKING > 0
+extern const Handling ServiceLockRule;   // write while HMISTATELOCKING = 2
+extern const Handling CustomerLockRule;  // write while HMISTATELOCKING = 1
+
+// The entries of an enumeration in the builder's order, some in blocks that
+// are offered while a condition holds. Declared once (a function-local static
+// is usual) and walked at every call.
+class Enumeration {
+public:
+    struct Entry {
+        LONG value;
+        std::u16string text;
+        std::u16string help;
+        std::u16string copy_from;  // a table variable whose entry text is taken, or empty
+    };
+
+    // An entry; help is "" unless given.
+    Enumeration& entry(LONG value, Name text, Name help = u"");
+    // An entry whose text is that of the same value in the table variable, looked
+    // up at the time of the call; its help is "".
+    Enumeration& copied(LONG value, Name table);
+    // A block of entries offered while the condition holds (an If without Else).
+    Enumeration& when(AnyCondition condition, std::initializer_list<Entry> entries);
+
+    // EnumLimitRule: the sum of the largest value of each block plus the
+    // largest unconditional value after the last block.
+    LONG limit() const;
+
+private:
+    friend class Variable;
+    struct Block {
+        std::vector<AnyCondition> condition;  // empty: unconditional entries
+        std::vector<Entry> entries;
+    };
+    std::vector<Block> blocks_;
+};
+
+// A unit table: the unit text of each selector code.
+struct UnitText {
+    SHORT code;
+    Name text;
+    bool customer = false;  // the user's own volume unit text instead of text
+};
+
+class FloatType;
+class NumberType;
+
+class Variable {
+public:
+    Variable(IKernel* kernel, IComponentModel* model, IDDVariable* obj) : host_{kernel, model}, obj_(obj) {}
+
+    const Host& host() const { return host_; }
+    IKernel* kernel() const { return host_.kernel; }
+    IComponentModel* model() const { return host_.model; }
+    // The host's object; a null one fails at its first use.
+    IDDVariable& obj() const { return *com::need(obj_); }
+
+    // Validity: SetValidity(true) alone, or then SetValidity(rule).
+    void validity();
+    template <Condition R>
+    void validity(const R& rule) {
+        set_validity(true);
+        set_validity(rule.eval(host_));
+    }
+    void set_validity(bool valid);
+
+    // Class flags: ClearVarClassFlags on ClassFlags, then each flag on the set
+    // fetched anew.
+    void classes(std::initializer_list<LONG> flags);
+    void label(Name text);
+    void help(Name text);
+    // ClearVarHandling, then the form.
+    void handling(const Handling& form);
+    void set_handling(LONG kind, bool granted);
+
+    // Edit actions: a new list holding these methods in this order (added last
+    // first, each in front).
+    void pre_edit_actions(std::initializer_list<Name> methods);
+    void post_edit_actions(std::initializer_list<Name> methods);
+    void post_read_actions(std::initializer_list<Name> methods);
+
+    // A constant unit.
+    void unit(Name text);
+    // A table unit: SetConstantUnit(""), then the text of the code that the
+    // selector's current value equals (compared in table order); a value that
+    // the table lacks leaves "".
+    void unit(Operand selector, std::initializer_list<UnitText> table);
+    // The user's own volume unit text (SYSUNITARBITRARYVOL), read through its
+    // item: GetVariable, Item, AsVariable, Value.
+    std::u16string customer_unit_text() const;
+
+    // Type templates.
+    // Float: a new type object, then kind 0, scaling factor 1, formats "%G",
+    // arithmetic option 0; the item's own values follow on the result.
+    FloatType float_type();
+    // Integer: a new type object, kind 2, size 1, scaling 1, formats "%G", option 0.
+    void integer_type();
+    // Unsigned: on the existing type, kind 3, size, scaling 1, formats "%G",
+    // option 0; limits follow on the result.
+    NumberType unsigned_type(SHORT size);
+    // Enumerated: kind 4, size, the limit by EnumLimitRule, then the entries.
+    void enum_type(SHORT size, const Enumeration& entries);
+    // Index: kind 6, size 2, the indexed array looked up by name, and a new
+    // list of the index of every element of that array, in element order.
+    void index_type(Name array);
+    // ASCII, packed ASCII, date: kind and size only.
+    void ascii_type(SHORT size);
+    void packed_ascii_type(SHORT size);
+    void date_type();
+
+    // The type object that IDDVariable.VarType gives now.
+    com::Ptr<IDDVarType> type() const;
+    void new_type();  // SetVarType(new DDVarType)
+    void kind(LONG kind);
+    void size(SHORT size);
+    void enum_limit(LONG limit);
+    void bit_enum_limit(LONG limit);
+
+    // The text of the entry of that value in a table variable, looked up now.
+    com::Bstr table_entry_text(Name table, LONG value) const;
+
+private:
+    void actions(HRESULT (STDMETHODCALLTYPE IDDVariable::*set)(IDDReferenceList*),
+                 std::initializer_list<Name> methods);
+    void add_entry(const Enumeration::Entry& e);
+
+    Host host_;
+    IDDVariable* obj_;
+};
+
+// Calls on the type object of a number variable, in the order written.
+class NumberType {
+public:
+    explicit NumberType(Variable& v) : v_(v) {}
+    NumberType& min(Limit limit);
+    NumberType& max(Limit limit);
+    NumberType& display_format(Name format);
+    NumberType& edit_format(Name format);
+    NumberType& scaling(Limit factor);
+
+protected:
+    Variable& v_;
+};
+
+class FloatType : public NumberType {
+public:
+    using NumberType::NumberType;
+    // The item's own format, display then edit ("5.2f", written without "%").
+    FloatType& format(Name format);
+    FloatType& min(Limit limit) { return NumberType::min(limit), *this; }
+    FloatType& max(Limit limit) { return NumberType::max(limit), *this; }
+    FloatType& scaling(Limit factor) { return NumberType::scaling(factor), *this; }
+};
+
+}  // namespace frame

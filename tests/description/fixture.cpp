@@ -1,0 +1,51 @@
+#include "tests/description/fixture.h"
+
+namespace testing_support {
+
+void Description::SetUp() {
+    session_ = std::make_unique<host::Session>(host::Component::default_path());
+    ASSERT_EQ(session_->init_all(), S_OK);
+}
+
+void Description::TearDown() {
+    session_.reset();
+    EXPECT_EQ(refkit::KitObject::live(), 0) << "kit objects left alive";
+}
+
+host::Session::Result Description::compute(host::Kind kind, std::u16string_view name) {
+    auto result = session_->compute(kind, name);
+    EXPECT_EQ(result.hr, S_OK) << host::kind_name(kind) << " " << com::utf8(name) << ": " << result.error;
+    return result;
+}
+
+int Description::sweep() {
+    std::vector<std::pair<LONG, std::u16string>> items;
+    for (const auto& item : kit().registry().items()) {
+        const refkit::DDReference* r = item->owner().reference();
+        items.emplace_back(r->kind(), r->name().value);
+    }
+    int failures = 0;
+    for (const auto& [kind, name] : items) {
+        std::vector<host::Kind> kinds;
+        switch (kind) {
+        case 0: kinds = {host::Kind::var, host::Kind::var_validity, host::Kind::var_type}; break;
+        case 1: kinds = {host::Kind::command}; break;
+        case 2: kinds = {host::Kind::menu}; break;
+        case 4: kinds = {host::Kind::method, host::Kind::method_validity}; break;
+        case 5: kinds = {host::Kind::relation}; break;
+        case 8: kinds = {host::Kind::array}; break;
+        case 9: kinds = {host::Kind::collection}; break;
+        }
+        for (host::Kind k : kinds)
+            if (FAILED(session_->compute(k, name).hr)) ++failures;
+    }
+    return failures;
+}
+
+Lines slice(const Lines& lines, std::size_t from, std::size_t n) {
+    if (from >= lines.size()) return {};
+    return Lines(lines.begin() + static_cast<std::ptrdiff_t>(from),
+                 lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), from + n)));
+}
+
+}  // namespace testing_support
