@@ -21,45 +21,44 @@ namespace frame {
 namespace {
 
 constexpr auto variables =
-    sorted_table(hart::parameters::variables, hart::identity::variables, hart::status::variables, channels::variables,
+    name_table(hart::parameters::variables, hart::identity::variables, hart::status::variables, channels::variables,
                  device::variables, display::variables, current_outputs::variables, pulse_outputs::variables,
                  switching_outputs::variables);
-constexpr auto commands = sorted_table(hart::commands::commands);
-constexpr auto arrays = sorted_table(hart::parameters::arrays, hart::device_variables::arrays);
-constexpr auto collections = sorted_table(hart::device_variables::collections);
-constexpr auto menus = sorted_table(menus::menus);
-constexpr auto methods = sorted_table(methods::methods);
+constexpr auto commands = name_table(hart::commands::commands);
+constexpr auto arrays = name_table(hart::parameters::arrays, hart::device_variables::arrays);
+constexpr auto collections = name_table(hart::device_variables::collections);
+constexpr auto menus = name_table(menus::menus);
+constexpr auto methods = name_table(methods::methods);
 
-static_assert(names_unique(variables) && names_listed(variables, catalogue::variables));
-static_assert(names_unique(commands) && names_listed(commands, catalogue::commands));
-static_assert(names_unique(arrays) && names_listed(arrays, catalogue::arrays));
-static_assert(names_unique(collections) && names_listed(collections, catalogue::collections));
-static_assert(names_unique(menus) && names_listed(menus, catalogue::menus));
-static_assert(names_unique(methods) && names_listed(methods, catalogue::methods));
+static_assert(names_listed(variables, catalogue::variables));
+static_assert(names_listed(commands, catalogue::commands));
+static_assert(names_listed(arrays, catalogue::arrays));
+static_assert(names_listed(collections, catalogue::collections));
+static_assert(names_listed(menus, catalogue::menus));
+static_assert(names_listed(methods, catalogue::methods));
 
 // The relation table by name.
 struct RelationIndex {
     Name name;
     const catalogue::Relation* row;
 };
-constexpr auto relation_index = [] {
-    std::array<RelationIndex, catalogue::relations.size()> index{};
-    for (std::size_t i = 0; i < index.size(); ++i) index[i] = {catalogue::relations[i].name, &catalogue::relations[i]};
-    std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-    return index;
+constexpr auto relation_rows = [] {
+    std::array<RelationIndex, catalogue::relations.size()> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {catalogue::relations[i].name, &catalogue::relations[i]};
+    return rows;
 }();
-static_assert(names_unique(relation_index));
+constexpr auto relation_index = name_table(relation_rows);
 
 }  // namespace
 
-const VariableEntry* find_variable(Name name) { return find_entry(variables, name); }
-const CommandEntry* find_command(Name name) { return find_entry(commands, name); }
-const ArrayEntry* find_array(Name name) { return find_entry(arrays, name); }
-const CollectionEntry* find_collection(Name name) { return find_entry(collections, name); }
-const MenuEntry* find_menu(Name name) { return find_entry(menus, name); }
-const MethodEntry* find_method(Name name) { return find_entry(methods, name); }
+const VariableEntry* find_variable(Name name) { return variables.find(name); }
+const CommandEntry* find_command(Name name) { return commands.find(name); }
+const ArrayEntry* find_array(Name name) { return arrays.find(name); }
+const CollectionEntry* find_collection(Name name) { return collections.find(name); }
+const MenuEntry* find_menu(Name name) { return menus.find(name); }
+const MethodEntry* find_method(Name name) { return methods.find(name); }
 const catalogue::Relation* find_relation(Name name) {
-    const RelationIndex* r = find_entry(relation_index, name);
+    const RelationIndex* r = relation_index.find(name);
     return r ? r->row : nullptr;
 }
 

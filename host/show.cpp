@@ -47,7 +47,10 @@ std::string references(const ObjectList<IDDReference>& list) {
 
 std::string flags(const std::vector<LONG>& on) {
     std::string out;
-    for (LONG f : on) out += (out.empty() ? "" : " ") + std::to_string(f);
+    for (LONG f : on) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(f);
+    }
     return out.empty() ? "(none)" : out;
 }
 
