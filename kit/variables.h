@@ -88,6 +88,7 @@ struct IDDBitEnumValue : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE SetAction(IDDReference* method) = 0;
     // A null set: no functional class.
     virtual HRESULT STDMETHODCALLTYPE SetFunctionalClass(IDDVarClassFlags* flags) = 0;
+    // A null set: no status classes.
     virtual HRESULT STDMETHODCALLTYPE SetStatusClasses(IDDStatusClasses* classes) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_StatusClasses(IDDStatusClasses** classes) = 0;
     static constexpr IID iid = {0xB7146752, 0x83FA, 0x5040, {0x82, 0xE1, 0x0D, 0xDC, 0x07, 0x52, 0xF2, 0x3C}};

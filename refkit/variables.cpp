@@ -253,8 +253,8 @@ HRESULT DDBitEnumValue::SetStatusClasses(IDDStatusClasses* classes) {
         "SetStatusClasses",
         [&] {
             auto* c = impl<DDStatusClasses>(classes);
-            if (!c) return classes ? E_INVALIDARG : E_POINTER;
-            status_classes_ = com::Ptr<DDStatusClasses>(c);
+            if (!c && classes) return E_INVALIDARG;
+            status_classes_ = com::Ptr<DDStatusClasses>(c);  // null: no status classes
             return S_OK;
         },
         classes);
