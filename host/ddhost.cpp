@@ -26,7 +26,9 @@ reference host kit, then:
                         per item kind (var command menu method relation array
                         collection)
   show KIND NAME        compute one item (attributes, and validity where the
-                        kind has one) and print the state the host then holds
+                        kind has one) and print the state the host then holds,
+                        then one "error log: TEXT" line per text that the
+                        computation sent to the error log
   trace KIND NAME       compute one item and print the call trace of that one
                         member, nothing else
 
@@ -181,6 +183,7 @@ int compute(host::Session& s, const Options& o, bool traceOnly) {
     const auto kind = host::parse_kind(o.words[1]);
     if (!kind) throw Usage{"unknown kind '" + o.words[1] + "'"};
     const std::u16string name = com::utf16(o.words[2]);
+    const std::size_t logged = s.kit().error_log().texts().size();
     auto result = s.compute(*kind, name);
     if (traceOnly) {
         for (const auto& line : result.trace) std::cout << line << "\n";
@@ -206,6 +209,9 @@ int compute(host::Session& s, const Options& o, bool traceOnly) {
         std::cout << "(no " << o.words[1] << " is named " << o.words[2] << ": the object came back unchanged)\n";
     if (validity) std::cout << "computed validity: " << (*validity ? "true" : "false") << "\n";
     std::cout << host::show(result.object.get());
+    // The texts that the computation sent to the component model's error log.
+    const auto& texts = s.kit().error_log().texts();
+    for (std::size_t i = logged; i < texts.size(); ++i) std::cout << "error log: " << com::utf8(texts[i]) << "\n";
     return 0;
 }
 

@@ -62,6 +62,18 @@ TEST(Ddhost, BadInputIsOneLineAndStatusTwo) {
     }
 }
 
+TEST(Ddhost, ShowListsTheErrorLogTextsOfTheComputation) {
+    const Outcome missing = ddhost("--set CURROUTPASSIGN1=35 show array dynamic_variables");
+    EXPECT_EQ(missing.status, 0) << missing.out;
+    const std::string line = "error log: 7B/3E/0305X/mv3e0305x:1826, 30: reference evaluates to Nothing\n";
+    EXPECT_NE(missing.out.find("    1: no reference,"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find(line), std::string::npos) << missing.out;
+    EXPECT_EQ(missing.out.find(line), missing.out.rfind("error log: ")) << missing.out;
+    const Outcome found = ddhost("--set CURROUTPASSIGN1=30 show array dynamic_variables");
+    EXPECT_EQ(found.status, 0) << found.out;
+    EXPECT_EQ(found.out.find("error log: "), std::string::npos) << found.out;
+}
+
 TEST(Ddhost, ValueForms) {
     struct Case {
         const char* text;

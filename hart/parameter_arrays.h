@@ -1,0 +1,61 @@
+// The device's parameter address map: five item arrays, each indexed by
+// parameter number, whose elements refer to the variables holding the
+// parameters. An array is named after its block and sub-index
+// (arrVarParams<block>SubIdx<sub-index>) and has one index variable
+// (varIdx<block><sub-index>); the sub-index is also the constant that the
+// parameter-table commands send next to the parameter number.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "frame/builders.h"
+#include "hart/parameter_tables.h"
+
+namespace hart {
+
+using frame::Name;
+
+struct ParameterArray {
+    int block;
+    int sub_index;
+    Name array;
+    Name index_variable;
+    Name index_label;
+    std::span<const ParameterElement> elements;
+};
+
+// In registration order.
+inline constexpr std::array<ParameterArray, 5> parameter_arrays{{
+    {1, 1, u"arrVarParams1SubIdx1", u"varIdx11", u"|en|Index 11", arrVarParams1SubIdx1_elements},
+    {2, 1, u"arrVarParams2SubIdx1", u"varIdx21", u"|en|Index 21", arrVarParams2SubIdx1_elements},
+    {1, 2, u"arrVarParams1SubIdx2", u"varIdx12", u"|en|Index 12", arrVarParams1SubIdx2_elements},
+    {1, 3, u"arrVarParams1SubIdx3", u"varIdx13", u"|en|Index 13", arrVarParams1SubIdx3_elements},
+    {1, 4, u"arrVarParams1SubIdx4", u"varIdx14", u"|en|Index 14", arrVarParams1SubIdx4_elements},
+}};
+
+// The array of that block and sub-index (a compile-time error for any other).
+constexpr const ParameterArray& parameter_array(int block, int sub_index) {
+    for (const ParameterArray& a : parameter_arrays)
+        if (a.block == block && a.sub_index == sub_index) return a;
+    throw "no parameter array of that block and sub-index";
+}
+
+// The item-array builder over one table: a fresh element list, then per row a
+// new element with the parameter number, a reference to the variable (kind
+// 0), empty description and help, appended.
+void BuildParameterArray(const frame::Target<IDDItemArray>& target, const ParameterArray& array);
+
+template <int Block, int SubIndex>
+void ArrayAttrs_arrVarParams(const frame::Target<IDDItemArray>& target) {
+    static constexpr const ParameterArray& array = parameter_array(Block, SubIndex);
+    BuildParameterArray(target, array);
+}
+
+inline constexpr frame::ArrayBuilder ArrayAttrs_arrVarParams1SubIdx1 = ArrayAttrs_arrVarParams<1, 1>;
+inline constexpr frame::ArrayBuilder ArrayAttrs_arrVarParams2SubIdx1 = ArrayAttrs_arrVarParams<2, 1>;
+inline constexpr frame::ArrayBuilder ArrayAttrs_arrVarParams1SubIdx2 = ArrayAttrs_arrVarParams<1, 2>;
+inline constexpr frame::ArrayBuilder ArrayAttrs_arrVarParams1SubIdx3 = ArrayAttrs_arrVarParams<1, 3>;
+inline constexpr frame::ArrayBuilder ArrayAttrs_arrVarParams1SubIdx4 = ArrayAttrs_arrVarParams<1, 4>;
+
+}  // namespace hart

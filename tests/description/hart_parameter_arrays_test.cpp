@@ -1,0 +1,197 @@
+// The device parameter arrays, their index variables and varSubIdx.
+#include <algorithm>
+
+#include "hart/parameter_arrays.h"
+#include "tests/description/fixture.h"
+
+namespace {
+
+using testing_support::Description;
+using testing_support::Lines;
+
+class ParameterArrays : public Description {};
+
+std::u16string name_of(const refkit::DDReference* r) { return r && !r->name().null ? r->name().value : u"(none)"; }
+
+// The counts and the first and last elements that the map must have.
+struct Expected {
+    std::u16string_view array;
+    std::size_t count;
+    SHORT first_index;
+    std::u16string_view first;
+    SHORT last_index;
+    std::u16string_view last;
+};
+constexpr Expected expected_arrays[] = {
+    {u"arrVarParams1SubIdx1", 209, 618, u"MEASVARVOLFLOW", 8045, u"COMMHARTDEVICEID"},
+    {u"arrVarParams2SubIdx1", 164, 8292, u"PROCPARAASSIGNLOWFLOW1", 14448, u"SERVICESONICSTATEAMP2"},
+    {u"arrVarParams1SubIdx2", 7, 2, u"HWBLOCKTABLEENTRY2", 10129, u"VERSIONINFOSUBINPOUTPPRODID2"},
+    {u"arrVarParams1SubIdx3", 7, 2, u"HWBLOCKTABLEENTRY3", 10129, u"VERSIONINFOSUBINPOUTPPRODID3"},
+    {u"arrVarParams1SubIdx4", 7, 2, u"HWBLOCKTABLEENTRY4", 10129, u"VERSIONINFOSUBINPOUTPPRODID4"},
+};
+
+TEST_F(ParameterArrays, EveryArrayHoldsItsTableInBuildOrderAndARebuildReplacesIt) {
+    for (const Expected& x : expected_arrays) {
+        const hart::ParameterArray* table = nullptr;
+        for (const auto& a : hart::parameter_arrays)
+            if (a.array == x.array) table = &a;
+        ASSERT_NE(table, nullptr);
+        for (int round = 0; round < 2; ++round) {
+            auto& array = computed<refkit::DDItemArray>(host::Kind::array, x.array);
+            EXPECT_FALSE(array.help().written);
+            const auto& elements = array.elements().list().entries();
+            ASSERT_EQ(elements.size(), x.count) << com::utf8(x.array) << " round " << round;
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                auto* e = refkit::impl<refkit::DDElement>(elements[i]);
+                EXPECT_EQ(e->index(), table->elements[i].index);
+                ASSERT_TRUE(e->reference());
+                EXPECT_EQ(name_of(e->reference()), table->elements[i].variable);
+                EXPECT_EQ(e->reference()->kind(), 0);
+                EXPECT_TRUE(e->description() == u"");
+                EXPECT_TRUE(e->help() == u"");
+            }
+            auto* first = refkit::impl<refkit::DDElement>(elements.front());
+            auto* last = refkit::impl<refkit::DDElement>(elements.back());
+            EXPECT_EQ(first->index(), x.first_index);
+            EXPECT_EQ(name_of(first->reference()), x.first);
+            EXPECT_EQ(last->index(), x.last_index);
+            EXPECT_EQ(name_of(last->reference()), x.last);
+        }
+    }
+}
+
+TEST_F(ParameterArrays, NumbersAndVariablesAreUniqueWithinAnArrayAndNoVariableIsInTwo) {
+    std::vector<std::u16string_view> all;
+    for (const auto& a : hart::parameter_arrays) {
+        std::vector<SHORT> numbers;
+        for (const auto& e : a.elements) {
+            numbers.push_back(e.index);
+            all.push_back(e.variable);
+        }
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end()) << com::utf8(a.array);
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+}
+
+TEST_F(ParameterArrays, ElementTraceFollowsTheTemplate) {
+    const Lines lines = trace(host::Kind::array, u"arrVarParams1SubIdx4");
+    const Lines head = {"new DDElements -> DDElements#1",
+                        "Obj: IDDItemArray.SetElements(DDElements#1)",
+                        "new DDElement -> DDElement#1",
+                        "DDElement#1: IDDElement.SetElementIndex(2)",
+                        "new DDReference -> DDReference#1",
+                        "DDReference#1: IDDReference.Init(\"HWBLOCKTABLEENTRY4\", 0)",
+                        "DDElement#1: IDDElement.SetReference(DDReference#1(\"HWBLOCKTABLEENTRY4\",0))",
+                        "DDElement#1: IDDElement.SetDescription(\"\")",
+                        "DDElement#1: IDDElement.SetHelp(\"\")",
+                        "Obj: IDDItemArray.Elements -> DDElements#1",
+                        "DDElements#1: IDDElements.Add(DDElement#1, 0, 0)"};
+    EXPECT_EQ(testing_support::slice(lines, 0, head.size()), head);
+    EXPECT_EQ(lines.size(), 2 + 7 * 9u);
+}
+
+// The index values of each index variable: every element index of its array,
+// in element order (not sorted), as I2; a rebuild gives one copy of each.
+TEST_F(ParameterArrays, IndexVariablesListTheirArrayInElementOrder) {
+    for (const auto& a : hart::parameter_arrays) {
+        for (int round = 0; round < 2; ++round) {
+            auto& v = computed<refkit::DDVariable>(host::Kind::var, a.index_variable);
+            EXPECT_TRUE(v.label() == a.index_label);
+            EXPECT_EQ(v.class_flags().on(), std::vector<LONG>{12});
+            const refkit::DDVarType& t = v.type();
+            EXPECT_EQ(t.kind(), 6);
+            EXPECT_EQ(t.size(), 2);
+            auto* indexed = refkit::impl<refkit::DDItemArray>(t.indexed_array());
+            ASSERT_TRUE(indexed);
+            EXPECT_EQ(name_of(indexed->reference()), a.array);
+            ASSERT_TRUE(t.index_values());
+            const auto& values = t.index_values()->values();
+            ASSERT_EQ(values.size(), a.elements.size()) << com::utf8(a.index_variable);
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                EXPECT_EQ(values[i].type(), VT_I2);
+                EXPECT_EQ(values[i].get().iVal, a.elements[i].index);
+            }
+            EXPECT_FALSE(v.help().written);
+            EXPECT_FALSE(v.unit().written);
+            EXPECT_FALSE(t.scaling_factor());
+            EXPECT_FALSE(t.display_format().written);
+        }
+    }
+    auto& v = computed<refkit::DDVariable>(host::Kind::var, u"varIdx11");
+    const auto& values = v.type().index_values()->values();
+    const SHORT head[] = {618, 671, 672, 673, 735};
+    for (std::size_t i = 0; i < std::size(head); ++i) EXPECT_EQ(values[i].get().iVal, head[i]);
+    auto at = [&](SHORT n) {
+        return std::find_if(values.begin(), values.end(), [&](const com::Variant& x) { return x.get().iVal == n; });
+    };
+    EXPECT_LT(at(748), at(746));
+}
+
+TEST_F(ParameterArrays, IndexVariableTraceKeepsTheTypeObject) {
+    const Lines lines = trace(host::Kind::var, u"varIdx13");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("new DDVarType") != std::string::npos; }),
+              0);
+    const Lines expected = {
+        "Obj: IDDVariable.SetLabel(\"|en|Index 13\")",
+        "Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1",
+    };
+    EXPECT_EQ(testing_support::slice(lines, 0, 2), expected);
+    const Lines type = {
+        "DDVarClassFlags#1: IDDVarClassFlags.SetFlag(12, true)",
+        "Obj: IDDVariable.VarType -> DDVarType#1",
+        "DDVarType#1: IDDVarType.SetKind(6)",
+        "Obj: IDDVariable.VarType -> DDVarType#1",
+        "DDVarType#1: IDDVarType.SetSize(2)",
+        "new DDReference -> DDReference#1",
+        "DDReference#1: IDDReference.Init(\"arrVarParams1SubIdx3\", 8)",
+        "Kernel: IKernel.GetItemArray(DDReference#1(\"arrVarParams1SubIdx3\",8)) -> DDItemArray#1",
+        "DDItemArray#1: IDDItemArray.Item -> DDItem#1",
+        "DDItem#1: IDDItem.AsItemArray() -> DDItemArray#1",
+        "Obj: IDDVariable.VarType -> DDVarType#1",
+        "DDVarType#1: IDDVarType.SetIndexedArray(DDItemArray#1)",
+        "new DDIndexValues -> DDIndexValues#1",
+        "Obj: IDDVariable.VarType -> DDVarType#1",
+        "DDVarType#1: IDDVarType.SetIndexValues(DDIndexValues#1)",
+    };
+    EXPECT_EQ(testing_support::slice(lines, 3 + 13, type.size()), type);
+}
+
+TEST_F(ParameterArrays, SubIndexGetsANewIntegerTypeOnEveryCall) {
+    for (int round = 0; round < 2; ++round) {
+        const Lines lines = trace(host::Kind::var, u"varSubIdx");
+        const Lines tail = {
+            "new DDVarType -> DDVarType#1",
+            "Obj: IDDVariable.SetVarType(DDVarType#1)",
+            "Obj: IDDVariable.VarType -> DDVarType#1",
+            "DDVarType#1: IDDVarType.SetKind(2)",
+            "Obj: IDDVariable.VarType -> DDVarType#1",
+            "DDVarType#1: IDDVarType.SetSize(1)",
+            "Obj: IDDVariable.VarType -> DDVarType#1",
+            "DDVarType#1: IDDVarType.SetScalingFactor(I2:1)",
+            "Obj: IDDVariable.VarType -> DDVarType#1",
+            "DDVarType#1: IDDVarType.SetDisplayFormat(\"%G\")",
+            "Obj: IDDVariable.VarType -> DDVarType#1",
+            "DDVarType#1: IDDVarType.SetEditFormat(\"%G\")",
+            "Obj: IDDVariable.VarType -> DDVarType#1",
+            "DDVarType#1: IDDVarType.SetArithmeticOption(0)",
+        };
+        ASSERT_EQ(lines.size(), 1 + 16 + tail.size());
+        EXPECT_EQ(lines.front(), "Obj: IDDVariable.SetLabel(\"|en|Subindex\")");
+        EXPECT_EQ(lines[16], "DDVarClassFlags#1: IDDVarClassFlags.SetFlag(12, true)");
+        EXPECT_EQ(testing_support::slice(lines, 17, tail.size()), tail);
+    }
+}
+
+// The validity builders set nothing: the dispatcher only reads the validity
+// that the object already holds.
+TEST_F(ParameterArrays, ValidityBuildersLeaveTheObjectUntouched) {
+    for (std::u16string_view name : {u"varSubIdx", u"varIdx11", u"varIdx21", u"varIdx12", u"varIdx13", u"varIdx14"}) {
+        auto result = compute(host::Kind::var_validity, name);
+        EXPECT_EQ(result.trace, Lines{"Obj: IDDVariable.Validity -> true"}) << com::utf8(name);
+    }
+}
+
+}  // namespace
