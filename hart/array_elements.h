@@ -21,7 +21,6 @@ void AppendElement(IDDItemArray& array, IDDElement& element, Name description, N
 
 // An element referring to an item by name: a new element with its index, a
 // new reference (target, kind) set on it, empty texts unless given, appended.
-void AppendElement(IDDItemArray& array, SHORT index, Name target, LONG kind, Name description = u"",
-                   Name help = u"");
+void AppendElement(IDDItemArray& array, SHORT index, Name target, LONG kind, Name description = u"", Name help = u"");
 
 }  // namespace hart

@@ -69,8 +69,8 @@ com::Ptr<IDDReference> ResolveArrayReference(const frame::Host& host, Name array
     return reference_of(*element);
 }
 
-com::Ptr<IDDReference> ResolveArrayReference(const frame::Host& host, Name array, const ArrayIndex& index,
-                                             Name member, const MemberUse& use, const SourceSite& site) {
+com::Ptr<IDDReference> ResolveArrayReference(const frame::Host& host, Name array, const ArrayIndex& index, Name member,
+                                             const MemberUse& use, const SourceSite& site) {
     const com::Ptr<IDDItem> element = element_item(host, array, index);
     com::Ptr<IDDItem> found;
     if (!element) {

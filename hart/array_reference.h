@@ -25,7 +25,8 @@ inline constexpr Name universal_source = uR"(00\\02\\0501\\UNIV5)";
 // The messages of the error-log texts.
 inline constexpr Name nothing_message = u"reference evaluates to Nothing";
 inline constexpr Name variable_kind_message = u"reference must evaluate to variable";
-inline constexpr Name menu_item_kind_message = u"reference must evaluate to variables, menus, edit displays, or methods ";
+inline constexpr Name menu_item_kind_message =
+    u"reference must evaluate to variables, menus, edit displays, or methods ";
 
 // Where a reference stands in the description's sources.
 struct SourceSite {
@@ -78,7 +79,7 @@ com::Ptr<IDDReference> ResolveArrayReference(const frame::Host& host, Name array
 // collection that the element refers to. A missing element reports the
 // site's "Nothing" text twice, a missing member once, a member of a kind that
 // the user does not accept the use's kind text once; each gives none.
-com::Ptr<IDDReference> ResolveArrayReference(const frame::Host& host, Name array, const ArrayIndex& index,
-                                             Name member, const MemberUse& use, const SourceSite& site);
+com::Ptr<IDDReference> ResolveArrayReference(const frame::Host& host, Name array, const ArrayIndex& index, Name member,
+                                             const MemberUse& use, const SourceSite& site);
 
 }  // namespace hart

@@ -18,65 +18,71 @@ constexpr JoinedText field_device_variable_help{
     u"|de|Feldgeräte Variable- digitaler Meßwert der ohne Zutun des Bedieners zeitweise seinen Wert ändern kann.",
     u"|kt|fwi-rudodebaisu bariaburu - dezitarutiha zikannni ookikukannkeisi yu-za-no kannsyouniha eikyousaremasenn."};
 
-constexpr JoinedText primary_description{
-    u"PV",
-    u"|fr|VP",
-    u"|de|PV",
-    u"|kt|.b.PV.e."};
+constexpr JoinedText primary_description{u"PV", u"|fr|VP", u"|de|PV", u"|kt|.b.PV.e."};
 
 constexpr JoinedText primary_help{
-    u"Primary Variable- Digital representation that tracks the Analog Output(if it exists) Number 1, under normal operating modes.",
-    u"|fr|Variable primaire- Représentation numérique qui, dans les modes de fonctionnement normaux, suit la sortie analogique numéro 1 (si elle existe).",
-    u"|de|Hauptvariable- digitaler Meßwert der den analogen Ausgang Nr.1 steuert (falls vorhanden), bei normaler Betriebsart.",
-    u"|kt|itizi hennsuu - no-maru opere-thinngu mo-dodeno anarogusyuturyoku(sonnzaisurubaai).b.No.1.e.no dezitaruhyouzidesu."};
+    u"Primary Variable- Digital representation that tracks the Analog Output(if it exists) Number 1, under normal "
+    u"operating modes.",
+    u"|fr|Variable primaire- Représentation numérique qui, dans les modes de fonctionnement normaux, suit la sortie "
+    u"analogique numéro 1 (si elle existe).",
+    u"|de|Hauptvariable- digitaler Meßwert der den analogen Ausgang Nr.1 steuert (falls vorhanden), bei normaler "
+    u"Betriebsart.",
+    u"|kt|itizi hennsuu - no-maru opere-thinngu mo-dodeno anarogusyuturyoku(sonnzaisurubaai).b.No.1.e.no "
+    u"dezitaruhyouzidesu."};
 
 constexpr JoinedText secondary_help{
-    u"Secondary Variable- Digital representation that tracks the Analog Output(if it exists) Number 2, under normal operating modes.",
-    u"|fr|Variable secondaire- Représentation numérique qui, dans les modes de fonctionnement normaux, suit la sortie analogique numéro 2 (si elle existe).",
-    u"|de|Zweite Variable- digitaler Meßwert der den analogen Ausgang Nr.2 steuert (falls vorhanden), bei normaler Betriebsart.",
-    u"|kt|nizi hennsuu - no-maru opere-thinngu mo-dodeno anarogusyuturyoku(sonnzaisurubaai).b.No.2.e.no dezitaruhyouzidesu."};
+    u"Secondary Variable- Digital representation that tracks the Analog Output(if it exists) Number 2, under normal "
+    u"operating modes.",
+    u"|fr|Variable secondaire- Représentation numérique qui, dans les modes de fonctionnement normaux, suit la sortie "
+    u"analogique numéro 2 (si elle existe).",
+    u"|de|Zweite Variable- digitaler Meßwert der den analogen Ausgang Nr.2 steuert (falls vorhanden), bei normaler "
+    u"Betriebsart.",
+    u"|kt|nizi hennsuu - no-maru opere-thinngu mo-dodeno anarogusyuturyoku(sonnzaisurubaai).b.No.2.e.no "
+    u"dezitaruhyouzidesu."};
 
-constexpr JoinedText digital_units_description{
-    u"Unit",
-    u"|fr|Unité phys",
-    u"|de|Phys.Einheit",
-    u"|kt|tanni"};
+constexpr JoinedText digital_units_description{u"Unit", u"|fr|Unité phys", u"|de|Phys.Einheit", u"|kt|tanni"};
 
 constexpr JoinedText digital_units_help{
-    u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit.",
-    u"|fr|Unité de variable d'instrument- Unité physique à afficher avec la représentation numérique, l'étendue de mesure réglée minimum, la valeur haute d'échelle, la valeur basse d'échelle, le maxi de gamme et le mini de gamme.",
-    u"|de|Einheit Variable Feldgerät- Physikal.Einheit angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.",
-    u"|kt|fwi-rudodebaisu bariaburu tanni - tanniha dezitaruti, saisyousupann, .b.Upper .e.rennziti, .b.Lower .e.rennziti, .b.Lower .e.sennsa-rimiltuto, .b.Upper .e.sennsa-rimiltutono hyouzini siyousaremasu."};
+    u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum "
+    u"Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit.",
+    u"|fr|Unité de variable d'instrument- Unité physique à afficher avec la représentation numérique, l'étendue de "
+    u"mesure réglée minimum, la valeur haute d'échelle, la valeur basse d'échelle, le maxi de gamme et le mini de "
+    u"gamme.",
+    u"|de|Einheit Variable Feldgerät- Physikal.Einheit angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, "
+    u"Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.",
+    u"|kt|fwi-rudodebaisu bariaburu tanni - tanniha dezitaruti, saisyousupann, .b.Upper .e.rennziti, .b.Lower "
+    u".e.rennziti, .b.Lower .e.sennsa-rimiltuto, .b.Upper .e.sennsa-rimiltutono hyouzini siyousaremasu."};
 
 constexpr JoinedText digital_value_help{
-    u"Field Device Variable Value- Digital value that changes magnitude with respect to time with no user intervention.",
-    u"|fr|Valeur de variable d'instrument- Valeur numérique qui varie dans le temps sans l'intervention de l'utilisateur.",
+    u"Field Device Variable Value- Digital value that changes magnitude with respect to time with no user "
+    u"intervention.",
+    u"|fr|Valeur de variable d'instrument- Valeur numérique qui varie dans le temps sans l'intervention de "
+    u"l'utilisateur.",
     u"|de|Wert Variable Feldgerät- digitaler Wert, der sich ohne Zutun des Anwenders zeitweise verändert.",
     u"|kt|fwi-rudodebaisu bariaburu - dezitarutiha zikannni ookikukannkeisi yu-za-no kannsyouniha eikyousaremasenn."};
 
-constexpr JoinedText analog_value_description{
-    u"AO",
-    u"|fr|AO",
-    u"|de|Analogausgang",
-    u"|kt|.b.AO.e."};
+constexpr JoinedText analog_value_description{u"AO", u"|fr|AO", u"|de|Analogausgang", u"|kt|.b.AO.e."};
 
 constexpr JoinedText analog_value_help{
     u"Analog Output Value- Value that tracks the Digital Value representation, under normal operating modes.",
-    u"|fr|Valeur de sortie analogique- Valeur qui suit la représentation numérique dans les modes de fonctionnement normaux.",
+    u"|fr|Valeur de sortie analogique- Valeur qui suit la représentation numérique dans les modes de fonctionnement "
+    u"normaux.",
     u"|de|Wert Analogausgang- Wert der direkt der digitalen Variable folgt, unter normalen Betriebsbedingungen.",
     u"|kt|.b.AO (.e.anarogusyuturyokuti) - no-maru opere-thinngu mo-dodeno dezitarutide hyouzisimasu."};
 
-constexpr JoinedText percent_range_description{
-    u"% rnge",
-    u"|fr|% éch",
-    u"|de|% Meßspanne",
-    u"|kt|% rennzi"};
+constexpr JoinedText percent_range_description{u"% rnge", u"|fr|% éch", u"|de|% Meßspanne", u"|kt|% rennzi"};
 
 constexpr JoinedText percent_range_help{
-    u"Percent of Range- Variable that tracks the Digital Value representation with respect to the range defined by the Lower Range Value and Upper Range Value, for normal operating modes. The units of this variable are always in percent.",
-    u"|fr|Pourcentage d'échelle- Variable qui, dans les modes de fonctionnement normaux, suit la représentation numérique sur l'étendue de mesure définie par les valeurs haute et basse de l'échelle. Cette variable est toujours exprimée en pourcentage.",
-    u"|de|Prozent Meßspanne- Variable, die den dig. Wert darstellt mit Bezug zur Meßspanne, die durch Meßanfang und Meßende bestimmt ist. Für normale Betriebsbedinungen. Die Einheit ist immer Prozent.",
-    u"|kt|%rennzi - no-maru opere-thinngu mo-dodeno .b.Lower/Upper .e.rennzitiniyoru dezitaruti hyouzidesu. tanniha tuneni pa-senntodesu."};
+    u"Percent of Range- Variable that tracks the Digital Value representation with respect to the range defined by the "
+    u"Lower Range Value and Upper Range Value, for normal operating modes. The units of this variable are always in "
+    u"percent.",
+    u"|fr|Pourcentage d'échelle- Variable qui, dans les modes de fonctionnement normaux, suit la représentation "
+    u"numérique sur l'étendue de mesure définie par les valeurs haute et basse de l'échelle. Cette variable est "
+    u"toujours exprimée en pourcentage.",
+    u"|de|Prozent Meßspanne- Variable, die den dig. Wert darstellt mit Bezug zur Meßspanne, die durch Meßanfang und "
+    u"Meßende bestimmt ist. Für normale Betriebsbedinungen. Die Einheit ist immer Prozent.",
+    u"|kt|%rennzi - no-maru opere-thinngu mo-dodeno .b.Lower/Upper .e.rennzitiniyoru dezitaruti hyouzidesu. tanniha "
+    u"tuneni pa-senntodesu."};
 
 // Element 1 of dynamic_variables follows the assignment of current output 1,
 // element 2 is the sum of totalizer 1; each refers to what the element of
@@ -93,9 +99,9 @@ constexpr DynamicVariable primary{
 constexpr DynamicVariable secondary{
     2, ArrayIndex::fixed(60), {device_source, 1827, 30}, {u"|en|Tot.1"}, secondary_help};
 
-constexpr std::array<Name, 5> loop_warning_variables{
-    u"CURROUTPASSIGN1", u"CURROUTPASSIGNEDVAL04MA1", u"CURROUTPASSIGNEDVAL20MA1", u"CURROUTPTIMECONST1",
-    u"CURROUTPSIMMODE1"};
+constexpr std::array<Name, 5> loop_warning_variables{u"CURROUTPASSIGN1", u"CURROUTPASSIGNEDVAL04MA1",
+                                                     u"CURROUTPASSIGNEDVAL20MA1", u"CURROUTPTIMECONST1",
+                                                     u"CURROUTPSIMMODE1"};
 
 void set_help(IDDItemArray& array, const JoinedText& help) {
     com::check(array.SetHelp(com::Bstr(help.joined()).get()));

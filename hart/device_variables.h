@@ -64,21 +64,27 @@ void CollectionAttrs_device_variable(const frame::Target<IDDItemCollection>& tar
 
 inline constexpr frame::CollectionBuilder CollectionAttrs_off_collection = CollectionAttrs_device_variable<0>;
 inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflow_collection = CollectionAttrs_device_variable<30>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowch2_collection = CollectionAttrs_device_variable<31>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowavg_collection = CollectionAttrs_device_variable<32>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowsum_collection = CollectionAttrs_device_variable<33>;
+inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowch2_collection =
+    CollectionAttrs_device_variable<31>;
+inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowavg_collection =
+    CollectionAttrs_device_variable<32>;
+inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowsum_collection =
+    CollectionAttrs_device_variable<33>;
 inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowdiff_collection =
     CollectionAttrs_device_variable<34>;
 inline constexpr frame::CollectionBuilder CollectionAttrs_soundveloc_collection = CollectionAttrs_device_variable<40>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_soundvelocch2_collection = CollectionAttrs_device_variable<41>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_soundvelocavg_collection = CollectionAttrs_device_variable<42>;
+inline constexpr frame::CollectionBuilder CollectionAttrs_soundvelocch2_collection =
+    CollectionAttrs_device_variable<41>;
+inline constexpr frame::CollectionBuilder CollectionAttrs_soundvelocavg_collection =
+    CollectionAttrs_device_variable<42>;
 inline constexpr frame::CollectionBuilder CollectionAttrs_flowveloc_collection = CollectionAttrs_device_variable<49>;
 inline constexpr frame::CollectionBuilder CollectionAttrs_flowvelocch2_collection = CollectionAttrs_device_variable<50>;
 inline constexpr frame::CollectionBuilder CollectionAttrs_flowvelocavg_collection = CollectionAttrs_device_variable<51>;
 inline constexpr frame::CollectionBuilder CollectionAttrs_delta_t_collection = CollectionAttrs_device_variable<54>;
 inline constexpr frame::CollectionBuilder CollectionAttrs_delta_tch2_collection = CollectionAttrs_device_variable<55>;
 inline constexpr frame::CollectionBuilder CollectionAttrs_act_t_time_collection = CollectionAttrs_device_variable<56>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_act_t_timech2_collection = CollectionAttrs_device_variable<57>;
+inline constexpr frame::CollectionBuilder CollectionAttrs_act_t_timech2_collection =
+    CollectionAttrs_device_variable<57>;
 inline constexpr frame::CollectionBuilder CollectionAttrs_totsum_collection = CollectionAttrs_device_variable<60>;
 
 // No label; TAG and ADDRESSNr.

@@ -105,6 +105,10 @@ void data_items(std::ostringstream& out, const char* what, DDDataItems* items) {
         out << " (not set)\n";
         return;
     }
+    if (items->list().entries().empty()) {
+        out << " (empty)\n";
+        return;
+    }
     out << "\n";
     for (const auto& i : items->list().entries()) {
         auto* d = impl<DDDataItem>(i);

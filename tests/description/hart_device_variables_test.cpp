@@ -14,7 +14,9 @@ protected:
     }
 };
 
-std::u16string name_of(const refkit::DDReference* r) { return r ? r->name().value : u"(none)"; }
+std::u16string name_of(const refkit::DDReference* r) {
+    return r ? r->name().value : u"(none)";
+}
 
 const std::u16string field_device_variable_help =
     u"Field Device Variable- Digital measurement that changes with respect to time without user intervention."
@@ -89,8 +91,8 @@ TEST_F(DeviceVariables, DynamicVariablesFollowTheAssignmentOfOutputOne) {
         int assign;
         std::u16string_view primary;
     };
-    const Case cases[] = {{30, u"volumeflow_collection"}, {0, u"off_collection"}, {35, u"(none)"},
-                          {57, u"act_t_timech2_collection"}};
+    const Case cases[] = {
+        {30, u"volumeflow_collection"}, {0, u"off_collection"}, {35, u"(none)"}, {57, u"act_t_timech2_collection"}};
     for (const Case& c : cases) {
         set(u"CURROUTPASSIGN1", c.assign);
         kit().error_log().clear();
@@ -139,11 +141,13 @@ TEST_F(DeviceVariables, UnresolvedPrimaryTrace) {
     EXPECT_EQ(lines[1], "new DDElements -> DDElements#1");
     EXPECT_EQ(lines[2], "Obj: IDDItemArray.SetElements(DDElements#1)");
     EXPECT_EQ(testing_support::slice(lines, 3, element1.size()), element1);
-    const Lines append = {"Obj: IDDItemArray.Elements -> DDElements#1", "DDElements#1: IDDElements.Add(DDElement#1, 0, 0)"};
+    const Lines append = {"Obj: IDDItemArray.Elements -> DDElements#1",
+                          "DDElements#1: IDDElements.Add(DDElement#1, 0, 0)"};
     EXPECT_EQ(lines[3 + element1.size()].rfind("DDElement#1: IDDElement.SetDescription(", 0), 0u);
     EXPECT_EQ(lines[4 + element1.size()].rfind("DDElement#1: IDDElement.SetHelp(", 0), 0u);
     EXPECT_EQ(testing_support::slice(lines, 5 + element1.size(), 2), append);
-    for (const std::string& line : lines) EXPECT_EQ(line.find("DDElement#1: IDDElement.SetReference"), std::string::npos);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("DDElement#1: IDDElement.SetReference"), std::string::npos);
 }
 
 // While the host holds transmitter_variables without elements, neither element

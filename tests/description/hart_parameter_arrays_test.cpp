@@ -11,7 +11,9 @@ using testing_support::Lines;
 
 class ParameterArrays : public Description {};
 
-std::u16string name_of(const refkit::DDReference* r) { return r && !r->name().null ? r->name().value : u"(none)"; }
+std::u16string name_of(const refkit::DDReference* r) {
+    return r && !r->name().null ? r->name().value : u"(none)";
+}
 
 // The counts and the first and last elements that the map must have.
 struct Expected {
