@@ -37,21 +37,6 @@ HRESULT DDElement::SetHelp(BSTR text) {
 
 // DDElements
 
-HRESULT DDElements::Add(IDDElement* element, LONG before, LONG after) {
-    return act(
-        "Add",
-        [&] {
-            if (element && !impl<DDElement>(element)) return E_INVALIDARG;
-            return list_.add(element, before, after);
-        },
-        element, before, after);
-}
-HRESULT DDElements::get_Count(LONG* count) {
-    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
-}
-HRESULT DDElements::get_Item(LONG index, IDDElement** element) {
-    return prop("Item", element, [&](IDDElement*& e) { return list_.item(index, e); }, index);
-}
 DDElement* DDElements::find(SHORT index) const {
     for (const auto& e : list_.entries()) {
         auto* element = impl<DDElement>(e);
@@ -111,21 +96,6 @@ HRESULT DDMember::SetHelp(BSTR text) {
 
 // DDMembers
 
-HRESULT DDMembers::Add(IDDMember* member) {
-    return act(
-        "Add",
-        [&] {
-            if (member && !impl<DDMember>(member)) return E_INVALIDARG;
-            return list_.add(member);
-        },
-        member);
-}
-HRESULT DDMembers::get_Count(LONG* count) {
-    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
-}
-HRESULT DDMembers::get_Item(LONG index, IDDMember** member) {
-    return prop("Item", member, [&](IDDMember*& m) { return list_.item(index, m); }, index);
-}
 DDMember* DDMembers::find(std::u16string_view name) const {
     for (const auto& m : list_.entries()) {
         auto* member = impl<DDMember>(m);

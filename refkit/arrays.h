@@ -30,20 +30,12 @@ private:
     Text description_, help_;
 };
 
-class DDElements final : public Impl<DDElements, IDDElements> {
+class DDElements final : public PositionedList<DDElements, IDDElements, IDDElement, DDElement> {
 public:
-    explicit DDElements(Kit& kit) : Impl(kit, "DDElements", "IDDElements") {}
+    explicit DDElements(Kit& kit) : PositionedList(kit, "DDElements", "IDDElements") {}
 
-    HRESULT STDMETHODCALLTYPE Add(IDDElement* element, LONG before, LONG after) override;
-    HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
-    HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDDElement** element) override;
-
-    const ObjectList<IDDElement>& list() const { return list_; }
     // The first element with that index, or null.
     DDElement* find(SHORT index) const;
-
-private:
-    ObjectList<IDDElement> list_;
 };
 
 class DDItemArray final : public Registered<DDItemArray, IDDItemArray> {
@@ -82,20 +74,12 @@ private:
     com::Ptr<DDReference> reference_;
 };
 
-class DDMembers final : public Impl<DDMembers, IDDMembers> {
+class DDMembers final : public AppendList<DDMembers, IDDMembers, IDDMember, DDMember> {
 public:
-    explicit DDMembers(Kit& kit) : Impl(kit, "DDMembers", "IDDMembers") {}
+    explicit DDMembers(Kit& kit) : AppendList(kit, "DDMembers", "IDDMembers") {}
 
-    HRESULT STDMETHODCALLTYPE Add(IDDMember* member) override;
-    HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
-    HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDDMember** member) override;
-
-    const ObjectList<IDDMember>& list() const { return list_; }
     // The first member of that name, or null.
     DDMember* find(std::u16string_view name) const;
-
-private:
-    ObjectList<IDDMember> list_;
 };
 
 class DDItemCollection final : public Registered<DDItemCollection, IDDItemCollection> {

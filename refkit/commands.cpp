@@ -41,18 +41,6 @@ HRESULT DDDataItem::SetIndexFlag(VARIANT_BOOL on) {
     return act("SetIndexFlag", [&] { return index_ = on != VARIANT_FALSE, S_OK; }, Flag{on});
 }
 
-// DDDataItems
-
-HRESULT DDDataItems::Add(IDDDataItem* item, LONG before, LONG after) {
-    return act("Add", [&] { return list_.add(item, before, after); }, item, before, after);
-}
-HRESULT DDDataItems::get_Count(LONG* count) {
-    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
-}
-HRESULT DDDataItems::get_Item(LONG index, IDDDataItem** item) {
-    return prop("Item", item, [&](IDDDataItem*& i) { return list_.item(index, i); }, index);
-}
-
 // DDTransaction
 
 namespace {
@@ -86,19 +74,7 @@ HRESULT DDTransaction::get_Reply(IDDDataItems** items) {
     });
 }
 
-// DDTransactions
-
-HRESULT DDTransactions::Add(IDDTransaction* transaction) {
-    return act("Add", [&] { return list_.add(transaction); }, transaction);
-}
-HRESULT DDTransactions::get_Count(LONG* count) {
-    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
-}
-HRESULT DDTransactions::get_Item(LONG index, IDDTransaction** transaction) {
-    return prop("Item", transaction, [&](IDDTransaction*& t) { return list_.item(index, t); }, index);
-}
-
-// DDResponseCode and its list
+// DDResponseCode
 
 HRESULT DDResponseCode::SetValue(SHORT value) {
     return act("SetValue", [&] { return value_ = value, S_OK; }, value);
@@ -111,16 +87,6 @@ HRESULT DDResponseCode::SetDescription(BSTR text) {
 }
 HRESULT DDResponseCode::SetHelp(BSTR text) {
     return act("SetHelp", [&] { return help_.assign(text), S_OK; }, text);
-}
-
-HRESULT DDResponseCodes::Add(IDDResponseCode* code) {
-    return act("Add", [&] { return list_.add(code); }, code);
-}
-HRESULT DDResponseCodes::get_Count(LONG* count) {
-    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
-}
-HRESULT DDResponseCodes::get_Item(LONG index, IDDResponseCode** code) {
-    return prop("Item", code, [&](IDDResponseCode*& c) { return list_.item(index, c); }, index);
 }
 
 // DDHartCommand

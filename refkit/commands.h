@@ -35,18 +35,9 @@ private:
     std::optional<bool> info_, index_;
 };
 
-class DDDataItems final : public Impl<DDDataItems, IDDDataItems> {
+class DDDataItems final : public PositionedList<DDDataItems, IDDDataItems, IDDDataItem, DDDataItem> {
 public:
-    explicit DDDataItems(Kit& kit) : Impl(kit, "DDDataItems", "IDDDataItems") {}
-
-    HRESULT STDMETHODCALLTYPE Add(IDDDataItem* item, LONG before, LONG after) override;
-    HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
-    HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDDDataItem** item) override;
-
-    const ObjectList<IDDDataItem>& list() const { return list_; }
-
-private:
-    ObjectList<IDDDataItem> list_;
+    explicit DDDataItems(Kit& kit) : PositionedList(kit, "DDDataItems", "IDDDataItems") {}
 };
 
 class DDTransaction final : public Impl<DDTransaction, IDDTransaction> {
@@ -68,18 +59,9 @@ private:
     com::Ptr<DDDataItems> request_, reply_;
 };
 
-class DDTransactions final : public Impl<DDTransactions, IDDTransactions> {
+class DDTransactions final : public AppendList<DDTransactions, IDDTransactions, IDDTransaction, DDTransaction> {
 public:
-    explicit DDTransactions(Kit& kit) : Impl(kit, "DDTransactions", "IDDTransactions") {}
-
-    HRESULT STDMETHODCALLTYPE Add(IDDTransaction* transaction) override;
-    HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
-    HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDDTransaction** transaction) override;
-
-    const ObjectList<IDDTransaction>& list() const { return list_; }
-
-private:
-    ObjectList<IDDTransaction> list_;
+    explicit DDTransactions(Kit& kit) : AppendList(kit, "DDTransactions", "IDDTransactions") {}
 };
 
 class DDResponseCode final : public Impl<DDResponseCode, IDDResponseCode> {
@@ -102,18 +84,9 @@ private:
     Text description_, help_;
 };
 
-class DDResponseCodes final : public Impl<DDResponseCodes, IDDResponseCodes> {
+class DDResponseCodes final : public AppendList<DDResponseCodes, IDDResponseCodes, IDDResponseCode, DDResponseCode> {
 public:
-    explicit DDResponseCodes(Kit& kit) : Impl(kit, "DDResponseCodes", "IDDResponseCodes") {}
-
-    HRESULT STDMETHODCALLTYPE Add(IDDResponseCode* code) override;
-    HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
-    HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDDResponseCode** code) override;
-
-    const ObjectList<IDDResponseCode>& list() const { return list_; }
-
-private:
-    ObjectList<IDDResponseCode> list_;
+    explicit DDResponseCodes(Kit& kit) : AppendList(kit, "DDResponseCodes", "IDDResponseCodes") {}
 };
 
 class DDHartCommand final : public Registered<DDHartCommand, IDDHartCommand> {

@@ -75,20 +75,6 @@ void DDReference::init(std::u16string_view name, LONG kind) {
     kind_ = kind;
 }
 
-// DDReferenceList
-
-HRESULT DDReferenceList::Add(IDDReference* reference, LONG before, LONG after) {
-    return act("Add", [&] { return list_.add(reference, before, after); }, reference, before, after);
-}
-
-HRESULT DDReferenceList::get_Count(LONG* count) {
-    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
-}
-
-HRESULT DDReferenceList::get_Item(LONG index, IDDReference** reference) {
-    return prop("Item", reference, [&](IDDReference*& r) { return list_.item(index, r); }, index);
-}
-
 // DDItem
 
 DDItem::DDItem(Kit& kit, ItemOwner& owner)

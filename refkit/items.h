@@ -32,19 +32,9 @@ private:
     LONG kind_ = 0;
 };
 
-class DDReferenceList final : public Impl<DDReferenceList, IDDReferenceList> {
+class DDReferenceList final : public PositionedList<DDReferenceList, IDDReferenceList, IDDReference, DDReference> {
 public:
-    explicit DDReferenceList(Kit& kit) : Impl(kit, "DDReferenceList", "IDDReferenceList") {}
-
-    HRESULT STDMETHODCALLTYPE Add(IDDReference* reference, LONG before, LONG after) override;
-    HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
-    HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDDReference** reference) override;
-
-    const ObjectList<IDDReference>& list() const { return list_; }
-    void append(IDDReference* reference) { list_.add(reference); }
-
-private:
-    ObjectList<IDDReference> list_;
+    explicit DDReferenceList(Kit& kit) : PositionedList(kit, "DDReferenceList", "IDDReferenceList") {}
 };
 
 // The side of an object that the registry sees: its reference.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "com/ptr.h"
+#include "refkit/object.h"
 
 namespace refkit {
 
@@ -49,6 +50,57 @@ public:
 
 private:
     std::vector<com::Ptr<I>> entries_;
+};
+
+// A kit list of Entry objects (each of the kit class EntryImpl): Count and
+// Item, and Add as the derived list declares it.
+template <class Derived, class I, class Entry, class EntryImpl>
+class KitList : public Impl<Derived, I> {
+public:
+    HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override {
+        return this->prop("Count", count, [&](LONG& n) { return list_.count(n); });
+    }
+    HRESULT STDMETHODCALLTYPE get_Item(LONG index, Entry** entry) override {
+        return this->prop("Item", entry, [&](Entry*& e) { return list_.item(index, e); }, index);
+    }
+
+    const ObjectList<Entry>& list() const { return list_; }
+    // Host side: appends outside the trace.
+    void append(Entry* entry) { list_.add(entry); }
+
+protected:
+    using Impl<Derived, I>::Impl;
+
+    HRESULT add(Entry* entry, LONG before, LONG after) {
+        if (entry && !impl<EntryImpl>(entry)) return E_INVALIDARG;
+        return list_.add(entry, before, after);
+    }
+
+    ObjectList<Entry> list_;
+};
+
+// A list whose Add takes positions (entry, before, after).
+template <class Derived, class I, class Entry, class EntryImpl>
+class PositionedList : public KitList<Derived, I, Entry, EntryImpl> {
+public:
+    HRESULT STDMETHODCALLTYPE Add(Entry* entry, LONG before, LONG after) override {
+        return this->act("Add", [&] { return this->add(entry, before, after); }, entry, before, after);
+    }
+
+protected:
+    using KitList<Derived, I, Entry, EntryImpl>::KitList;
+};
+
+// A list whose Add appends.
+template <class Derived, class I, class Entry, class EntryImpl>
+class AppendList : public KitList<Derived, I, Entry, EntryImpl> {
+public:
+    HRESULT STDMETHODCALLTYPE Add(Entry* entry) override {
+        return this->act("Add", [&] { return this->add(entry, 0, 0); }, entry);
+    }
+
+protected:
+    using KitList<Derived, I, Entry, EntryImpl>::KitList;
 };
 
 }  // namespace refkit

@@ -29,22 +29,6 @@ HRESULT DDMenuItem::SetQualifier(LONG index, VARIANT_BOOL on) {
         index, Flag{on});
 }
 
-HRESULT DDMenuItems::Add(IDDMenuItem* item, LONG before, LONG after) {
-    return act(
-        "Add",
-        [&] {
-            if (item && !impl<DDMenuItem>(item)) return E_INVALIDARG;
-            return list_.add(item, before, after);
-        },
-        item, before, after);
-}
-HRESULT DDMenuItems::get_Count(LONG* count) {
-    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
-}
-HRESULT DDMenuItems::get_Item(LONG index, IDDMenuItem** item) {
-    return prop("Item", item, [&](IDDMenuItem*& i) { return list_.item(index, i); }, index);
-}
-
 DDMenu::DDMenu(Kit& kit) : Registered(kit, "DDMenu", "IDDMenu"), items_(make<DDMenuItems>(kit)) {}
 
 HRESULT DDMenu::SetLabel(BSTR label) {

@@ -25,18 +25,9 @@ private:
     std::vector<LONG> qualifiers_;
 };
 
-class DDMenuItems final : public Impl<DDMenuItems, IDDMenuItems> {
+class DDMenuItems final : public PositionedList<DDMenuItems, IDDMenuItems, IDDMenuItem, DDMenuItem> {
 public:
-    explicit DDMenuItems(Kit& kit) : Impl(kit, "DDMenuItems", "IDDMenuItems") {}
-
-    HRESULT STDMETHODCALLTYPE Add(IDDMenuItem* item, LONG before, LONG after) override;
-    HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
-    HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDDMenuItem** item) override;
-
-    const ObjectList<IDDMenuItem>& list() const { return list_; }
-
-private:
-    ObjectList<IDDMenuItem> list_;
+    explicit DDMenuItems(Kit& kit) : PositionedList(kit, "DDMenuItems", "IDDMenuItems") {}
 };
 
 class DDMenu final : public Registered<DDMenu, IDDMenu> {

@@ -4,22 +4,6 @@
 
 namespace refkit {
 
-HRESULT DDRelationItems::Add(IDDReference* reference) {
-    return act(
-        "Add",
-        [&] {
-            if (reference && !impl<DDReference>(reference)) return E_INVALIDARG;
-            return list_.add(reference);
-        },
-        reference);
-}
-HRESULT DDRelationItems::get_Count(LONG* count) {
-    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
-}
-HRESULT DDRelationItems::get_Item(LONG index, IDDReference** reference) {
-    return prop("Item", reference, [&](IDDReference*& r) { return list_.item(index, r); }, index);
-}
-
 DDRefreshRelation::DDRefreshRelation(Kit& kit)
     : Registered(kit, "DDRefreshRelation", "IDDRefreshRelation"),
       refresh_(make<DDRelationItems>(kit)),

@@ -5,18 +5,9 @@
 
 namespace refkit {
 
-class DDRelationItems final : public Impl<DDRelationItems, IDDRelationItems> {
+class DDRelationItems final : public AppendList<DDRelationItems, IDDRelationItems, IDDReference, DDReference> {
 public:
-    explicit DDRelationItems(Kit& kit) : Impl(kit, "DDRelationItems", "IDDRelationItems") {}
-
-    HRESULT STDMETHODCALLTYPE Add(IDDReference* reference) override;
-    HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
-    HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDDReference** reference) override;
-
-    const ObjectList<IDDReference>& list() const { return list_; }
-
-private:
-    ObjectList<IDDReference> list_;
+    explicit DDRelationItems(Kit& kit) : AppendList(kit, "DDRelationItems", "IDDRelationItems") {}
 };
 
 class DDRefreshRelation final : public Registered<DDRefreshRelation, IDDRefreshRelation> {

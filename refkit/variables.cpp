@@ -160,7 +160,7 @@ HRESULT DDEnumValue::GetDescription(BSTR* text) {
     });
 }
 
-// DDOutputStatus and its list
+// DDOutputStatus
 
 HRESULT DDOutputStatus::SetKind(LONG kind) {
     return act("SetKind", [&] { return kind_ = kind, S_OK; }, kind);
@@ -174,16 +174,6 @@ HRESULT DDOutputStatus::SetFlag(LONG index, VARIANT_BOOL on) {
             return S_OK;
         },
         index, Flag{on});
-}
-
-HRESULT DDOutputStatusList::Add(IDDOutputStatus* status) {
-    return act("Add", [&] { return list_.add(status); }, status);
-}
-HRESULT DDOutputStatusList::get_Count(LONG* count) {
-    return prop("Count", count, [&](LONG& n) { return list_.count(n); });
-}
-HRESULT DDOutputStatusList::get_Item(LONG index, IDDOutputStatus** status) {
-    return prop("Item", status, [&](IDDOutputStatus*& s) { return list_.item(index, s); }, index);
 }
 
 // DDStatusClasses

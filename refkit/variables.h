@@ -129,18 +129,9 @@ private:
     std::map<LONG, bool> flags_;
 };
 
-class DDOutputStatusList final : public Impl<DDOutputStatusList, IDDOutputStatusList> {
+class DDOutputStatusList final : public AppendList<DDOutputStatusList, IDDOutputStatusList, IDDOutputStatus, DDOutputStatus> {
 public:
-    explicit DDOutputStatusList(Kit& kit) : Impl(kit, "DDOutputStatusList", "IDDOutputStatusList") {}
-
-    HRESULT STDMETHODCALLTYPE Add(IDDOutputStatus* status) override;
-    HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
-    HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDDOutputStatus** status) override;
-
-    const ObjectList<IDDOutputStatus>& list() const { return list_; }
-
-private:
-    ObjectList<IDDOutputStatus> list_;
+    explicit DDOutputStatusList(Kit& kit) : AppendList(kit, "DDOutputStatusList", "IDDOutputStatusList") {}
 };
 
 class DDStatusClasses final : public Impl<DDStatusClasses, IDDStatusClasses> {
