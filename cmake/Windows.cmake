@@ -1,6 +1,10 @@
 # The Windows build (cross-compiled with cmake/mingw-w64-x86_64.cmake): the
 # SDK stands in for comrt, GoogleTest is built from Debian's sources, and the
-# test programs run under Wine in a prefix of the build tree.
+# test programs, and the tool that finishes the component's type library, run
+# under Wine in a prefix of the build tree.
+
+# The DLL's resources (cmake/WindowsResources.cmake).
+enable_language(RC)
 
 # The SDK's IUnknown has a public non-virtual destructor, so every interface
 # would warn; the stand-in's protected one keeps the check off Windows.
@@ -16,16 +20,18 @@ if(QIR_BUILD_TESTS AND NOT TARGET GTest::gtest)
   add_subdirectory(${QIR_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()
 
-if(CMAKE_CROSSCOMPILING AND QIR_BUILD_TESTS)
+# Cross-compiled, Wine runs the build's own Windows programs: the type
+# library tool while building, the tests after.
+if(CMAKE_CROSSCOMPILING)
   find_program(QIR_WINE64 NAMES wine64 PATHS /usr/lib/wine /usr/lib64/wine /opt/wine-stable/bin
                DOC "The 64-bit Wine loader")
   if(NOT QIR_WINE64)
-    message(FATAL_ERROR "No 64-bit Wine loader to run the tests: apt-get install wine64, "
-                        "or configure with -DQIR_BUILD_TESTS=OFF")
+    message(FATAL_ERROR "No 64-bit Wine loader to finish the type library and run the tests: "
+                        "apt-get install wine64")
   endif()
   set(QIR_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh ${QIR_WINE64} ${QIR_WINEPREFIX})
-  # Tests are listed when CTest runs, so that building needs no Wine.
+  # Tests are listed when CTest runs, so that building runs no test program.
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
   if(NOT EXISTS ${QIR_WINEPREFIX}/.ready)

@@ -112,6 +112,11 @@ HRESULT unregister_server() noexcept {
         }
         GUID libid;
         com::check(CLSIDFromString(w(u(QIR_LIBID_TEXT)).c_str(), &libid));
+        // A library that is not registered has nothing to remove (runtimes
+        // differ in what UnRegisterTypeLib answers for it).
+        BSTR registered = nullptr;
+        if (FAILED(QueryPathOfRegTypeLib(libid, 1, 0, LOCALE_NEUTRAL, &registered))) return;
+        SysFreeString(registered);
         const HRESULT hr = UnRegisterTypeLib(libid, 1, 0, LOCALE_NEUTRAL, SYS_WIN64);
         if (FAILED(hr) && hr != TYPE_E_REGISTRYACCESS && hr != TYPE_E_LIBNOTREGISTERED) com::check(hr);
     });
