@@ -5,29 +5,13 @@
 #include <vector>
 
 #include "com/compare.h"
+#include "com/object.h"
 
 namespace com {
 namespace {
 
-class Collection final : public IAutomationCollection {
+class Collection final : public Object<Collection, IAutomationCollection> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        if (riid == IID_IUnknown || riid == iid) {
-            *ppv = static_cast<IAutomationCollection*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --refs_;
-        if (!left) delete this;
-        return left;
-    }
-
     HRESULT STDMETHODCALLTYPE Add(const VARIANT* value, BSTR key) override try {
         if (!value) return E_POINTER;
         if (key && find(str(key)) >= 0) return E_INVALIDARG;
@@ -82,9 +66,9 @@ private:
             if (!entries_[i].key.is_null() && entries_[i].key.str() == key) return static_cast<long>(i);
         return -1;
     }
+    friend class Object<Collection, IAutomationCollection>;
     ~Collection() = default;
 
-    std::atomic<ULONG> refs_{1};
     std::vector<Entry> entries_;
 };
 

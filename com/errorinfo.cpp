@@ -23,20 +23,8 @@ struct Text {
     }
 };
 
-class ErrorInfo final : public comrt::RefCounted<ErrorInfo, IErrorInfo, ICreateErrorInfo> {
+class ErrorInfo final : public com::Object<ErrorInfo, IErrorInfo, ICreateErrorInfo> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IErrorInfo) {
-            *ppv = static_cast<IErrorInfo*>(this);
-            AddRef();
-            return S_OK;
-        }
-        if (offer<ICreateErrorInfo>(riid, IID_ICreateErrorInfo, ppv)) return S_OK;
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-
     HRESULT STDMETHODCALLTYPE GetGUID(GUID* guid) override {
         if (!guid) return E_POINTER;
         *guid = guid_;
@@ -73,7 +61,7 @@ public:
     }
 
 private:
-    friend class comrt::RefCounted<ErrorInfo, IErrorInfo, ICreateErrorInfo>;
+    friend class com::Object<ErrorInfo, IErrorInfo, ICreateErrorInfo>;
     ~ErrorInfo() = default;
 
     GUID guid_ = GUID_NULL;

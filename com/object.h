@@ -1,18 +1,27 @@
-// Reference counting shared by the objects this layer creates.
+// A COM object's identity and lifetime: QueryInterface for each of its
+// interfaces (and IUnknown, through the first), AddRef and Release.
 #pragma once
 
 #include <atomic>
-#include <new>
 
-#include "com/interfaces.h"
+#include "com/ptr.h"
 
-namespace comrt {
+namespace com {
 
-// One COM object implementing the interfaces Is...; Find answers
-// QueryInterface for each of them and for IUnknown.
 template <class Derived, class First, class... Rest>
-class RefCounted : public First, public Rest... {
+class Object : public First, public Rest... {
 public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
+        if (!ppv) return E_POINTER;
+        *ppv = nullptr;
+        if (riid == IID_IUnknown) *ppv = static_cast<First*>(static_cast<Derived*>(this));
+        else
+            ((riid == iid_of<First>() && (*ppv = static_cast<First*>(static_cast<Derived*>(this)))) ||
+             ... || (riid == iid_of<Rest>() && (*ppv = static_cast<Rest*>(static_cast<Derived*>(this)))));
+        if (!*ppv) return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
     ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
     ULONG STDMETHODCALLTYPE Release() override {
         const ULONG left = --refs_;
@@ -21,30 +30,11 @@ public:
     }
 
 protected:
-    RefCounted() = default;
-    ~RefCounted() = default;
-
-    // Answers riid with the interface of this object that carries iid.
-    template <class I>
-    bool offer(REFIID riid, REFIID iid, void** ppv) {
-        if (riid != iid) return false;
-        *ppv = static_cast<I*>(static_cast<Derived*>(this));
-        AddRef();
-        return true;
-    }
-
-    HRESULT unknown(REFIID riid, void** ppv) {
-        if (riid == IID_IUnknown) {
-            *ppv = static_cast<First*>(static_cast<Derived*>(this));
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
+    Object() = default;
+    ~Object() = default;
 
 private:
     std::atomic<ULONG> refs_{1};
 };
 
-}  // namespace comrt
+}  // namespace com

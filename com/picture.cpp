@@ -9,22 +9,10 @@ namespace {
 // 96 pixels per inch, 2540 HIMETRIC units per inch.
 LONG himetric(LONG pixels) { return static_cast<LONG>((pixels * 2540L + 48) / 96); }
 
-class IconPicture final : public comrt::RefCounted<IconPicture, IPicture, IPictureBits> {
+class IconPicture final : public com::Object<IconPicture, IPicture, IPictureBits> {
 public:
     IconPicture(LONG width, LONG height, const BYTE* pixels)
         : width_(width), height_(height), pixels_(pixels, pixels + std::size_t(width) * height * 3) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IPicture) {
-            *ppv = static_cast<IPicture*>(this);
-            AddRef();
-            return S_OK;
-        }
-        if (offer<IPictureBits>(riid, IID_IPictureBits, ppv)) return S_OK;
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
 
     HRESULT STDMETHODCALLTYPE get_Type(SHORT* type) override {
         if (!type) return E_POINTER;
@@ -65,7 +53,7 @@ public:
     }
 
 private:
-    friend class comrt::RefCounted<IconPicture, IPicture, IPictureBits>;
+    friend class com::Object<IconPicture, IPicture, IPictureBits>;
     ~IconPicture() = default;
 
     LONG width_, height_;

@@ -1,8 +1,8 @@
 // The four entry points of the in-process server and the class objects of
 // the two public classes.
-#include <atomic>
 #include <new>
 
+#include "com/object.h"
 #include "frame/data_model.h"
 #include "frame/exports.h"
 #include "frame/identifiers.h"
@@ -14,26 +14,9 @@ namespace frame {
 namespace {
 
 template <class T>
-class ClassFactory final : public IClassFactory {
+class ClassFactory final : public com::Object<ClassFactory<T>, IClassFactory> {
 public:
     ClassFactory() { module::object_created(); }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IClassFactory) {
-            *ppv = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --refs_;
-        if (!left) delete this;
-        return left;
-    }
 
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
         if (!ppv) return E_POINTER;
@@ -52,8 +35,8 @@ public:
     }
 
 private:
+    friend class com::Object<ClassFactory<T>, IClassFactory>;
     ~ClassFactory() { module::object_destroyed(); }
-    std::atomic<ULONG> refs_{1};
 };
 
 template <class T>

@@ -1,6 +1,6 @@
 #include "refkit/kit.h"
 
-#include <atomic>
+#include "com/object.h"
 
 namespace refkit {
 
@@ -9,26 +9,9 @@ namespace {
 // The class object of one kit class: creates objects for the component and
 // records each creation.
 template <class T>
-class Factory final : public IClassFactory {
+class Factory final : public com::Object<Factory<T>, IClassFactory> {
 public:
     Factory(Kit& kit, const char* class_name) : kit_(kit), class_name_(class_name) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IClassFactory) {
-            *ppv = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --refs_;
-        if (!left) delete this;
-        return left;
-    }
 
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
         if (!ppv) return E_POINTER;
@@ -54,10 +37,10 @@ public:
     HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
 
 private:
+    friend class com::Object<Factory<T>, IClassFactory>;
     ~Factory() = default;
     Kit& kit_;
     const char* class_name_;
-    std::atomic<ULONG> refs_{1};
 };
 
 template <class T>
