@@ -218,6 +218,11 @@ int compute(host::Session& s, const Options& o, bool traceOnly) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The host's thread is a single-threaded apartment, as the component's
+    // registration asks.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+#endif
     try {
         Options o = parse(argc, argv);
         const std::string& command = o.words[0];
