@@ -1,0 +1,18 @@
+#include "variables/device/volume_unit_texts.h"
+
+#include "com/compare.h"
+
+namespace device {
+
+void unit_step(frame::Variable& v, frame::Operand selector, std::span<const frame::UnitText> table) {
+    v.unit(u"");
+    const com::Variant value = v.host().value(selector.name);
+    for (const frame::UnitText& u : table) {
+        if (com::compare(value.get(), com::Variant::i2(u.code).get()) != com::Order::equal) continue;
+        if (u.customer) v.unit(v.customer_unit_text());
+        else v.unit(u.text);
+        return;
+    }
+}
+
+}  // namespace device
