@@ -20,6 +20,10 @@ void VarValidity_CURROUTPTIMECONST(frame::Variable& v) {
 }
 
 template void VarAttrs_CURROUTPTIMECONST<1>(frame::Variable&);
+template void VarAttrs_CURROUTPTIMECONST<2>(frame::Variable&);
+template void VarAttrs_CURROUTPTIMECONST<3>(frame::Variable&);
 template void VarValidity_CURROUTPTIMECONST<1>(frame::Variable&);
+template void VarValidity_CURROUTPTIMECONST<2>(frame::Variable&);
+template void VarValidity_CURROUTPTIMECONST<3>(frame::Variable&);
 
 }  // namespace current_outputs
