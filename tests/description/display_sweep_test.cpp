@@ -1,0 +1,235 @@
+// Every display, operation and access variable under a grid of the values
+// that its conditions read: the order that every attribute builder keeps,
+// the same validity from both builders, and the attributes that each of the
+// 31 variables must carry whatever the values are.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/catalogue.h"
+#include "tests/description/display_support.h"
+
+namespace {
+
+using testing_support::Description;
+using testing_support::Lines;
+
+constexpr std::size_t first_position = 126;  // 1-based catalogue positions
+constexpr std::size_t last_position = 156;
+
+enum class Write { never, always, lock, customer };
+
+struct Expected {
+    std::u16string_view name;
+    LONG flag;
+    Write write;
+    std::optional<LONG> enum_limit;  // none: a float
+    std::string post_edit;           // "" for none
+    bool conditional;                // validity follows a condition
+};
+
+// clang-format off
+const Expected expected[] = {
+    {u"HMILANGUAGE", 2, Write::lock, 11, "give_update_notice", false},
+    {u"HMIDAMPING", 2, Write::lock, std::nullopt, "", false},
+    {u"HMILCDCONTRAST", 2, Write::lock, std::nullopt, "", false},
+    {u"HMICONFIGMEASVALUES", 2, Write::lock, 5, "", true},
+    {u"HMIACCESSCODE_LOCAL", 12, Write::always, std::nullopt, "set_locking_state_offline", false},
+    {u"HMIACCESSCODE", 2, Write::lock, std::nullopt, "", false},
+    {u"HMIPRIVATECODE", 2, Write::customer, std::nullopt, "give_update_notice", true},
+    {u"HMISTATELOCKING", 2, Write::never, 3, "", false},
+    {u"HMITST", 2, Write::lock, 1, "give_update_notice", false},
+    {u"HMIASSIGNLINE", 2, Write::lock, 748, "give_update_notice", false},
+    {u"HMIHUNDREDPERCENTVAL", 2, Write::lock, std::nullopt, "", true},
+    {u"HMIFORMAT", 2, Write::lock, 4, "", true},
+    {u"HMIASSIGNLINEMULTMAIN", 2, Write::lock, 748, "give_update_notice", false},
+    {u"HMIHUNDREDPERCENTVALMULTMAIN", 2, Write::lock, std::nullopt, "", true},
+    {u"HMIFORMATMULTMAIN", 2, Write::lock, 4, "", true},
+    {u"HMIASSIGNLINEADD", 2, Write::lock, 1206, "give_update_notice", false},
+    {u"HMIHUNDREDPERCENTVALADD", 2, Write::lock, std::nullopt, "", true},
+    {u"HMIFORMATADD", 2, Write::lock, 4, "", true},
+    {u"HMIDISPLAYMODEADD", 2, Write::lock, 1, "", true},
+    {u"HMIASSIGNLINEMULTADD", 2, Write::lock, 1206, "give_update_notice", false},
+    {u"HMIHUNDREDPERCENTVALMULTADD", 2, Write::lock, std::nullopt, "", true},
+    {u"HMIFORMATMULTADD", 2, Write::lock, 4, "", true},
+    {u"HMIDISPLAYMODEMULTADD", 2, Write::lock, 1, "", true},
+    {u"HMIASSIGNLINEINFO", 2, Write::lock, 1206, "give_update_notice", false},
+    {u"HMIHUNDREDPERCENTVALINFO", 2, Write::lock, std::nullopt, "", true},
+    {u"HMIFORMATINFO", 2, Write::lock, 4, "", true},
+    {u"HMIDISPLAYMODEINFO", 2, Write::lock, 1, "", true},
+    {u"HMIASSIGNLINEMULTINFO", 2, Write::lock, 1206, "give_update_notice", false},
+    {u"HMIHUNDREDPERCENTVALMULTINFO", 2, Write::lock, std::nullopt, "", true},
+    {u"HMIFORMATMULTINFO", 2, Write::lock, 4, "", true},
+    {u"HMIDISPLAYMODEMULTINFO", 2, Write::lock, 1, "", true},
+};
+
+// The operands that the 31 builders read, each with the values the grid takes.
+const std::vector<std::pair<std::u16string_view, std::vector<int>>> operands = {
+    {u"HMISTATELOCKING", {0, 1, 2, 3, 7}},
+    {u"SENSSONICPARAMEASUREMENT1", {0, 1, 5}},
+    {u"SENSSONICPARAMEASUREMENT2", {0, 3, 0, 2}},
+    {u"HWBLOCKTABLEENTRY2", {96, 68, 72, 76}},
+    {u"HWBLOCKTABLEENTRY3", {68, 96, 255}},
+    {u"TOTASSIGN1", {0, 10}},
+    {u"TOTASSIGN2", {14, 0}},
+    {u"TOTASSIGN3", {0, 0, 12}},
+    {u"SYSUNITVOLFLOW", {0, 10, 83, 84, 87, 88}},
+    {u"HMIASSIGNLINE", {0, 1, 3, 4, 5, 6, 7, 35, 36, 37, 38, 39, 45, 50, 57, 58, 62, 69, 73, 74}},
+    {u"HMIASSIGNLINEMULTMAIN", {0, 1, 3, 4, 5, 6, 7, 35, 36, 37, 38, 39, 45, 50, 57, 58, 62, 69, 73, 74}},
+    {u"HMIASSIGNLINEADD", {0, 1, 3, 4, 5, 6, 7, 35, 36, 37, 38, 39, 45, 50, 57, 58, 62, 69, 73, 74}},
+    {u"HMIASSIGNLINEMULTADD", {0, 1, 3, 4, 5, 6, 7, 35, 36, 37, 38, 39, 45, 50, 57, 58, 62, 69, 73, 74}},
+    {u"HMIASSIGNLINEINFO", {0, 1, 3, 4, 5, 6, 7, 35, 36, 37, 38, 39, 45, 50, 57, 58, 62, 69, 73, 74}},
+    {u"HMIASSIGNLINEMULTINFO", {0, 1, 3, 4, 5, 6, 7, 35, 36, 37, 38, 39, 45, 50, 57, 58, 62, 69, 73, 74}},
+};
+// clang-format on
+
+std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < t.size(); ++i)
+        if (t[i].find(text) != std::string::npos) return i;
+    return t.size();
+}
+
+std::size_t count_lines(const Lines& t, const std::string& text) {
+    std::size_t n = 0;
+    for (const std::string& line : t)
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+// The order of an attribute builder's steps; returns the first rule broken.
+std::string broken_rule(const Lines& t, bool is_float) {
+    if (t.empty() || t.front() != "Obj: IDDVariable.SetValidity(true)") return "validity is not first";
+    const std::size_t validity_calls = count_lines(t, "IDDVariable.SetValidity(");
+    if (validity_calls > 2) return "validity set more than twice";
+    const std::size_t last_validity = validity_calls == 2 ? find_line(t, "IDDVariable.SetValidity(", 1) : 0;
+
+    // ClearVarClassFlags: 0 to 12 in rising order, after the validity, then at
+    // once the one flag on the set fetched anew.
+    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
+    if (clear == t.size() || clear < last_validity) return "class flags not cleared after the validity";
+    for (int n = 0; n <= 12; ++n)
+        if (!t[clear + static_cast<std::size_t>(n)].ends_with("SetFlag(" + std::to_string(n) + ", false)"))
+            return "class-flag clearing incomplete at " + std::to_string(n);
+    if (t[clear + 13] != "Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1" || !t[clear + 14].ends_with(", true)"))
+        return "class flag not set at once after clearing";
+    if (count_lines(t, "IDDVarClassFlags.SetFlag(") != 14) return "other class-flag calls";
+
+    // ClearVarHandling once, before every grant; read granted before write.
+    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
+    if (withdraw == t.size() || t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)")
+        return "handling not cleared";
+    if (withdraw < clear) return "handling before the class flags";
+    const std::size_t read = find_line(t, "Obj: IDDVariable.SetHandling(1, true)");
+    if (read == t.size() || read < withdraw) return "read not granted after clearing";
+    const std::size_t write = find_line(t, "Obj: IDDVariable.SetHandling(0, true)");
+    if (write < read) return "write granted before read";
+    if (count_lines(t, "SetHandling(") > 4) return "handling set more than once";
+
+    // The type: a float makes a new type object before any type call, an
+    // enumeration keeps its own; kind, then size, then the limit, then entries.
+    const std::size_t created = find_line(t, "new DDVarType -> ");
+    if (is_float) {
+        if (created == t.size() || t[created + 1] != "Obj: IDDVariable.SetVarType(DDVarType#1)")
+            return "float without a new type object";
+        if (count_lines(t, "new DDVarType") != 1) return "more than one new type object";
+        if (find_line(t, "Obj: IDDVariable.VarType") < created) return "type call before the new type object";
+    } else {
+        if (created != t.size()) return "enumeration given a new type object";
+        const std::size_t kind = find_line(t, "IDDVarType.SetKind(4)");
+        const std::size_t size = find_line(t, "IDDVarType.SetSize(1)");
+        const std::size_t limit = find_line(t, "IDDVarType.SetEnumLimit(");
+        const std::size_t first_entry = find_line(t, "new DDEnumValue");
+        if (!(kind < size && size < limit && limit < first_entry && first_entry < t.size()))
+            return "kind, size, limit and entries out of order";
+    }
+    if (find_line(t, "Obj: IDDVariable.VarType") < read) return "type before the handling";
+    return {};
+}
+
+bool writable(Write rule, int state) {
+    switch (rule) {
+    case Write::never: return false;
+    case Write::always: return true;
+    case Write::lock: return state > 0;
+    case Write::customer: return state == 1;
+    }
+    return false;
+}
+
+std::vector<std::string> method_names(refkit::DDReferenceList* list) {
+    std::vector<std::string> names;
+    if (!list) return names;
+    for (const auto& r : list->list().entries()) {
+        auto* reference = refkit::impl<refkit::DDReference>(r.get());
+        names.push_back(com::utf8(reference->name().value) + "/" + std::to_string(reference->kind()));
+    }
+    return names;
+}
+
+class DisplaySweep : public Description {};
+
+TEST_F(DisplaySweep, TheSubsystemIsCatalogueRange) {
+    ASSERT_EQ(std::size(expected), last_position - first_position + 1);
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(frame::catalogue::variables[first_position - 1 + i], expected[i].name);
+        EXPECT_EQ(frame::catalogue::variable_owners[first_position - 1 + i], 6);
+    }
+}
+
+TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
+    set(u"SYSUNITARBITRARYVOL", com::Variant::text(u"bbl"));
+    constexpr int rows = 60;
+    std::size_t conditional = 0, reading_state = 0;
+    for (int row = 0; row < rows; ++row) {
+        // Each operand steps through its values at its own offset, so that
+        // the rows mix them.
+        int state = 0;
+        for (std::size_t i = 0; i < operands.size(); ++i) {
+            const auto& values = operands[i].second;
+            const int value = values[(static_cast<std::size_t>(row) + 7 * i) % values.size()];
+            set(operands[i].first, value);
+            if (i == 0) state = value;
+        }
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(com::utf8(e.name) + " in row " + std::to_string(row));
+            const bool is_float = !e.enum_limit;
+
+            const Lines attrs = trace(host::Kind::var, e.name);
+            EXPECT_EQ(broken_rule(attrs, is_float), "");
+            EXPECT_EQ(count_lines(attrs, "IDDVariable.SetValidity(") == 2, e.conditional);
+            EXPECT_EQ(count_lines(attrs, "SetPreEditActions") + count_lines(attrs, "SetPostReadActions"), 0u);
+            if (row == 0 && e.conditional) ++conditional;
+            if (row == 0 && find_line(attrs, "(\"HMISTATELOCKING\", 0)") < attrs.size()) ++reading_state;
+
+            auto& v = computed<refkit::DDVariable>(host::Kind::var, e.name);
+            EXPECT_EQ(v.class_flags().on(), std::vector<LONG>{e.flag});
+            EXPECT_TRUE(v.readable());
+            EXPECT_EQ(v.writable(), writable(e.write, state));
+            EXPECT_EQ(v.type().kind(), is_float ? 0 : 4);
+            EXPECT_EQ(v.type().enum_limit(), e.enum_limit);
+            const std::vector<std::string> actions = e.post_edit.empty() ? std::vector<std::string>{}
+                                                                         : std::vector{e.post_edit + "/4"};
+            EXPECT_EQ(method_names(v.post_edit_actions()), actions);
+            for (const auto& entry : v.type().enum_values()) EXPECT_EQ(entry.entry->help(), u"");
+
+            // The validity builder computes the same validity, whatever the
+            // host held before.
+            const bool valid = v.validity();
+            v.set_validity(!valid);
+            const auto validity = compute(host::Kind::var_validity, e.name);
+            EXPECT_EQ(validity.validity, valid);
+            EXPECT_EQ(validity.trace.front(), "Obj: IDDVariable.SetValidity(true)");
+            if (!e.conditional) {
+                EXPECT_TRUE(valid);
+                EXPECT_EQ(validity.trace.size(), 2u);
+            }
+
+            // The type request builds the same as the attribute request.
+            EXPECT_EQ(trace(host::Kind::var_type, e.name), attrs);
+        }
+    }
+    EXPECT_EQ(conditional, 18u);
+    EXPECT_EQ(reading_state, 29u);  // all but the state itself and the entry field
+}
+
+}  // namespace
