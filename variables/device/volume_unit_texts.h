@@ -75,4 +75,8 @@ inline constexpr std::array<frame::UnitText, 22> TotalizerOverflowUnitTexts{{
 // code leaves the unit "".
 void unit_step(frame::Variable& v, frame::Operand selector, std::span<const frame::UnitText> table);
 
+// The same without the empty unit first: one read of the selector, then the
+// text of the first code that its value equals; no match sets nothing.
+void select_unit(frame::Variable& v, frame::Operand selector, std::span<const frame::UnitText> table);
+
 }  // namespace device
