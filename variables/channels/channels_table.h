@@ -4,9 +4,19 @@
 #include <array>
 
 #include "frame/builders.h"
+#include "variables/channels/system_units.h"
 
 namespace channels {
 
-inline constexpr std::array<frame::VariableEntry, 0> variables{};
+inline constexpr std::array<frame::VariableEntry, 8> variables{{
+    {u"SYSUNITVOLFLOW", VarAttrs_SYSUNITVOLFLOW, VarValidity_SYSUNITVOLFLOW},
+    {u"SYSUNITVOL", VarAttrs_SYSUNITVOL, VarValidity_SYSUNITVOL},
+    {u"SYSUNITTEMPERATURE", VarAttrs_SYSUNITTEMPERATURE, VarValidity_SYSUNITTEMPERATURE},
+    {u"SYSUNITCINVISCOSITY", VarAttrs_SYSUNITCINVISCOSITY, VarValidity_SYSUNITCINVISCOSITY},
+    {u"SYSUNITNOMINALDIAMETER", VarAttrs_SYSUNITNOMINALDIAMETER, VarValidity_SYSUNITNOMINALDIAMETER},
+    {u"SYSUNITFLOWSPEED", VarAttrs_SYSUNITFLOWSPEED, VarValidity_SYSUNITFLOWSPEED},
+    {u"SYSUNITARBITRARYVOL", VarAttrs_SYSUNITARBITRARYVOL, VarValidity_SYSUNITARBITRARYVOL},
+    {u"SYSUNITARBITRARYVOLFACTOR", VarAttrs_SYSUNITARBITRARYVOLFACTOR, VarValidity_SYSUNITARBITRARYVOLFACTOR},
+}};
 
 }  // namespace channels
