@@ -1,0 +1,70 @@
+// The pulse output's assignment (the volume flow it counts) and its pulse
+// value (the volume of one pulse).
+#include "variables/channels/unit_texts.h"
+#include "variables/outputs/pulse/assignment.h"
+#include "variables/outputs/pulse/pulse_builders.h"
+#include "variables/outputs/pulse/pulse_output_model.h"
+#include "variables/outputs/pulse/pulse_value_unit_texts.h"
+
+namespace pulse_outputs {
+
+namespace {
+
+// The unit follows the pulse assignment while the output is fitted (tested
+// afresh; the mode is not), also while the value is invalid: a volume flow
+// takes the system volume unit per pulse; anything else, or an output not
+// fitted, the empty unit.
+template <int N>
+void pulse_value_unit(frame::Variable& v) {
+    v.unit(u"");
+    if (!PulseFreqOutputPresence<N>.eval(v.host())) {
+        v.unit(u"");
+        return;
+    }
+    const com::Variant assignment = v.host().value(pulse_assignment<N>.name);
+    if (matching_assign_code(assignment, true)) table_unit(v, channels::SYSUNITVOL, PulseValueUnitTexts);
+    else v.unit(u"");
+}
+
+}  // namespace
+
+template <int N>
+void VarAttrs_PULSEOUTPASSIGN(frame::Variable& v) {
+    v.validity(pulse_assignment_valid<N>);
+    v.classes({2});
+    v.label(u"|en|ASSIGN PULSE|de|ZUORDNG.IMPULS|fr|ASSIGN PULSE|it|ASSEGN.IMPULSO");
+    v.handling(frame::LockRule);
+    v.post_edit_actions({u"give_update_notice"});
+    v.enum_type(1, pulse_assignment_entries());
+}
+
+template <int N>
+void VarValidity_PULSEOUTPASSIGN(frame::Variable& v) {
+    v.validity(pulse_assignment_valid<N>);
+}
+
+template <int N>
+void VarAttrs_PULSEOUTPVAL(frame::Variable& v) {
+    v.validity(pulse_parameter_valid<N>);
+    v.classes({2});
+    v.label(u"|en|PULSE VALUE|de|IMPULSWERTIGKEIT|fr|VALEUR IMPULSION|it|VALORE IMPULSO");
+    v.handling(frame::LockRule);
+    pulse_value_unit<N>(v);
+    v.float_type().format(u"7.6f").min(-1e21).max(1e21);
+}
+
+template <int N>
+void VarValidity_PULSEOUTPVAL(frame::Variable& v) {
+    v.validity(pulse_parameter_valid<N>);
+}
+
+template void VarAttrs_PULSEOUTPASSIGN<1>(frame::Variable&);
+template void VarAttrs_PULSEOUTPASSIGN<2>(frame::Variable&);
+template void VarValidity_PULSEOUTPASSIGN<1>(frame::Variable&);
+template void VarValidity_PULSEOUTPASSIGN<2>(frame::Variable&);
+template void VarAttrs_PULSEOUTPVAL<1>(frame::Variable&);
+template void VarAttrs_PULSEOUTPVAL<2>(frame::Variable&);
+template void VarValidity_PULSEOUTPVAL<1>(frame::Variable&);
+template void VarValidity_PULSEOUTPVAL<2>(frame::Variable&);
+
+}  // namespace pulse_outputs
