@@ -6,6 +6,8 @@
 // liquid, 4 sound velocity of the pipe, 5 wall thickness.
 #pragma once
 
+#include <initializer_list>
+
 #include "frame/condition.h"
 #include "frame/variable.h"
 
@@ -42,6 +44,17 @@ inline constexpr auto service_access = frame::HMISTATELOCKING == 2;
 
 // The method run after most edits.
 inline constexpr frame::Name give_update_notice = u"give_update_notice";
+
+// The first steps of most attribute builders: validity, class flags, label
+// and handling.
+template <frame::Condition Valid>
+void head(frame::Variable& v, const Valid& valid, std::initializer_list<LONG> classes, frame::Name label,
+          const frame::Handling& handling) {
+    v.validity(valid);
+    v.classes(classes);
+    v.label(label);
+    v.handling(handling);
+}
 
 // The entries of the two store questions.
 inline const frame::Enumeration& no_yes() {

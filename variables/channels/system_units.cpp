@@ -11,7 +11,7 @@ using frame::Variable;
 namespace {
 
 // The common head of the eight: always valid, class 2, the label, LockRule.
-void head(Variable& v, frame::Name label) {
+void system_unit(Variable& v, frame::Name label) {
     v.validity();
     v.classes({2});
     v.label(label);
@@ -56,7 +56,7 @@ const Enumeration& volume_units() {
 }  // namespace
 
 void VarAttrs_SYSUNITVOLFLOW(Variable& v) {
-    head(v, u"|en|UNIT VOLUME FLOW|de|EINHT.VOL.FLUSS|fr|UNITE DEBIT VOL.|it|UNITA  PORT.VOL");
+    system_unit(v, u"|en|UNIT VOLUME FLOW|de|EINHT.VOL.FLUSS|fr|UNITE DEBIT VOL.|it|UNITA  PORT.VOL");
     v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
     v.post_edit_actions({give_update_notice});
     // The entry texts are those of the unit table (the user's unit has texts of its own there).
@@ -65,28 +65,28 @@ void VarAttrs_SYSUNITVOLFLOW(Variable& v) {
 }
 
 void VarAttrs_SYSUNITVOL(Variable& v) {
-    head(v, u"|en|UNIT VOLUME|de|EINHEIT VOLUMEN|fr|UNITE VOLUME|it|UNITA  VOLUME");
+    system_unit(v, u"|en|UNIT VOLUME|de|EINHEIT VOLUMEN|fr|UNITE VOLUME|it|UNITA  VOLUME");
     v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
     v.post_edit_actions({give_update_notice});
     v.enum_type(1, volume_units());
 }
 
 void VarAttrs_SYSUNITFLOWSPEED(Variable& v) {
-    head(v, u"|en|UNIT VELOCITY|de|EINHEIT GESCHW.|fr|UNITE VITESSE|it|UNITA VELOCITA");
+    system_unit(v, u"|en|UNIT VELOCITY|de|EINHEIT GESCHW.|fr|UNITE VITESSE|it|UNITA VELOCITA");
     v.post_edit_actions({give_update_notice});
     static const Enumeration entries = entries_of(VelocityUnitTexts);
     v.enum_type(1, entries);
 }
 
 void VarAttrs_SYSUNITNOMINALDIAMETER(Variable& v) {
-    head(v, u"|en|UNIT LENGTH|de|EINHEIT LÄNGE|fr|UNITE LONGUEUR|it|UNITA LUNGHEZZA");
+    system_unit(v, u"|en|UNIT LENGTH|de|EINHEIT LÄNGE|fr|UNITE LONGUEUR|it|UNITA LUNGHEZZA");
     v.post_edit_actions({give_update_notice});
     static const Enumeration entries = Enumeration().entry(0, u"|en|MILLIMETER").entry(1, u"|en|INCH");
     v.enum_type(1, entries);
 }
 
 void VarAttrs_SYSUNITTEMPERATURE(Variable& v) {
-    head(v, u"|en|UNIT TEMPERATURE|de|EINHT.TEMPERATUR|fr|UNITE TEMP.|it|UNITA  TEMPERAT.");
+    system_unit(v, u"|en|UNIT TEMPERATURE|de|EINHT.TEMPERATUR|fr|UNITE TEMP.|it|UNITA  TEMPERAT.");
     v.post_edit_actions({give_update_notice});
     static const Enumeration entries = Enumeration()
                                            .entry(0, u"|en|°C (CELSIUS)")
@@ -97,20 +97,20 @@ void VarAttrs_SYSUNITTEMPERATURE(Variable& v) {
 }
 
 void VarAttrs_SYSUNITCINVISCOSITY(Variable& v) {
-    head(v, u"|en|UNIT VISCOSITY|de|EINHT.VISKOSITÄT|fr|UNITE VISCOSITE|it|UNITA VISCOSITA");
+    system_unit(v, u"|en|UNIT VISCOSITY|de|EINHT.VISKOSITÄT|fr|UNITE VISCOSITE|it|UNITA VISCOSITA");
     v.post_edit_actions({give_update_notice});
     static const Enumeration entries = entries_of(ViscosityUnitTexts);
     v.enum_type(1, entries);
 }
 
 void VarAttrs_SYSUNITARBITRARYVOL(Variable& v) {
-    head(v, u"|en|TEXT ARB.VOLUME|de|TEXT VOL.EINH.|fr|NOM UNITE|it|TESTO SPEC. VOL.");
+    system_unit(v, u"|en|TEXT ARB.VOLUME|de|TEXT VOL.EINH.|fr|NOM UNITE|it|TESTO SPEC. VOL.");
     v.post_edit_actions({give_update_notice});
     v.ascii_type(4);
 }
 
 void VarAttrs_SYSUNITARBITRARYVOLFACTOR(Variable& v) {
-    head(v, u"|en|FCTOR ARB.VOLUME|de|FAKTOR VOL.EINH.|fr|FACTEUR UNITE|it|FATT.ALTRE UNITA");
+    system_unit(v, u"|en|FCTOR ARB.VOLUME|de|FAKTOR VOL.EINH.|fr|FACTEUR UNITE|it|FATT.ALTRE UNITA");
     v.unit(u"|en|/l");
     v.float_type().format(u"7.6f").min(0).max(1e21);
 }
