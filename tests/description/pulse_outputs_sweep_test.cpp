@@ -1,0 +1,301 @@
+// Every variable of the pulse/frequency outputs under a grid of the values
+// that their conditions read: the rules every attribute builder keeps
+// (validity first and twice, class flags cleared before set, handling
+// cleared before granted, a new float type before any type call), the
+// validity ladder with exactly the reads it makes, and the totals of the
+// subsystem (flags, handling, edit actions, enumeration limits).
+#include <algorithm>
+#include <set>
+
+#include "frame/catalogue.h"
+#include "tests/description/pulse_outputs_support.h"
+
+namespace {
+
+using pulse_outputs_testing::reads;
+using testing_support::Description;
+using testing_support::Lines;
+
+// The catalogue positions (1-based) of the subsystem's variables.
+constexpr std::pair<int, int> positions[] = {{230, 263}, {278, 283}, {290, 291}};
+
+enum class Gate { fitted, frequency_assignment, frequency, failsafe_value, simulation_value, pulse_assignment, pulse };
+
+struct Kind {
+    const char* name;  // the item name without its digit
+    Gate gate;
+    bool read_only;
+    int enum_limit;       // -1: a float
+    const char* action;   // "Pre:method", "Post:method" or ""; "#" stands for the digit
+};
+
+constexpr Kind kinds[] = {
+    {"PULSEFREQOUTPOPERATIONMODE", Gate::fitted, false, 2, "Post:give_update_notice"},
+    {"PULSEFREQOUTPTERMINALNO", Gate::fitted, true, 3, ""},
+    {"FREQOUTPASSIGN", Gate::frequency_assignment, false, 359, "Post:give_update_notice"},
+    {"FREQOUTPSTARTFREQ", Gate::frequency, false, -1, ""},
+    {"FREQOUTPENDFREQ", Gate::frequency, false, -1, ""},
+    {"FREQOUTPNOMINALVAL", Gate::frequency, true, -1, ""},
+    {"FREQOUTPSTARTVAL", Gate::frequency, false, -1, "Post:give_update_notice"},
+    {"FREQOUTPENDVAL", Gate::frequency, false, -1, "Post:give_update_notice"},
+    {"FREQOUTPMEASURINGMODE", Gate::frequency, false, 3, "Pre:IsFreq#Symmetry"},
+    {"FREQOUTPTIMECONST", Gate::frequency, false, -1, ""},
+    {"FREQOUTPFAILSAFEMODE", Gate::frequency, false, 3, "Post:give_update_notice"},
+    {"FREQOUTPFAILSAFEVAL", Gate::failsafe_value, false, -1, ""},
+    {"FREQOUTPSIMMODE", Gate::frequency, false, 1, "Post:give_update_notice"},
+    {"FREQOUTPSIMVAL", Gate::simulation_value, false, -1, ""},
+    {"FREQOUTPSIGNAL", Gate::frequency, false, 3, ""},
+    {"PULSEOUTPASSIGN", Gate::pulse_assignment, false, 92, "Post:give_update_notice"},
+    {"PULSEOUTPVAL", Gate::pulse, false, -1, ""},
+    {"PULSEOUTPWIDTH", Gate::pulse, false, -1, ""},
+    {"PULSEOUTPMEASURINGMODE", Gate::pulse, false, 2, ""},
+    {"PULSEOUTPSIGNAL", Gate::pulse, false, 3, ""},
+    {"PULSEOUTPFAILSAFEMODE", Gate::pulse, false, 3, ""},
+};
+
+const Kind* kind_of(const std::string& item) {
+    for (const Kind& k : kinds)
+        if (item.size() == std::string(k.name).size() + 1 && item.starts_with(k.name)) return &k;
+    return nullptr;
+}
+
+std::string with_digit(std::string text, int n) {
+    std::replace(text.begin(), text.end(), '#', static_cast<char>('0' + n));
+    return text;
+}
+
+// The values of one grid row.
+struct Row {
+    int e2, e3;
+    int mode[2], freq_assign[2], pulse_assign[2], failsafe_mode[2], sim_mode[2];
+    int locking;
+};
+
+bool fitted(const Row& r, int n) {
+    return n == 1 ? (r.e2 == 68 || r.e3 == 68) : (r.e2 == 68 && r.e3 == 68);
+}
+
+// What the ladder gives, and the operands it reads in order.
+std::pair<bool, std::vector<std::string>> ladder(const Kind& k, const Row& r, int n) {
+    const std::string d = std::to_string(n);
+    const int i = n - 1;
+    std::vector<std::string> read = {"HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3"};
+    if (!fitted(r, n)) return {false, read};
+    const std::string mode = "PULSEFREQOUTPOPERATIONMODE" + d;
+    const bool frequency = r.mode[i] == 1 && r.freq_assign[i] != 0;
+    const bool pulse = r.mode[i] == 0 && r.pulse_assign[i] != 0;
+    auto also = [&](std::initializer_list<std::string> names) { read.insert(read.end(), names); };
+    switch (k.gate) {
+    case Gate::fitted: return {true, read};
+    case Gate::frequency_assignment: also({mode}); return {r.mode[i] == 1, read};
+    case Gate::frequency: also({mode, "FREQOUTPASSIGN" + d}); return {frequency, read};
+    case Gate::failsafe_value:
+        also({mode, "FREQOUTPASSIGN" + d, "FREQOUTPFAILSAFEMODE" + d});
+        return {frequency && r.failsafe_mode[i] == 1, read};
+    case Gate::simulation_value:
+        also({mode, "FREQOUTPASSIGN" + d, "FREQOUTPSIMMODE" + d});
+        return {frequency && r.sim_mode[i] == 1, read};
+    case Gate::pulse_assignment: also({mode}); return {r.mode[i] == 0, read};
+    case Gate::pulse: also({mode, "PULSEOUTPASSIGN" + d}); return {pulse, read};
+    }
+    return {};
+}
+
+std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < t.size(); ++i)
+        if (t[i].find(text) != std::string::npos) return i;
+    return t.size();
+}
+
+// The step of the common order that a line of an attribute trace belongs
+// to: 1 validity, 2 class flags, 3 label, 4 handling, 5 edit action, 6 unit,
+// 7 type; 0 for the reads of operands, which any step may make.
+int step_of(const std::string& l) {
+    if (l.starts_with("Obj: IDDVariable.SetValidity(")) return 1;
+    if (l.find("ClassFlags") != std::string::npos) return 2;
+    if (l.starts_with("Obj: IDDVariable.SetLabel(")) return 3;
+    if (l.starts_with("Obj: IDDVariable.SetHandling(")) return 4;
+    if (l.find("DDReferenceList") != std::string::npos || l.ends_with("\", 4)")) return 5;
+    if (l.starts_with("Obj: IDDVariable.SetConstantUnit(")) return 6;
+    if (l.find("VarType") != std::string::npos || l.find("DDEnumValue") != std::string::npos) return 7;
+    return 0;
+}
+
+// The order rules of an attribute trace; the first broken one, or "".
+std::string broken_rule(const Lines& t) {
+    int step = 0;
+    for (const auto& l : t) {
+        const int s = step_of(l);
+        if (s != 0 && s < step) return "out of step order: " + l;
+        step = std::max(step, s);
+    }
+    if (t.empty() || t.front() != "Obj: IDDVariable.SetValidity(true)") return "validity is not first";
+    std::size_t validity_calls = 0;
+    for (const auto& l : t) validity_calls += l.starts_with("Obj: IDDVariable.SetValidity(");
+    if (validity_calls != 2) return "validity set " + std::to_string(validity_calls) + " times";
+
+    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
+    if (clear == t.size()) return "class flags not cleared";
+    for (int n = 0; n <= 12; ++n)
+        if (clear + n >= t.size() || !t[clear + n].ends_with("SetFlag(" + std::to_string(n) + ", false)"))
+            return "class-flag clearing incomplete";
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].find("IDDVarClassFlags.SetFlag(") == std::string::npos) continue;
+        if (i < clear) return "class flag set before clearing";
+        if (i >= clear + 13 && t[i].ends_with(", false)")) return "class flag cleared twice";
+    }
+
+    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
+    if (withdraw == t.size() || t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)")
+        return "handling not cleared";
+    for (std::size_t i = 0; i < withdraw; ++i)
+        if (t[i].starts_with("Obj: IDDVariable.SetHandling(")) return "handling granted before clearing";
+    if (find_line(t, "Obj: IDDVariable.SetHandling(0, false)", withdraw + 1) < t.size()) return "handling cleared twice";
+
+    const std::size_t created = find_line(t, "new DDVarType -> ");
+    if (created < t.size()) {
+        if (!t[created + 1].starts_with("Obj: IDDVariable.SetVarType(")) return "new type not handed over at once";
+        for (std::size_t i = 0; i < created; ++i)
+            if (t[i].find("VarType") != std::string::npos) return "type call before the new type object";
+    }
+    return {};
+}
+
+class PulseOutputsSweep : public Description {
+protected:
+    void apply(const Row& r) {
+        set(u"HWBLOCKTABLEENTRY2", r.e2);
+        set(u"HWBLOCKTABLEENTRY3", r.e3);
+        for (int n = 1; n <= 2; ++n) {
+            const int i = n - 1;
+            const std::u16string d = n == 1 ? u"1" : u"2";
+            set(u"PULSEFREQOUTPOPERATIONMODE" + d, r.mode[i]);
+            set(u"FREQOUTPASSIGN" + d, r.freq_assign[i]);
+            set(u"PULSEOUTPASSIGN" + d, r.pulse_assign[i]);
+            set(u"FREQOUTPFAILSAFEMODE" + d, r.failsafe_mode[i]);
+            set(u"FREQOUTPSIMMODE" + d, r.sim_mode[i]);
+        }
+        set(u"HMISTATELOCKING", r.locking);
+    }
+};
+
+TEST_F(PulseOutputsSweep, EveryVariableUnderAGridOfValues) {
+    std::vector<std::u16string> names;
+    for (auto [from, to] : positions)
+        for (int p = from; p <= to; ++p) names.emplace_back(frame::catalogue::variables[p - 1]);
+    ASSERT_EQ(names.size(), 42u);
+
+    // Slot pairs: output 1 by slot 2, output 1 by slot 3, both, none.
+    const std::pair<int, int> slots[] = {{68, 96}, {72, 68}, {68, 68}, {255, 255}};
+    std::size_t rows = 0, valid = 0, invalid = 0;
+    std::set<std::string> seen_kinds;
+    std::size_t read_only_items = 0, flag_9_items = 0, pre_edit_items = 0, post_edit_items = 0;
+
+    for (auto [e2, e3] : slots) {
+        for (int mode = 0; mode <= 3; ++mode) {
+            for (int assign : {0, 29, 41}) {
+                for (int toggles = 0; toggles < 4; ++toggles) {
+                    const int a = toggles & 1, b = (toggles >> 1) & 1;
+                    // The twins differ: output 2 runs one mode further, with
+                    // the other switches.
+                    const Row r{e2,
+                                e3,
+                                {mode, (mode + 1) % 4},
+                                {assign, assign == 0 ? 29 : 0},
+                                {a ? 30 : 0, a ? 0 : 33},
+                                {a, b},
+                                {b, a},
+                                b ? 2 : 0};
+                    apply(r);
+                    ++rows;
+                    for (const auto& name16 : names) {
+                        const std::string name = com::utf8(name16);
+                        SCOPED_TRACE(name + " row " + std::to_string(rows));
+                        const Kind* k = kind_of(name);
+                        ASSERT_NE(k, nullptr);
+                        const int n = name.back() - '0';
+                        seen_kinds.insert(k->name);
+                        const auto [expected, operands] = ladder(*k, r, n);
+                        expected ? ++valid : ++invalid;
+
+                        // The validity builder: the ladder's reads, then True and the result.
+                        const auto check = compute(host::Kind::var_validity, name16);
+                        EXPECT_EQ(reads(check.trace), operands);
+                        EXPECT_EQ(check.validity, expected);
+                        ASSERT_GE(check.trace.size(), 3u);
+                        EXPECT_EQ(check.trace.front(), "Obj: IDDVariable.SetValidity(true)");
+                        const Lines validity_steps(check.trace.begin(), check.trace.end() - 1);
+
+                        // The attribute builder: its validity step is the validity builder.
+                        const Lines attrs = trace(host::Kind::var, name16);
+                        EXPECT_EQ(broken_rule(attrs), "");
+                        ASSERT_GE(attrs.size(), validity_steps.size());
+                        EXPECT_EQ(Lines(attrs.begin(), attrs.begin() + validity_steps.size()), validity_steps);
+
+                        auto* v = refkit::impl<refkit::DDVariable>(kit().registry().find(name16, 0)->object());
+                        EXPECT_EQ(v->validity(), expected);
+                        EXPECT_TRUE(v->readable());
+                        EXPECT_EQ(v->writable(), !k->read_only && r.locking > 0);
+                        const auto flags = v->class_flags().on();
+                        const bool flag_9 = flags == std::vector<LONG>{2, 9};
+                        EXPECT_TRUE(flags == std::vector<LONG>{2} || flag_9);
+                        EXPECT_EQ(v->help().written, false);
+
+                        const std::string action = with_digit(k->action, n);
+                        const auto* pre = v->pre_edit_actions();
+                        const auto* post = v->post_edit_actions();
+                        if (action.empty()) {
+                            EXPECT_EQ(pre, nullptr);
+                            EXPECT_EQ(post, nullptr);
+                        } else {
+                            const Lines set = pulse_outputs_testing::lines_with(attrs, "EditActions(");
+                            ASSERT_EQ(set.size(), 1u);
+                            const auto colon = action.find(':');
+                            EXPECT_TRUE(set.front().starts_with("Obj: IDDVariable.Set" + action.substr(0, colon)));
+                            const Lines added = pulse_outputs_testing::lines_with(attrs, "IDDReferenceList.Add(");
+                            ASSERT_EQ(added.size(), 1u);
+                            EXPECT_NE(added.front().find("(\"" + action.substr(colon + 1) + "\",4), 1, 0)"),
+                                      std::string::npos);
+                        }
+
+                        const auto& type = v->type();
+                        if (k->enum_limit >= 0) {
+                            EXPECT_EQ(type.kind(), 4);
+                            EXPECT_EQ(type.size(), 1);
+                            EXPECT_EQ(type.enum_limit(), k->enum_limit);
+                            EXPECT_EQ(find_line(attrs, "new DDVarType"), attrs.size());
+                            LONG last = -1;
+                            for (const auto& e : type.enum_values()) {
+                                EXPECT_GT(e.key, last) << "entries ascending";
+                                EXPECT_LE(e.key, k->enum_limit);
+                                EXPECT_EQ(e.entry->help(), u"");
+                                last = e.key;
+                            }
+                        } else {
+                            EXPECT_EQ(type.kind(), 0);
+                            EXPECT_LT(find_line(attrs, "new DDVarType"), attrs.size());
+                            ASSERT_NE(type.scaling_factor(), nullptr);
+                            EXPECT_EQ(type.arithmetic_option(), 0);
+                        }
+
+                        if (rows == 1) {
+                            read_only_items += k->read_only;
+                            flag_9_items += flag_9;
+                            pre_edit_items += pre != nullptr;
+                            post_edit_items += post != nullptr;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seen_kinds.size(), 21u);
+    EXPECT_EQ(read_only_items, 4u);   // terminal numbers and actual frequencies
+    EXPECT_EQ(flag_9_items, 2u);      // the actual frequencies
+    EXPECT_EQ(pre_edit_items, 2u);    // the frequency measuring modes
+    EXPECT_EQ(post_edit_items, 14u);  // operation modes, assignments, scale values, failsafe modes, simulation switches
+    EXPECT_GT(valid, 0u);
+    EXPECT_GT(invalid, valid);
+}
+
+}  // namespace
