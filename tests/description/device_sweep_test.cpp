@@ -1,0 +1,408 @@
+// Every variable of the totalizers, the status input, the supervision, the
+// simulation and the version information under a grid of the values that
+// their conditions read: the order that every attribute builder keeps, the
+// validity that both builders reach (against the rule each variable states),
+// and the attributes each must carry whatever the values are.
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "frame/catalogue.h"
+#include "tests/description/device_support.h"
+
+namespace {
+
+using namespace device_tests;
+using testing_support::Description;
+
+// Catalogue positions (1-based) of the subsystem's variables.
+constexpr std::pair<std::size_t, std::size_t> ranges[] = {{348, 354}, {377, 392}, {407, 472}};
+
+// The current values of one grid row, by name.
+using Values = std::map<std::u16string, int>;
+using Rule = std::function<bool(const Values&)>;
+
+enum class Write { never, lock, service };
+enum class Type { enumerated, floating, ascii };
+
+struct Expected {
+    std::u16string name;
+    std::vector<LONG> classes;
+    Write write;
+    Type type;
+    LONG limit_or_size;    // the enumeration limit, or the ASCII size
+    std::string pre_edit;  // "" for none
+    std::string post_edit;
+    Rule rule;  // empty: always valid
+};
+
+int at(const Values& x, const std::u16string& name) { return x.at(name); }
+int L(const Values& x) { return at(x, u"HMISTATELOCKING"); }
+std::u16string digit(int n) { return std::u16string(1, static_cast<char16_t>(u'0' + n)); }
+
+bool fitted(const Values& x, int slot) {
+    const int e = at(x, u"HWBLOCKTABLEENTRY" + digit(slot));
+    return e == 96 || e == 68 || e == 72 || e == 76;
+}
+
+std::vector<Expected> expectations() {
+    const std::vector<LONG> plain = {2}, counter = {2, 9};
+    const Rule service = [](const Values& x) { return L(x) == 2; };
+    const Rule status_input = [](const Values& x) { return at(x, u"HWBLOCKTABLEENTRY4") == 76; };
+    const Rule status_assigned = [](const Values& x) {
+        return at(x, u"HWBLOCKTABLEENTRY4") == 76 && at(x, u"STATEINPASSIGN") != 0;
+    };
+    std::vector<Expected> e = {
+        {u"STATEINPASSIGN", plain, Write::lock, Type::enumerated, 83, "", "give_update_notice", status_input},
+        {u"STATEINPACTIVELEVEL", plain, Write::lock, Type::enumerated, 1, "", "", status_assigned},
+        {u"STATEINPMINPULSEWIDTH", plain, Write::lock, Type::floating, 0, "", "", status_assigned},
+        {u"STATEINPNOMINALSTATE", counter, Write::never, Type::enumerated, 1, "", "", status_assigned},
+        {u"STATEINPSIM", plain, Write::lock, Type::enumerated, 1, "", "give_update_notice", status_assigned},
+        {u"STATEINPSIMVAL", plain, Write::lock, Type::enumerated, 1, "", "",
+         [=](const Values& x) { return status_assigned(x) && at(x, u"STATEINPSIM") == 1; }},
+        {u"STATEINPTERMINALNO", plain, Write::never, Type::enumerated, 3, "", "", status_input},
+
+        {u"SUPERVISIONASSIGNSYSERROR", plain, Write::lock, Type::enumerated, 1576, "IsPulseFreqAssign",
+         "give_update_notice", {}},
+        {u"SUPERVISIONCATEGORYSYSERROR", plain, Write::lock, Type::enumerated, 1, "", "",
+         [](const Values& x) { return at(x, u"SUPERVISIONASSIGNSYSERROR") != 0; }},
+        {u"SUPERVISIONASSIGNPROCERROR", plain, Write::lock, Type::enumerated, 56, "", "", {}},
+        {u"SUPERVISIONCATEGORYPROCERROR", plain, Write::lock, Type::enumerated, 1, "", "", {}},
+        {u"SUPERVISIONRECEIPTFAILURE", plain, Write::lock, Type::enumerated, 1, "", "", {}},
+        {u"SUPERVISIONALARMDELAY", plain, Write::lock, Type::floating, 0, "", "", {}},
+        {u"SUPERVISIONPRESENTSYSCONDSTRING", plain, Write::never, Type::ascii, 17, "", "", {}},
+        {u"SUPERVISIONPREVIOUSSYSCONDSTRING", plain, Write::never, Type::ascii, 17, "", "", {}},
+        {u"SUPERVISIONSIMFAILSAFEMODE", plain, Write::lock, Type::enumerated, 1, "", "", {}},
+        {u"SUPERVISIONSIMMEASVAR", plain, Write::lock, Type::enumerated, 3, "", "give_update_notice",
+         [](const Values& x) { return at(x, u"SENSSONICPARAMEASUREMENT1") != 0; }},
+        {u"SUPERVISIONSIMVAL", plain, Write::lock, Type::floating, 0, "", "",
+         [](const Values& x) {
+             return at(x, u"SENSSONICPARAMEASUREMENT1") != 0 && at(x, u"SUPERVISIONSIMMEASVAR") != 0;
+         }},
+        {u"SUPERVISIONRST", plain, Write::lock, Type::enumerated, 10, "", "", {}},
+        {u"SUPERVISIONRSTFCTBLOCKFAILURE", plain, Write::lock, Type::enumerated, 49, "", "", service},
+        {u"SUPERVISIONOPERATIONHOURS", counter, Write::never, Type::floating, 0, "", "", service},
+        {u"SUPERVISIONSIMMEASVARCH2", plain, Write::lock, Type::enumerated, 3, "", "give_update_notice",
+         [](const Values& x) { return at(x, u"SENSSONICPARAMEASUREMENT2") != 0; }},
+        {u"SUPERVISIONSIMVALCH2", plain, Write::lock, Type::floating, 0, "", "",
+         [](const Values& x) {
+             return at(x, u"SENSSONICPARAMEASUREMENT2") != 0 && at(x, u"SUPERVISIONSIMMEASVARCH2") != 0;
+         }},
+    };
+
+    // The totalizers, family by family as the catalogue lists them.
+    auto assigned = [](int n) {
+        return Rule([n](const Values& x) { return at(x, u"TOTASSIGN" + digit(n)) != 0; });
+    };
+    for (int n = 1; n <= 3; ++n)
+        e.push_back({u"TOTASSIGN" + digit(n), plain, Write::lock, Type::enumerated, 14, "", "give_update_notice", {}});
+    for (int n = 1; n <= 3; ++n)
+        e.push_back({u"TOTUNITVOL" + digit(n), plain, Write::lock, Type::enumerated, 21, "rd_SYSUNITARBITRARYVOL",
+                     "give_update_notice", assigned(n)});
+    for (int n = 1; n <= 3; ++n)
+        e.push_back({u"TOTMODE" + digit(n), plain, Write::lock, Type::enumerated, 2, "", "", assigned(n)});
+    for (int n = 1; n <= 3; ++n)
+        e.push_back({u"TOTRST" + digit(n), plain, Write::lock, Type::enumerated, 1, "", "", assigned(n)});
+    for (int n = 1; n <= 3; ++n)
+        e.push_back({u"TOTSUM" + digit(n), counter, Write::service, Type::floating, 0, "", "", assigned(n)});
+    for (int n = 1; n <= 3; ++n)
+        e.push_back({u"TOTOVERFLOW" + digit(n), counter, Write::service, Type::floating, 0, "", "", assigned(n)});
+    e.push_back({u"TOTSUMINVENT", counter, Write::never, Type::floating, 0, "", "", service});
+    e.push_back({u"TOTOVERFLOWINVENT", counter, Write::never, Type::floating, 0, "", "", service});
+    e.push_back({u"TOTALLRST", plain, Write::lock, Type::enumerated, 1, "", "", {}});
+    e.push_back({u"TOTALLFAILSAFEMODE", plain, Write::lock, Type::enumerated, 3, "", "", {}});
+
+    // The version information: all read only, class 2.
+    const Rule kmodl = [](const Values& x) { return at(x, u"VERSIONINFOKMODLSTATUS") != 0; };
+    const Rule kmodl_or_service = [](const Values& x) {
+        return at(x, u"VERSIONINFOKMODLSTATUS") != 0 || L(x) == 2;
+    };
+    auto info = [&](std::u16string name, Type type, LONG n, Rule rule) {
+        e.push_back({u"VERSIONINFO" + name, plain, Write::never, type, n, "", "", std::move(rule)});
+    };
+    info(u"DEVICEPRODID", Type::ascii, 16, {});
+    info(u"AMPHWREV", Type::ascii, 16, {});
+    info(u"AMPHWID", Type::ascii, 16, service);
+    info(u"AMPSWREV", Type::ascii, 16, {});
+    info(u"AMPSWID", Type::ascii, 16, service);
+    info(u"AMPPRODID", Type::ascii, 16, service);
+    info(u"VMEMSWREV", Type::ascii, 16, {});
+    info(u"KMODLSTATUS", Type::enumerated, 9, {});
+    info(u"KMODLSWOPTION", Type::enumerated, 0, kmodl_or_service);
+    info(u"KMODLHWREV", Type::ascii, 16, kmodl);
+    info(u"KMODLHWID", Type::ascii, 16, service);
+    info(u"KMODLSWREV", Type::ascii, 16, kmodl_or_service);
+    info(u"KMODLSWID", Type::ascii, 16, service);
+    info(u"KMODLPRODID", Type::ascii, 16, service);
+    info(u"INPOUTPTYPE", Type::enumerated, 11, {});
+    info(u"INPOUTPHWREV", Type::ascii, 17, {});
+    info(u"INPOUTPHWID", Type::ascii, 17, service);
+    info(u"INPOUTPSWREV", Type::ascii, 17, {});
+    info(u"INPOUTPSWID", Type::ascii, 17, service);
+    info(u"INPOUTPPRODID", Type::ascii, 17, service);
+    for (int k = 1; k <= 4; ++k) {
+        const Rule slot = k == 1 ? Rule() : Rule([k](const Values& x) { return fitted(x, k); });
+        const Rule slot_service = k == 1 ? service : Rule([k](const Values& x) { return fitted(x, k) && L(x) == 2; });
+        info(u"SUBINPOUTPTYPE" + digit(k), Type::enumerated, 11, slot);
+        info(u"SUBINPOUTPHWREV" + digit(k), Type::ascii, 17, slot);
+        info(u"SUBINPOUTPHWID" + digit(k), Type::ascii, 17, slot_service);
+        info(u"SUBINPOUTPSWREV" + digit(k), Type::ascii, 17, slot);
+        info(u"SUBINPOUTPSWID" + digit(k), Type::ascii, 17, slot_service);
+        info(u"SUBINPOUTPPRODID" + digit(k), Type::ascii, 17, slot_service);
+    }
+    return e;
+}
+
+// The operands that the builders read, each with the values the grid takes.
+const std::vector<std::pair<std::u16string, std::vector<int>>> operands = {
+    {u"HMISTATELOCKING", {0, 1, 2, 3, 2}},
+    {u"HWBLOCKTABLEENTRY2", {96, 68, 72, 76, 255}},
+    {u"HWBLOCKTABLEENTRY3", {255, 96, 68, 72, 76, 0}},
+    {u"HWBLOCKTABLEENTRY4", {76, 72, 255, 97}},
+    {u"SENSSONICPARAMEASUREMENT1", {0, 1, 5}},
+    {u"SENSSONICPARAMEASUREMENT2", {0, 3, 0, 2}},
+    {u"TOTASSIGN1", {0, 10}},
+    {u"TOTASSIGN2", {14, 0}},
+    {u"TOTASSIGN3", {0, 0, 12}},
+    {u"TOTUNITVOL1", {0, 10, 21, 22, -1}},
+    {u"TOTUNITVOL2", {21, 2, 20}},
+    {u"TOTUNITVOL3", {9, 21}},
+    {u"STATEINPASSIGN", {0, 4, 19}},
+    {u"STATEINPSIM", {1, 0, 1, 2, 1}},
+    {u"SUPERVISIONASSIGNSYSERROR", {0, 91}},
+    {u"SUPERVISIONSIMMEASVAR", {0, 1, 2, 3}},
+    {u"SUPERVISIONSIMMEASVARCH2", {3, 0, 1}},
+    {u"SYSUNITVOLFLOW", {9, 86, 88}},
+    {u"SYSUNITFLOWSPEED", {0, 1, 2}},
+    {u"VERSIONINFOKMODLSTATUS", {0, 5, 1}},
+    {u"is_FreqAssign1", {0, 1, 2}},
+    {u"is_FreqAssign2", {1, 0}},
+    {u"is_PulseAssign1", {0, 1}},
+    {u"is_PulseAssign2", {1, 0, -1}},
+    {u"is_StateAssign1", {0, 1}},
+    {u"is_StateAssign2", {0, 0, 1}},
+};
+
+std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < t.size(); ++i)
+        if (t[i].find(text) != std::string::npos) return i;
+    return t.size();
+}
+
+std::size_t count_lines(const Lines& t, const std::string& text) {
+    std::size_t n = 0;
+    for (const std::string& line : t)
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+// The order of an attribute builder's steps; returns the first rule broken.
+std::string broken_rule(const Lines& t, Type type) {
+    if (t.empty() || t.front() != "Obj: IDDVariable.SetValidity(true)") return "validity is not first";
+    const std::size_t validity_calls = count_lines(t, "IDDVariable.SetValidity(");
+    if (validity_calls > 2) return "validity set more than twice";
+    const std::size_t last_validity = validity_calls == 2 ? find_line(t, "IDDVariable.SetValidity(", 1) : 0;
+
+    // ClearVarClassFlags: 0 to 12 in rising order after the validity, then
+    // the flags, each on the set fetched anew.
+    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
+    if (clear == t.size() || clear < last_validity) return "class flags not cleared after the validity";
+    if (clear + 14 >= t.size()) return "trace ends in the class flags";
+    for (int n = 0; n <= 12; ++n)
+        if (!t[clear + static_cast<std::size_t>(n)].ends_with("SetFlag(" + std::to_string(n) + ", false)"))
+            return "class-flag clearing incomplete at " + std::to_string(n);
+    if (t[clear + 13] != "Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1" || !t[clear + 14].ends_with(", true)"))
+        return "class flag not set at once after clearing";
+    const std::size_t label = find_line(t, "Obj: IDDVariable.SetLabel(");
+    if (label == t.size() || label < clear) return "label not after the class flags";
+    if (count_lines(t, "Obj: IDDVariable.SetLabel(") != 1) return "label set more than once";
+
+    // ClearVarHandling once after the label, before the grants; read first.
+    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
+    if (withdraw == t.size() || withdraw < label || t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)")
+        return "handling not cleared after the label";
+    const std::size_t read = find_line(t, "Obj: IDDVariable.SetHandling(1, true)");
+    if (read == t.size() || read < withdraw) return "read not granted after clearing";
+    if (find_line(t, "Obj: IDDVariable.SetHandling(0, true)") < read) return "write granted before read";
+    if (count_lines(t, "SetHandling(") > 4) return "handling set more than once";
+
+    // Unit and edit actions after the handling, the type last.
+    const std::size_t unit = find_line(t, "Obj: IDDVariable.SetConstantUnit(");
+    if (unit < t.size() && unit < read) return "unit before the handling";
+    if (unit < t.size() && type != Type::floating) return "unit on a variable that is no float";
+    const std::size_t pre = find_line(t, "SetPreEditActions"), post = find_line(t, "SetPostEditActions");
+    if (pre < t.size() && post < pre) return "post-edit list before the pre-edit list";
+    const std::size_t type_start =
+        type == Type::floating ? find_line(t, "new DDVarType -> ") : find_line(t, "Obj: IDDVariable.VarType");
+    if (type_start == t.size()) return "no type";
+    if (type_start < read || (post < t.size() && type_start < post) || (pre < t.size() && type_start < pre) ||
+        (unit < t.size() && type_start < unit))
+        return "type not last";
+
+    if (type == Type::floating) {
+        if (t[type_start + 1] != "Obj: IDDVariable.SetVarType(DDVarType#1)") return "new type object not handed over";
+        if (count_lines(t, "new DDVarType") != 1) return "more than one new type object";
+    } else {
+        if (count_lines(t, "new DDVarType") != 0) return "new type object for a type that keeps its own";
+    }
+    return {};
+}
+
+bool writable(Write rule, int state) {
+    switch (rule) {
+    case Write::never: return false;
+    case Write::lock: return state > 0;
+    case Write::service: return state == 2;
+    }
+    return false;
+}
+
+std::string method_names(refkit::DDReferenceList* list) {
+    std::string names;
+    if (!list) return names;
+    for (const auto& r : list->list().entries()) {
+        auto* reference = refkit::impl<refkit::DDReference>(r.get());
+        if (!names.empty()) names += ",";
+        names += com::utf8(reference->name().value) + "/" + std::to_string(reference->kind());
+    }
+    return names;
+}
+
+std::string with_kind(const std::string& method) { return method.empty() ? method : method + "/4"; }
+
+class DeviceSweep : public Description {};
+
+TEST_F(DeviceSweep, TheSubsystemIsItsCatalogueRanges) {
+    const auto expected = expectations();
+    std::vector<std::u16string> catalogue;
+    for (const auto& [first, last] : ranges)
+        for (std::size_t p = first; p <= last; ++p) {
+            catalogue.emplace_back(frame::catalogue::variables[p - 1]);
+            EXPECT_EQ(frame::catalogue::variable_owners[p - 1], 5) << p;
+        }
+    std::vector<std::u16string> named;
+    for (const Expected& e : expected) named.push_back(e.name);
+    EXPECT_EQ(named.size(), 89u);
+    EXPECT_EQ(named, catalogue);
+}
+
+TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
+    const auto expected = expectations();
+    set(u"SYSUNITARBITRARYVOL", com::Variant::text(u"gal2"));
+    constexpr std::size_t rows = 60;
+    std::map<std::u16string, std::set<bool>> validities;
+    for (std::size_t row = 0; row < rows; ++row) {
+        // Each operand steps through its values at its own offset, so that
+        // the rows mix them.
+        Values x;
+        for (std::size_t i = 0; i < operands.size(); ++i) {
+            const auto& values = operands[i].second;
+            const int value = values[(row + 7 * i) % values.size()];
+            set(operands[i].first, value);
+            x[operands[i].first] = value;
+        }
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(com::utf8(e.name) + " in row " + std::to_string(row));
+            const Lines attrs = trace(host::Kind::var, e.name);
+            EXPECT_EQ(broken_rule(attrs, e.type), "");
+            EXPECT_EQ(broken_rule(trace(host::Kind::var_type, e.name), e.type), "");
+            EXPECT_EQ(count_lines(attrs, "IDDVariable.SetValidity(") == 2, static_cast<bool>(e.rule));
+
+            auto& v = computed<refkit::DDVariable>(host::Kind::var, e.name);
+            const bool valid = e.rule ? e.rule(x) : true;
+            EXPECT_EQ(v.validity(), valid);
+            validities[e.name].insert(valid);
+
+            // The validity builder: the same reads, in the same order, and
+            // the same answer, starting from either validity.
+            const std::size_t flags = find_line(attrs, "IDDVarClassFlags");
+            const Lines validity_part(attrs.begin(), attrs.begin() + static_cast<std::ptrdiff_t>(flags));
+            for (bool held : {false, true}) {
+                v.set_validity(held);
+                const auto result = compute(host::Kind::var_validity, e.name);
+                EXPECT_EQ(result.validity, valid);
+                EXPECT_EQ(reads(result.trace), reads(validity_part));
+                EXPECT_EQ(count_lines(result.trace, "SetValidity("), count_lines(validity_part, "SetValidity("));
+            }
+
+            EXPECT_EQ(v.class_flags().on(), e.classes);
+            EXPECT_TRUE(v.label().written && !v.label().value.empty());
+            EXPECT_FALSE(v.help().written);
+            EXPECT_TRUE(v.readable());
+            EXPECT_EQ(v.writable(), writable(e.write, x.at(u"HMISTATELOCKING")));
+            EXPECT_EQ(method_names(v.pre_edit_actions()), with_kind(e.pre_edit));
+            EXPECT_EQ(method_names(v.post_edit_actions()), with_kind(e.post_edit));
+            EXPECT_EQ(v.post_read_actions(), nullptr);
+
+            const refkit::DDVarType& type = v.type();
+            switch (e.type) {
+            case Type::enumerated: {
+                EXPECT_EQ(type.kind(), 4);
+                EXPECT_EQ(type.size(), 1);
+                EXPECT_EQ(type.enum_limit(), e.limit_or_size);
+                const auto values = entry_values(v);
+                EXPECT_FALSE(values.empty());
+                for (std::size_t i = 1; i < values.size(); ++i) {
+                    EXPECT_LT(values[i - 1], values[i]);
+                }
+                // EnumLimitRule never lies below an entry offered.
+                if (!values.empty()) {
+                    EXPECT_LE(values.back(), e.limit_or_size);
+                }
+                for (const auto& entry : type.enum_values()) {
+                    auto* ev = refkit::impl<refkit::DDEnumValue>(entry.entry.get());
+                    EXPECT_EQ(ev->help(), u"");
+                    EXPECT_EQ(ev->value(), entry.key);
+                }
+                break;
+            }
+            case Type::ascii:
+                EXPECT_EQ(type.kind(), 7);
+                EXPECT_EQ(type.size(), e.limit_or_size);
+                EXPECT_TRUE(type.enum_values().empty());
+                break;
+            case Type::floating:
+                EXPECT_EQ(type.kind(), 0);
+                EXPECT_EQ(type.arithmetic_option(), 0);
+                EXPECT_TRUE(v.unit().written);
+                EXPECT_NE(type.min_value(), nullptr);
+                EXPECT_NE(type.max_value(), nullptr);
+                break;
+            }
+        }
+    }
+
+    // Every conditional variable was seen both valid and invalid.
+    std::size_t conditional = 0;
+    for (const Expected& e : expected) {
+        if (!e.rule) continue;
+        ++conditional;
+        EXPECT_EQ(validities[e.name].size(), 2u) << com::utf8(e.name);
+    }
+    EXPECT_EQ(conditional, 64u);
+}
+
+// The totals of the subsystem: which variables carry class 9, how each is
+// written, which are conditional.
+TEST_F(DeviceSweep, Totals) {
+    const auto expected = expectations();
+    std::map<Write, std::size_t> writes;
+    std::size_t counters = 0, always = 0, enumerated = 0, floats = 0, ascii = 0;
+    for (const Expected& e : expected) {
+        ++writes[e.write];
+        if (e.classes.size() == 2) ++counters;
+        if (!e.rule) ++always;
+        (e.type == Type::enumerated ? enumerated : e.type == Type::floating ? floats : ascii)++;
+    }
+    EXPECT_EQ(counters, 10u);
+    EXPECT_EQ(always, 25u);
+    EXPECT_EQ(writes[Write::never], 51u);
+    EXPECT_EQ(writes[Write::lock], 32u);
+    EXPECT_EQ(writes[Write::service], 6u);
+    EXPECT_EQ(enumerated, 37u);
+    EXPECT_EQ(floats, 13u);
+    EXPECT_EQ(ascii, 39u);
+}
+
+}  // namespace
