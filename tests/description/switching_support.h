@@ -1,0 +1,251 @@
+// What the tests of the switching outputs share: the 42 variables with their
+// output and kind, told from their names; an independent model of when each
+// is valid and what its validity reads; and trace helpers.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "com/text.h"
+#include "frame/catalogue.h"
+#include "tests/description/fixture.h"
+
+namespace switching_support {
+
+using testing_support::Lines;
+
+enum class Kind {
+    switch_function,
+    on_value,
+    off_value,
+    on_delay,
+    off_delay,
+    time_constant,
+    measuring_mode,
+    actual_state,
+    simulation_switch,
+    simulated_state,
+    terminal_number,
+};
+
+struct Variable {
+    std::u16string name;
+    bool relay;
+    int n;
+    Kind kind;
+};
+
+// The middle of each item name, per output type.
+inline Kind kind_of(const std::string& middle, bool relay) {
+    static const std::map<std::string, Kind> status = {
+        {"ASSIGN", Kind::switch_function},        {"ONVAL", Kind::on_value},
+        {"OFFVAL", Kind::off_value},              {"PICKUPDELAY", Kind::on_delay},
+        {"DROPOUTDELAY", Kind::off_delay},        {"TIMECONST", Kind::time_constant},
+        {"MEASURINGMODE", Kind::measuring_mode},  {"NOMINALSTATE", Kind::actual_state},
+        {"SIMSWITCHPOINT", Kind::simulation_switch}, {"SIMVAL", Kind::simulated_state},
+    };
+    static const std::map<std::string, Kind> relays = {
+        {"ASSIGN", Kind::switch_function},       {"VALON", Kind::on_value},
+        {"VALOFF", Kind::off_value},             {"PICKUPDELAY", Kind::on_delay},
+        {"DROPOUTDELAY", Kind::off_delay},       {"TIMECONST", Kind::time_constant},
+        {"MEASURINGMODE", Kind::measuring_mode}, {"NOMINALSTATE", Kind::actual_state},
+        {"SIMMODE", Kind::simulation_switch},    {"SIMVAL", Kind::simulated_state},
+        {"TERMINALNO", Kind::terminal_number},
+    };
+    const auto& table = relay ? relays : status;
+    auto it = table.find(middle);
+    if (it == table.end()) throw std::runtime_error("unknown switching variable " + middle);
+    return it->second;
+}
+
+// The catalogue's variables of the switching outputs, in catalogue order.
+inline std::vector<Variable> switching_variables() {
+    std::vector<Variable> out;
+    const auto& names = frame::catalogue::variables;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (frame::catalogue::variable_owners[i] != 9) continue;
+        const std::string name = com::utf8(names[i]);
+        const bool relay = name.starts_with("STATERELOUTP");
+        const std::size_t prefix = relay ? 12 : 9;
+        const std::string middle = name.substr(prefix, name.size() - prefix - 1);
+        out.push_back({std::u16string(names[i]), relay, name.back() - '0', kind_of(middle, relay)});
+    }
+    return out;
+}
+
+// The current values that the switching outputs' conditions read.
+struct Values {
+    int e2 = 255, e3 = 255, e4 = 255;
+    int mode[2] = {0, 0};           // PULSEFREQOUTPOPERATIONMODEn
+    int status_assign[2] = {0, 0};  // STATEOUTPASSIGNn
+    int relay_assign[2] = {0, 0};   // STATERELOUTPASSIGNn
+    int status_sim[2] = {0, 0};     // STATEOUTPSIMSWITCHPOINTn
+    int relay_sim[2] = {0, 0};      // STATERELOUTPSIMMODEn
+};
+
+inline bool fitted(const Variable& v, const Values& x) {
+    if (!v.relay) return v.n == 1 ? (x.e2 == 68 || x.e3 == 68) : (x.e2 == 68 && x.e3 == 68);
+    const int relays = (x.e2 == 72) + (x.e3 == 72) + (x.e4 == 72);
+    return relays >= v.n;
+}
+
+// Whether the variable is valid under these values.
+inline bool expected_validity(const Variable& v, const Values& x) {
+    if (!fitted(v, x)) return false;
+    const int i = v.n - 1;
+    const bool mode_ok = v.relay || x.mode[i] == 2;
+    const int a = v.relay ? x.relay_assign[i] : x.status_assign[i];
+    const int sim = v.relay ? x.relay_sim[i] : x.status_sim[i];
+    const bool on_range = a >= 19 && a <= 83;
+    const bool off_range = (a >= 19 && a <= 21) || (a >= 62 && a <= 83);
+    switch (v.kind) {
+    case Kind::switch_function: return mode_ok;
+    case Kind::terminal_number: return true;
+    case Kind::actual_state:
+    case Kind::simulation_switch: return mode_ok && a != 0;
+    case Kind::simulated_state: return mode_ok && a != 0 && sim == 1;
+    case Kind::on_value:
+    case Kind::on_delay:
+    case Kind::time_constant: return mode_ok && on_range;
+    case Kind::off_value:
+    case Kind::off_delay:
+    case Kind::measuring_mode: return mode_ok && off_range;
+    }
+    return false;
+}
+
+inline std::string digit(const Variable& v) { return std::to_string(v.n); }
+
+// The names that the validity step reads, in order.
+inline std::vector<std::string> expected_validity_reads(const Variable& v, const Values& x) {
+    std::vector<std::string> r;
+    if (!v.relay)
+        r = {"HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3"};
+    else if (v.n == 1)
+        r = {"HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3", "HWBLOCKTABLEENTRY4"};
+    else
+        r = {"HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3", "HWBLOCKTABLEENTRY3",
+             "HWBLOCKTABLEENTRY4", "HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY4"};
+    if (!fitted(v, x)) return r;
+    const std::string m = "PULSEFREQOUTPOPERATIONMODE" + digit(v);
+    const std::string a = (v.relay ? "STATERELOUTPASSIGN" : "STATEOUTPASSIGN") + digit(v);
+    const std::string s = (v.relay ? "STATERELOUTPSIMMODE" : "STATEOUTPSIMSWITCHPOINT") + digit(v);
+    std::vector<std::string> own;
+    switch (v.kind) {
+    case Kind::switch_function: own = v.relay ? std::vector<std::string>{} : std::vector<std::string>{m}; break;
+    case Kind::terminal_number: break;
+    case Kind::actual_state:
+    case Kind::simulation_switch:
+        own = v.relay ? std::vector<std::string>{a} : std::vector<std::string>{m, a};
+        break;
+    case Kind::simulated_state:
+        own = v.relay ? std::vector<std::string>{a, s} : std::vector<std::string>{m, a, s};
+        break;
+    case Kind::on_value:
+    case Kind::on_delay:
+    case Kind::time_constant:
+        own = v.relay ? std::vector<std::string>{a, a} : std::vector<std::string>{m, a, a};
+        break;
+    case Kind::off_value:
+    case Kind::off_delay:
+    case Kind::measuring_mode:
+        own = v.relay ? std::vector<std::string>{a, a, a, a} : std::vector<std::string>{a, a, a, a, m};
+        break;
+    }
+    r.insert(r.end(), own.begin(), own.end());
+    return r;
+}
+
+// The names of the variables read in a stretch of trace (references of item
+// kind 0), in order.
+inline std::vector<std::string> reads(const Lines& t, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+    std::vector<std::string> out;
+    const std::string init = ": IDDReference.Init(\"";
+    for (std::size_t i = from; i < t.size() && i < to; ++i) {
+        const std::size_t at = t[i].find(init);
+        if (at == std::string::npos || !t[i].ends_with("\", 0)")) continue;
+        const std::size_t start = at + init.size();
+        out.push_back(t[i].substr(start, t[i].size() - 5 - start));
+    }
+    return out;
+}
+
+// Index of the n-th (1-based) line that contains text, or t.size().
+inline std::size_t nth_line(const Lines& t, const std::string& text, int n = 1) {
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i].find(text) != std::string::npos && --n == 0) return i;
+    return t.size();
+}
+
+// An expected trace, written step by step; references and the variables that
+// the kernel hands out are numbered as the kit numbers them.
+class ExpectedTrace {
+public:
+    ExpectedTrace& line(const std::string& l) {
+        lines_.push_back(l);
+        return *this;
+    }
+    ExpectedTrace& read(const std::string& name, const std::string& value) {
+        const std::string r = "DDReference#" + std::to_string(++references_);
+        auto [it, added] = variables_.emplace(name, static_cast<int>(variables_.size()) + 1);
+        const std::string var = "DDVariable#" + std::to_string(it->second);
+        line("new DDReference -> " + r);
+        line(r + ": IDDReference.Init(\"" + name + "\", 0)");
+        line("Kernel: IKernel.GetVariable(" + r + "(\"" + name + "\",0)) -> " + var);
+        line(var + ": IDDVariable.Value -> " + value);
+        return *this;
+    }
+    ExpectedTrace& read(const std::string& name, int value) { return read(name, "I2:" + std::to_string(value)); }
+    ExpectedTrace& class_flags(std::initializer_list<int> flags) {
+        line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
+        for (int n = 0; n <= 12; ++n) line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
+        for (int f : flags) {
+            line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
+            line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(f) + ", true)");
+        }
+        return *this;
+    }
+    // ClearVarHandling, then LockRule with the access state's value.
+    ExpectedTrace& lock_rule(int locking) {
+        line("Obj: IDDVariable.SetHandling(0, false)");
+        line("Obj: IDDVariable.SetHandling(1, false)");
+        read("HMISTATELOCKING", locking);
+        line("Obj: IDDVariable.SetHandling(1, true)");
+        if (locking > 0) line("Obj: IDDVariable.SetHandling(0, true)");
+        return *this;
+    }
+    // One method as the post-edit (or pre-edit) action.
+    ExpectedTrace& action(const std::string& method, const char* which = "SetPostEditActions") {
+        const std::string r = "DDReference#" + std::to_string(++references_);
+        line("new DDReferenceList -> DDReferenceList#1");
+        line("new DDReference -> " + r);
+        line(r + ": IDDReference.Init(\"" + method + "\", 4)");
+        line("DDReferenceList#1: IDDReferenceList.Add(" + r + "(\"" + method + "\",4), 1, 0)");
+        line(std::string("Obj: IDDVariable.") + which + "(DDReferenceList#1)");
+        return *this;
+    }
+    // A new float type with its defaults, then the own format and limits.
+    ExpectedTrace& float_type(const std::string& format, const std::string& min, const std::string& max) {
+        line("new DDVarType -> DDVarType#1");
+        line("Obj: IDDVariable.SetVarType(DDVarType#1)");
+        for (const std::string& call :
+             {std::string("SetKind(0)"), std::string("SetScalingFactor(I2:1)"), std::string("SetDisplayFormat(\"%G\")"),
+              std::string("SetEditFormat(\"%G\")"), std::string("SetArithmeticOption(0)"),
+              "SetDisplayFormat(\"" + format + "\")", "SetEditFormat(\"" + format + "\")", "SetMinValue(0, " + min + ")",
+              "SetMaxValue(0, " + max + ")"}) {
+            line("Obj: IDDVariable.VarType -> DDVarType#1");
+            line("DDVarType#1: IDDVarType." + call);
+        }
+        return *this;
+    }
+    const Lines& lines() const { return lines_; }
+
+private:
+    Lines lines_;
+    int references_ = 0;
+    std::map<std::string, int> variables_;
+};
+
+}  // namespace switching_support
