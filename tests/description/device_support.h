@@ -105,6 +105,16 @@ inline std::vector<std::string> reads(const Lines& t) {
     return names;
 }
 
+// A trace with every occurrence of each text replaced, in the order given
+// (a twin's trace from its first instance's).
+inline Lines replaced(Lines t, std::initializer_list<std::pair<std::string, std::string>> substitutions) {
+    for (std::string& line : t)
+        for (const auto& [from, to] : substitutions)
+            for (auto at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
+                line.replace(at, from.size(), to);
+    return t;
+}
+
 // The values of a variable's enumeration entries, in the order added.
 inline std::vector<LONG> entry_values(const refkit::DDVariable& v) {
     std::vector<LONG> values;
