@@ -33,7 +33,7 @@ inline constexpr std::array<OutputNames, 3> output_names{{
 }};
 
 template <int N>
-requires(N >= 1 && N <= 3) inline constexpr const OutputNames& names = output_names[N - 1];
+inline constexpr const OutputNames& names = output_names[N - 1];
 
 // Output n's assignment.
 template <int N>
@@ -47,7 +47,8 @@ inline constexpr frame::Operand slot3 = frame::var(u"HWBLOCKTABLEENTRY3");
 inline constexpr int current_output_module = 96;
 
 template <int N>
-requires(N == 2 || N == 3) inline constexpr auto present = [] {
+inline constexpr auto present = [] {
+    static_assert(N == 2 || N == 3, "output 1 is always present");
     if constexpr (N == 2)
         return slot2 == current_output_module || slot3 == current_output_module;
     else

@@ -1,0 +1,297 @@
+// Every variable of the current outputs under a grid of the values that their
+// conditions read: the calls every attribute builder must keep in order, and
+// validity, write permission, classes, units and entries against a model of
+// the three outputs.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "frame/catalogue.h"
+#include "tests/description/fixture.h"
+
+namespace {
+
+using testing_support::Description;
+using testing_support::Lines;
+
+// Catalogue positions (1-based) of the current outputs' variables.
+constexpr int first_position = 87;
+constexpr int last_position = 125;
+
+std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < t.size(); ++i)
+        if (t[i].find(text) != std::string::npos) return i;
+    return t.size();
+}
+
+bool mentions(const Lines& t, const std::string& variable) {
+    return find_line(t, "Init(\"" + variable + "\", 0)") < t.size();
+}
+
+// The first order rule that an attribute-builder trace breaks, or "".
+std::string broken_rule(const Lines& t, bool enumerated) {
+    if (t.empty() || t.front() != "Obj: IDDVariable.SetValidity(true)") return "validity is not first";
+
+    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
+    if (clear == t.size()) return "class flags not cleared";
+    for (std::size_t i = 0; i < clear; ++i)
+        if (t[i].find("IDDVarClassFlags.SetFlag(") != std::string::npos) return "class flag set before clearing";
+    for (int n = 0; n <= 12; ++n) {
+        const std::size_t i = clear + static_cast<std::size_t>(n);
+        if (i >= t.size() || !t[i].ends_with("IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)"))
+            return "class-flag clearing incomplete at " + std::to_string(n);
+    }
+    if (find_line(t, "SetFlag(0, false)", clear + 1) < t.size()) return "class flags cleared twice";
+    if (clear + 14 >= t.size() || !t[clear + 14].ends_with("IDDVarClassFlags.SetFlag(2, true)"))
+        return "class 2 not set at once after clearing";
+
+    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
+    if (withdraw == t.size() || withdraw + 1 >= t.size() || t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)")
+        return "handling not cleared";
+    if (find_line(t, "Obj: IDDVariable.SetHandling(0, false)", withdraw + 1) < t.size())
+        return "handling cleared twice";
+    for (std::size_t i = 0; i < withdraw; ++i)
+        if (t[i].starts_with("Obj: IDDVariable.SetHandling(")) return "handling granted before clearing";
+
+    const std::size_t created = find_line(t, "new DDVarType -> ");
+    if (enumerated) {
+        if (created < t.size()) return "an enumeration got a new type object";
+    } else {
+        if (created == t.size()) return "a float kept its type object";
+        if (find_line(t, "new DDVarType -> ", created + 1) < t.size()) return "two new type objects";
+        if (created + 1 >= t.size() || !t[created + 1].starts_with("Obj: IDDVariable.SetVarType("))
+            return "new type object not handed over at once";
+        for (std::size_t i = 0; i < created; ++i)
+            if (t[i].starts_with("Obj: IDDVariable.VarType")) return "type call before the new type object";
+    }
+    return {};
+}
+
+// The values the conditions of the current outputs read.
+struct State {
+    int slot2, slot3;
+    std::array<int, 3> assign, sim_mode, adj_sel;
+    int locking;
+    int channel1, channel2;
+    std::array<int, 2> symmetry_flag;  // outputs 2 and 3
+    double value_4ma1, value_20ma1;
+    int volume_flow_unit, velocity_unit;
+};
+
+// What the description says of one variable in one state.
+struct Expected {
+    bool valid;
+    bool writable;
+    std::vector<LONG> classes;
+    std::optional<LONG> limit;  // enumerations
+    std::vector<LONG> entries;  // enumerations
+    std::u16string unit;        // floats
+};
+
+bool present(const State& s, int n) {
+    if (n == 1) return true;
+    if (n == 2) return s.slot2 == 96 || s.slot3 == 96;
+    return s.slot2 == 96 && s.slot3 == 96;
+}
+
+std::vector<LONG> assignment_entries(const State& s) {
+    const bool c1 = s.channel1 != 0, c2 = s.channel2 != 0, service = s.locking == 2;
+    std::vector<LONG> e = {0};
+    if (c1) e.push_back(30);
+    if (c2) e.push_back(31);
+    if (c1 && c2) e.insert(e.end(), {32, 33, 34});
+    if (c1) e.push_back(40);
+    if (c2) e.push_back(41);
+    if (c1 && c2) e.push_back(42);
+    if (c1) e.push_back(49);
+    if (c2) e.push_back(50);
+    if (c1 && c2) e.push_back(51);
+    if (c1 && service) e.push_back(54);
+    if (c2 && service) e.push_back(55);
+    if (c1 && service) e.push_back(56);
+    if (c2 && service) e.push_back(57);
+    return e;
+}
+
+std::u16string scale_unit(const State& s, int n) {
+    if (!present(s, n)) return u"";
+    const int a = s.assign[static_cast<std::size_t>(n - 1)];
+    if (a >= 30 && a <= 34) {
+        if (s.volume_flow_unit == 10) return u"|en|m³/h";
+        if (s.volume_flow_unit == 86) return u"Gal";  // the user's own text
+        return u"";
+    }
+    if ((a >= 40 && a <= 42) || (a >= 49 && a <= 51)) {
+        if (s.velocity_unit == 0) return u"|en|m/s";
+        if (s.velocity_unit == 1) return u"|en|ft/s";
+        return u"";
+    }
+    if (a == 54 || a == 55) return u"ns";
+    if (a == 56 || a == 57) return u"us";
+    return u"";
+}
+
+Expected expected(const State& s, const std::string& family, int n) {
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    const bool assigned = present(s, n) && s.assign[i] != 0;
+    const bool lock_rule = s.locking > 0;
+    if (family == "CURROUTPASSIGN") return {present(s, n), lock_rule, {2}, 590, assignment_entries(s), {}};
+    if (family == "CURROUTPTERMINALNO") return {present(s, n), false, {2}, 3, {0, 1, 2, 3}, {}};
+    if (family == "CURROUTPSPAN") {
+        if (n == 1) return {assigned, lock_rule, {2}, 9, {2, 5, 7, 9}, {}};
+        return {assigned, lock_rule, {2}, 8, {0, 1, 3, 4, 6, 8}, {}};
+    }
+    if (family == "CURROUTPMEASURINGMODE") {
+        const bool symmetric =
+            n == 1 ? (s.value_4ma1 <= 0 && s.value_20ma1 <= 0) || (s.value_4ma1 >= 0 && s.value_20ma1 >= 0)
+                   : s.symmetry_flag[i - 1] == 1;
+        return {assigned, lock_rule, {2}, 3, symmetric ? std::vector<LONG>{0, 1, 2} : std::vector<LONG>{0, 2}, {}};
+    }
+    if (family == "CURROUTPFAILSAFEMODE") return {assigned, lock_rule, {2}, 3, {0, 1, 2, 3}, {}};
+    if (family == "CURROUTPTIMECONST") return {assigned, lock_rule, {2}, {}, {}, u"|en|s"};
+    if (family == "CURROUTPASSIGNEDVAL04MA" || family == "CURROUTPASSIGNEDVAL20MA")
+        return {assigned, lock_rule, {2}, {}, {}, scale_unit(s, n)};
+    if (family == "CURROUTPSIMMODE") return {assigned, lock_rule, {2}, 1, {0, 1}, {}};
+    if (family == "CURROUTPSIMVAL") return {assigned && s.sim_mode[i] == 1, lock_rule, {2}, {}, {}, u"|en|mA"};
+    if (family == "CURROUTPNOMINALCURR") return {assigned, false, {2, 9}, {}, {}, u"|en|mA"};
+    if (family == "CURROUTPADJSEL") return {assigned && s.locking == 2, lock_rule, {2}, 2, {0, 1, 2}, {}};
+    if (family == "CURROUTPADJVAL")
+        return {assigned && s.adj_sel[i] != 0 && s.locking == 2, lock_rule, {2}, {}, {}, u"|en|mA"};
+    ADD_FAILURE() << "unknown family " << family;
+    return {};
+}
+
+class CurrentOutputsSweep : public Description {
+protected:
+    void apply(const State& s) {
+        set(u"HWBLOCKTABLEENTRY2", s.slot2);
+        set(u"HWBLOCKTABLEENTRY3", s.slot3);
+        const std::u16string digits = u"123";
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::u16string n(1, digits[i]);
+            set(u"CURROUTPASSIGN" + n, s.assign[i]);
+            set(u"CURROUTPSIMMODE" + n, s.sim_mode[i]);
+            set(u"CURROUTPADJSEL" + n, s.adj_sel[i]);
+        }
+        set(u"HMISTATELOCKING", s.locking);
+        set(u"SENSSONICPARAMEASUREMENT1", s.channel1);
+        set(u"SENSSONICPARAMEASUREMENT2", s.channel2);
+        set(u"is_Curr2Symmetry", s.symmetry_flag[0]);
+        set(u"is_Curr3Symmetry", s.symmetry_flag[1]);
+        set(u"CURROUTPASSIGNEDVAL04MA1", com::Variant::r8(s.value_4ma1));
+        set(u"CURROUTPASSIGNEDVAL20MA1", com::Variant::r8(s.value_20ma1));
+        set(u"SYSUNITVOLFLOW", s.volume_flow_unit);
+        set(u"SYSUNITARBITRARYVOL", com::Variant::text(u"Gal"));
+        set(u"SYSUNITFLOWSPEED", s.velocity_unit);
+    }
+};
+
+TEST_F(CurrentOutputsSweep, EveryVariableUnderAGridOfValues) {
+    const std::pair<int, int> slots[] = {{96, 68}, {68, 96}, {96, 96}, {255, 255}};
+    const std::pair<int, int> channels[] = {{0, 0}, {1, 0}, {0, 3}, {2, 5}};
+    const int assignments[] = {0, 30, 41, 54, 56, 0, 49};
+    const std::pair<double, double> scale[] = {{0, -5}, {-2, 10}, {3, 4}, {-1, -0.5}};
+    const int volume_units[] = {10, 86, 88};
+    const int velocity_units[] = {0, 1, 2};
+
+    std::set<std::string> with_builder, with_condition, validity_varies;
+    std::map<std::string, bool> first_validity;
+    int row = 0;
+    for (const auto& [slot2, slot3] : slots) {
+        for (int locking = 0; locking <= 3; ++locking) {
+            for (const auto& [channel1, channel2] : channels) {
+                ++row;
+                const auto r = static_cast<std::size_t>(row);
+                State s{slot2,
+                        slot3,
+                        {assignments[r % 7], assignments[(r + 2) % 7], assignments[(r + 5) % 7]},
+                        {row % 2, (row / 2) % 2, (row + 1) % 2},
+                        {row % 3, (row + 1) % 3, (row + 2) % 3},
+                        locking,
+                        channel1,
+                        channel2,
+                        {row % 3, (row + 1) % 3},
+                        scale[r % 4].first,
+                        scale[r % 4].second,
+                        volume_units[r % 3],
+                        velocity_units[(r / 3) % 3]};
+                apply(s);
+
+                for (int position = first_position; position <= last_position; ++position) {
+                    const std::u16string_view name =
+                        frame::catalogue::variables[static_cast<std::size_t>(position - 1)];
+                    ASSERT_EQ(frame::catalogue::variable_owners[static_cast<std::size_t>(position - 1)], 7);
+                    const std::string text = com::utf8(name);
+                    const std::string family = text.substr(0, text.size() - 1);
+                    const int n = text.back() - '0';
+                    SCOPED_TRACE(text + " in row " + std::to_string(row));
+                    const Expected want = expected(s, family, n);
+                    const bool enumerated = want.limit.has_value();
+
+                    const auto attrs = compute(host::Kind::var, name);
+                    if (attrs.trace.empty()) continue;
+                    with_builder.insert(text);
+                    EXPECT_EQ(broken_rule(attrs.trace, enumerated), "");
+                    auto& v = *refkit::impl<refkit::DDVariable>(attrs.object.get());
+
+                    // The validity builder makes the attribute builder's first
+                    // calls, no more, and both give the model's validity.
+                    const auto validity = compute(host::Kind::var_validity, name);
+                    ASSERT_FALSE(validity.trace.empty());
+                    const Lines steps(validity.trace.begin(), validity.trace.end() - 1);
+                    EXPECT_EQ(testing_support::slice(attrs.trace, 0, steps.size()), steps);
+                    EXPECT_EQ(validity.validity, want.valid);
+                    EXPECT_EQ(v.validity(), want.valid);
+                    if (steps.size() > 1) with_condition.insert(text);
+                    if (!first_validity.contains(text)) first_validity[text] = want.valid;
+                    if (first_validity[text] != want.valid) validity_varies.insert(text);
+
+                    // Output 1 never reads the module table; an absent output
+                    // reads none of its own operands.
+                    EXPECT_EQ(mentions(attrs.trace, "HWBLOCKTABLEENTRY2"), n != 1);
+                    if (!present(s, n)) {
+                        const std::string digit(1, static_cast<char>('0' + n));
+                        for (const char* operand : {"CURROUTPASSIGN", "CURROUTPSIMMODE", "CURROUTPADJSEL"}) {
+                            EXPECT_FALSE(mentions(attrs.trace, operand + digit)) << operand;
+                        }
+                    }
+
+                    EXPECT_TRUE(v.readable());
+                    EXPECT_EQ(v.writable(), want.writable);
+                    EXPECT_EQ(v.class_flags().on(), want.classes);
+                    EXPECT_FALSE(v.help().written);
+                    const refkit::DDVarType& type = v.type();
+                    if (enumerated) {
+                        EXPECT_EQ(type.kind(), 4);
+                        EXPECT_EQ(type.size(), 1);
+                        EXPECT_EQ(type.enum_limit(), want.limit);
+                        std::vector<LONG> keys;
+                        for (const auto& e : type.enum_values()) {
+                            keys.push_back(e.key);
+                            EXPECT_EQ(e.entry->value(), e.key);
+                            EXPECT_TRUE(e.entry->help() == u"");
+                        }
+                        EXPECT_EQ(keys, want.entries);
+                        EXPECT_FALSE(v.unit().written);
+                    } else {
+                        EXPECT_EQ(type.kind(), 0);
+                        EXPECT_FALSE(type.size().has_value());
+                        EXPECT_FALSE(type.enum_limit().has_value());
+                        EXPECT_TRUE(v.unit() == want.unit) << com::utf8(v.unit().value);
+                    }
+                }
+            }
+        }
+    }
+    // All 39 have builders; all but the assignment and terminal number of
+    // output 1 have a condition, and each of those conditions can fail.
+    EXPECT_EQ(with_builder.size(), 39u);
+    EXPECT_EQ(with_condition.size(), 37u);
+    EXPECT_FALSE(with_condition.contains("CURROUTPASSIGN1"));
+    EXPECT_FALSE(with_condition.contains("CURROUTPTERMINALNO1"));
+    EXPECT_EQ(validity_varies, with_condition);
+}
+
+}  // namespace
