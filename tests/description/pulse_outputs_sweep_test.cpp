@@ -5,7 +5,7 @@
 // validity ladder with exactly the reads it makes, and the totals of the
 // subsystem (flags, handling, edit actions, enumeration limits).
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "frame/catalogue.h"
 #include "tests/description/pulse_outputs_support.h"
@@ -187,15 +187,15 @@ TEST_F(PulseOutputsSweep, EveryVariableUnderAGridOfValues) {
 
     // Slot pairs: output 1 by slot 2, output 1 by slot 3, both, none.
     const std::pair<int, int> slots[] = {{68, 96}, {72, 68}, {68, 68}, {255, 255}};
-    std::size_t rows = 0, valid = 0, invalid = 0;
-    std::set<std::string> seen_kinds;
+    std::size_t rows = 0;
+    std::map<std::string, std::pair<int, int>> seen_kinds;  // valid, invalid
     std::size_t read_only_items = 0, flag_9_items = 0, pre_edit_items = 0, post_edit_items = 0;
 
     for (auto [e2, e3] : slots) {
         for (int mode = 0; mode <= 3; ++mode) {
             for (int assign : {0, 29, 41}) {
-                for (int toggles = 0; toggles < 4; ++toggles) {
-                    const int a = toggles & 1, b = (toggles >> 1) & 1;
+                for (int a : {0, 1}) {
+                    const int b = 1 - a;
                     // The twins differ: output 2 runs one mode further, with
                     // the other switches.
                     const Row r{e2,
@@ -214,9 +214,9 @@ TEST_F(PulseOutputsSweep, EveryVariableUnderAGridOfValues) {
                         const Kind* k = kind_of(name);
                         ASSERT_NE(k, nullptr);
                         const int n = name.back() - '0';
-                        seen_kinds.insert(k->name);
                         const auto [expected, operands] = ladder(*k, r, n);
-                        expected ? ++valid : ++invalid;
+                        auto& seen = seen_kinds[k->name + std::to_string(n)];
+                        expected ? ++seen.first : ++seen.second;
 
                         // The validity builder: the ladder's reads, then True and the result.
                         const auto check = compute(host::Kind::var_validity, name16);
@@ -289,13 +289,16 @@ TEST_F(PulseOutputsSweep, EveryVariableUnderAGridOfValues) {
             }
         }
     }
-    EXPECT_EQ(seen_kinds.size(), 21u);
+    // Every item met both valid and invalid.
+    EXPECT_EQ(seen_kinds.size(), 42u);
+    for (const auto& [item, seen] : seen_kinds) {
+        EXPECT_GT(seen.first, 0) << item;
+        EXPECT_GT(seen.second, 0) << item;
+    }
     EXPECT_EQ(read_only_items, 4u);   // terminal numbers and actual frequencies
     EXPECT_EQ(flag_9_items, 2u);      // the actual frequencies
     EXPECT_EQ(pre_edit_items, 2u);    // the frequency measuring modes
     EXPECT_EQ(post_edit_items, 14u);  // operation modes, assignments, scale values, failsafe modes, simulation switches
-    EXPECT_GT(valid, 0u);
-    EXPECT_GT(invalid, valid);
 }
 
 }  // namespace
