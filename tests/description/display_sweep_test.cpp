@@ -179,7 +179,7 @@ TEST_F(DisplaySweep, TheSubsystemIsCatalogueRange) {
 TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
     set(u"SYSUNITARBITRARYVOL", com::Variant::text(u"bbl"));
     constexpr int rows = 60;
-    std::size_t conditional = 0, reading_state = 0;
+    std::size_t conditional = 0, reading_state = 0, validity_reading_state = 0;
     for (int row = 0; row < rows; ++row) {
         // Each operand steps through its values at its own offset, so that
         // the rows mix them.
@@ -219,6 +219,8 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
             const auto validity = compute(host::Kind::var_validity, e.name);
             EXPECT_EQ(validity.validity, valid);
             EXPECT_EQ(validity.trace.front(), "Obj: IDDVariable.SetValidity(true)");
+            if (row == 0 && find_line(validity.trace, "(\"HMISTATELOCKING\", 0)") < validity.trace.size())
+                ++validity_reading_state;
             if (!e.conditional) {
                 EXPECT_TRUE(valid);
                 EXPECT_EQ(validity.trace.size(), 2u);
@@ -230,6 +232,7 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
     }
     EXPECT_EQ(conditional, 18u);
     EXPECT_EQ(reading_state, 29u);  // all but the state itself and the entry field
+    EXPECT_EQ(validity_reading_state, 1u);  // the customer's code
 }
 
 }  // namespace
