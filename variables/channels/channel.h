@@ -15,8 +15,7 @@ namespace channels {
 
 // The name of channel n's item: the first for channel 1, the second for channel 2.
 template <int N>
-    requires(N == 1 || N == 2)
-constexpr frame::Name pick(frame::Name one, frame::Name two) {
+requires(N == 1 || N == 2) constexpr frame::Name pick(frame::Name one, frame::Name two) {
     return N == 1 ? one : two;
 }
 
@@ -24,8 +23,8 @@ template <int N>
 inline constexpr frame::Operand mode = frame::var(pick<N>(u"SENSSONICPARAMEASUREMENT1", u"SENSSONICPARAMEASUREMENT2"));
 // The sensor configuration: 0 to 3 one to four traverses, 4 single path, 5 dual path.
 template <int N>
-inline constexpr frame::Operand configuration =
-    frame::var(pick<N>(u"SENSSONICPARASENSORCONFIG1", u"SENSSONICPARASENSORCONFIG2"));
+inline constexpr frame::Operand configuration = frame::var(pick<N>(u"SENSSONICPARASENSORCONFIG1",
+                                                                   u"SENSSONICPARASENSORCONFIG2"));
 
 // The channel measures at all.
 template <int N>

@@ -11,18 +11,18 @@ using frame::Variable;
 namespace {
 
 template <int N>
-inline constexpr frame::Operand low_flow_assignment =
-    frame::var(pick<N>(u"PROCPARAASSIGNLOWFLOW1", u"PROCPARAASSIGNLOWFLOW2"));
+inline constexpr frame::Operand low_flow_assignment = frame::var(pick<N>(u"PROCPARAASSIGNLOWFLOW1",
+                                                                         u"PROCPARAASSIGNLOWFLOW2"));
 template <int N>
-inline constexpr frame::Operand zero_point_adjustment =
-    frame::var(pick<N>(u"PROCPARAZEROPOINTADJ1", u"PROCPARAZEROPOINTADJ2"));
+inline constexpr frame::Operand zero_point_adjustment = frame::var(pick<N>(u"PROCPARAZEROPOINTADJ1",
+                                                                           u"PROCPARAZEROPOINTADJ2"));
 
 // The low-flow values while the cut-off is assigned (not OFF); the zero point
 // while an adjustment runs (not CANCEL).
 template <int N>
-inline constexpr auto low_flow_valid = channel_on<N> && low_flow_assignment<N> != 0;
+inline constexpr auto low_flow_valid = channel_on<N>&& low_flow_assignment<N> != 0;
 template <int N>
-inline constexpr auto zero_point_valid = channel_on<N> && zero_point_adjustment<N> != 0;
+inline constexpr auto zero_point_valid = channel_on<N>&& zero_point_adjustment<N> != 0;
 
 }  // namespace
 
@@ -110,18 +110,18 @@ void VarValidity_PROCPARAZEROPOINT(Variable& v) {
     v.validity(zero_point_valid<N>);
 }
 
-#define CHANNELS_INSTANTIATE(N)                                            \
-    template void VarAttrs_PROCPARAASSIGNLOWFLOW<N>(Variable&);            \
-    template void VarValidity_PROCPARAASSIGNLOWFLOW<N>(Variable&);         \
-    template void VarAttrs_PROCPARALOWFLOWCUTONVAL<N>(Variable&);          \
-    template void VarValidity_PROCPARALOWFLOWCUTONVAL<N>(Variable&);       \
-    template void VarAttrs_PROCPARALOWFLOWCUTHYST<N>(Variable&);           \
-    template void VarValidity_PROCPARALOWFLOWCUTHYST<N>(Variable&);        \
-    template void VarAttrs_PROCPARAPRESSSHOCKSUPRESSION<N>(Variable&);     \
-    template void VarValidity_PROCPARAPRESSSHOCKSUPRESSION<N>(Variable&);  \
-    template void VarAttrs_PROCPARAZEROPOINTADJ<N>(Variable&);             \
-    template void VarValidity_PROCPARAZEROPOINTADJ<N>(Variable&);          \
-    template void VarAttrs_PROCPARAZEROPOINT<N>(Variable&);                \
+#define CHANNELS_INSTANTIATE(N)                                           \
+    template void VarAttrs_PROCPARAASSIGNLOWFLOW<N>(Variable&);           \
+    template void VarValidity_PROCPARAASSIGNLOWFLOW<N>(Variable&);        \
+    template void VarAttrs_PROCPARALOWFLOWCUTONVAL<N>(Variable&);         \
+    template void VarValidity_PROCPARALOWFLOWCUTONVAL<N>(Variable&);      \
+    template void VarAttrs_PROCPARALOWFLOWCUTHYST<N>(Variable&);          \
+    template void VarValidity_PROCPARALOWFLOWCUTHYST<N>(Variable&);       \
+    template void VarAttrs_PROCPARAPRESSSHOCKSUPRESSION<N>(Variable&);    \
+    template void VarValidity_PROCPARAPRESSSHOCKSUPRESSION<N>(Variable&); \
+    template void VarAttrs_PROCPARAZEROPOINTADJ<N>(Variable&);            \
+    template void VarValidity_PROCPARAZEROPOINTADJ<N>(Variable&);         \
+    template void VarAttrs_PROCPARAZEROPOINT<N>(Variable&);               \
     template void VarValidity_PROCPARAZEROPOINT<N>(Variable&);
 CHANNELS_INSTANTIATE(1)
 CHANNELS_INSTANTIATE(2)

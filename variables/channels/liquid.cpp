@@ -15,8 +15,7 @@ namespace {
 template <int N>
 inline constexpr auto liquid_mode = mode<N> == 3;
 
-constexpr frame::Name sound_velocity_label =
-    u"|en|SOUND VEL.LIQ.|de|SCHALLG.FLÜSS.|fr|VIT. SON LIQ.|it|VEL.SUONO LIQ.";
+constexpr frame::Name sound_velocity_label = u"|en|SOUND VEL.LIQ.|de|SCHALLG.FLÜSS.|fr|VIT. SON LIQ.|it|VEL.SUONO LIQ.";
 
 // A sound-velocity limit: written under LockRule, 100 to 9999 in the velocity unit.
 template <int N>

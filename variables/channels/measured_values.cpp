@@ -22,7 +22,10 @@ void measured_value(Variable& v, const Valid& valid, frame::Name label, void (*u
     v.float_type().format(format).min(min).max(1e21);
 }
 
-void no_unit(Variable& v) { v.unit(u"|en|"); }
+// The English section with no text: not the empty unit.
+void empty_english_unit(Variable& v) {
+    v.unit(u"|en|");
+}
 
 }  // namespace
 
@@ -55,7 +58,7 @@ void VarAttrs_MEASVARSIGNALSTRENGTH(Variable& v) {
     measured_value(v, channel_on<N>,
                    pick<N>(u"|en|SIG.STRENGTH CH1|de|SIGNALSTÄRKE  K1|fr|AMPL.SIGNAL  CH1|it|AMPIEZZA SEGNCH1",
                            u"|en|SIG.STRENGTH CH2|de|SIGNALSTÄRKE  K2|fr|AMPL.SIGNAL  CH2|it|AMPIEZZA SEGNCH2"),
-                   no_unit, u"5.1f", 0);
+                   empty_english_unit, u"5.1f", 0);
 }
 
 // A channel's values are valid while it is on, the values of both while both are.
@@ -78,7 +81,8 @@ void VarValidity_MEASVARSIGNALSTRENGTH(Variable& v) {
 
 void VarAttrs_MEASVARVOLFLOWAVG(Variable& v) {
     measured_value(v, both_channels_on,
-                   u"|en|VOLUME FLOW  AVG|de|MITTL. VOL.FLUSS|fr|VOLUME FLOW AVG|it|PORT.VOLUM.MEDIA", volume_flow_unit);
+                   u"|en|VOLUME FLOW  AVG|de|MITTL. VOL.FLUSS|fr|VOLUME FLOW AVG|it|PORT.VOLUM.MEDIA",
+                   volume_flow_unit);
 }
 
 void VarAttrs_MEASVARVOLFLOWSUM(Variable& v) {
@@ -88,7 +92,8 @@ void VarAttrs_MEASVARVOLFLOWSUM(Variable& v) {
 
 void VarAttrs_MEASVARVOLFLOWDIFF(Variable& v) {
     measured_value(v, both_channels_on,
-                   u"|en|VOLUME FLOW DIFF|de|VOLUMENFL. DIFF.|fr|VOLUME FLOW DIFF|it|DIFF. PORT.VOLUM", volume_flow_unit);
+                   u"|en|VOLUME FLOW DIFF|de|VOLUMENFL. DIFF.|fr|VOLUME FLOW DIFF|it|DIFF. PORT.VOLUM",
+                   volume_flow_unit);
 }
 
 void VarAttrs_MEASVARFLOWVELOCITYAVG(Variable& v) {
@@ -101,20 +106,30 @@ void VarAttrs_MEASVARSOUNDVELOCITYAVG(Variable& v) {
                    u"|en|SOUND VELOC. AVG|de|MITTLERE SCHALLG|fr|VIT.MOYEN. SON|it|VELOC.SUONOMEDIA", velocity_unit);
 }
 
-void VarValidity_MEASVARVOLFLOWAVG(Variable& v) { v.validity(both_channels_on); }
-void VarValidity_MEASVARVOLFLOWSUM(Variable& v) { v.validity(both_channels_on); }
-void VarValidity_MEASVARVOLFLOWDIFF(Variable& v) { v.validity(both_channels_on); }
-void VarValidity_MEASVARFLOWVELOCITYAVG(Variable& v) { v.validity(both_channels_on); }
-void VarValidity_MEASVARSOUNDVELOCITYAVG(Variable& v) { v.validity(both_channels_on); }
+void VarValidity_MEASVARVOLFLOWAVG(Variable& v) {
+    v.validity(both_channels_on);
+}
+void VarValidity_MEASVARVOLFLOWSUM(Variable& v) {
+    v.validity(both_channels_on);
+}
+void VarValidity_MEASVARVOLFLOWDIFF(Variable& v) {
+    v.validity(both_channels_on);
+}
+void VarValidity_MEASVARFLOWVELOCITYAVG(Variable& v) {
+    v.validity(both_channels_on);
+}
+void VarValidity_MEASVARSOUNDVELOCITYAVG(Variable& v) {
+    v.validity(both_channels_on);
+}
 
-#define CHANNELS_INSTANTIATE(N)                                    \
-    template void VarAttrs_MEASVARVOLFLOW<N>(Variable&);           \
-    template void VarValidity_MEASVARVOLFLOW<N>(Variable&);        \
-    template void VarAttrs_MEASVARFLOWVELOCITY<N>(Variable&);      \
-    template void VarValidity_MEASVARFLOWVELOCITY<N>(Variable&);   \
-    template void VarAttrs_MEASVARSOUNDVELOCITY<N>(Variable&);     \
-    template void VarValidity_MEASVARSOUNDVELOCITY<N>(Variable&);  \
-    template void VarAttrs_MEASVARSIGNALSTRENGTH<N>(Variable&);    \
+#define CHANNELS_INSTANTIATE(N)                                   \
+    template void VarAttrs_MEASVARVOLFLOW<N>(Variable&);          \
+    template void VarValidity_MEASVARVOLFLOW<N>(Variable&);       \
+    template void VarAttrs_MEASVARFLOWVELOCITY<N>(Variable&);     \
+    template void VarValidity_MEASVARFLOWVELOCITY<N>(Variable&);  \
+    template void VarAttrs_MEASVARSOUNDVELOCITY<N>(Variable&);    \
+    template void VarValidity_MEASVARSOUNDVELOCITY<N>(Variable&); \
+    template void VarAttrs_MEASVARSIGNALSTRENGTH<N>(Variable&);   \
     template void VarValidity_MEASVARSIGNALSTRENGTH<N>(Variable&);
 CHANNELS_INSTANTIATE(1)
 CHANNELS_INSTANTIATE(2)

@@ -19,7 +19,7 @@ inline constexpr frame::Operand liner = frame::var(pick<N>(u"PROCPARALINERMATERI
 template <int N>
 inline constexpr auto wall_thickness_valid = flow_mode<N> || mode<N> == 5;
 template <int N>
-inline constexpr auto liner_valid = flow_mode<N> && liner<N> != 0;
+inline constexpr auto liner_valid = flow_mode<N>&& liner<N> != 0;
 
 // A pipe dimension: written under LockRule, its unit, give_update_notice
 // after an edit, a float type from 0 up to its maximum.
@@ -74,12 +74,13 @@ const Enumeration& pipe_materials() {
 }
 
 const Enumeration& liner_materials() {
-    static const Enumeration entries = Enumeration()
-                                           .entry(0, u"|en|LINER NONE|de|KEINE AUSKLEIDNG|fr|LINER NONE|it|NESSUN RIVESTIM.")
-                                           .entry(1, u"|en|MORTAR|de|ZEMENT|fr|MORTAR|it|MORTAR")
-                                           .entry(2, u"|en|RUBBER|de|GUMMI|fr|RUBBER|it|RUBBER")
-                                           .entry(3, u"|en|TAR EPOXY|de|EPOXYDHARZ|fr|TAR EPOXY|it|TAR EPOXY")
-                                           .entry(4, u"|en|OTHERS|de|ANDERE|fr|AUTRE|it|ALTRI");
+    static const Enumeration entries =
+        Enumeration()
+            .entry(0, u"|en|LINER NONE|de|KEINE AUSKLEIDNG|fr|LINER NONE|it|NESSUN RIVESTIM.")
+            .entry(1, u"|en|MORTAR|de|ZEMENT|fr|MORTAR|it|MORTAR")
+            .entry(2, u"|en|RUBBER|de|GUMMI|fr|RUBBER|it|RUBBER")
+            .entry(3, u"|en|TAR EPOXY|de|EPOXYDHARZ|fr|TAR EPOXY|it|TAR EPOXY")
+            .entry(4, u"|en|OTHERS|de|ANDERE|fr|AUTRE|it|ALTRI");
     return entries;
 }
 
@@ -98,8 +99,8 @@ void VarValidity_PROCPARAPIPEMATERIAL(Variable& v) {
 
 template <int N>
 void VarAttrs_PROCPARAPIPEDIAMETER(Variable& v) {
-    dimension(v, flow_mode<N>, u"|en|PIPE DIAMETER|de|ROHRDURCHMESSER|fr|DIAM. CONDVITE|it|DIAMETRO TUBO",
-              length_unit, u"5.1f", 9999);
+    dimension(v, flow_mode<N>, u"|en|PIPE DIAMETER|de|ROHRDURCHMESSER|fr|DIAM. CONDVITE|it|DIAMETRO TUBO", length_unit,
+              u"5.1f", 9999);
 }
 
 template <int N>

@@ -29,8 +29,10 @@ void value(Variable& v, const Valid& valid, Source source, frame::Name label, vo
            frame::Name format, frame::Limit min, frame::Limit max) {
     v.validity(valid);
     const bool measured = source == Source::measured;
-    if (measured) v.classes({2, 9});
-    else v.classes({2});
+    if (measured)
+        v.classes({2, 9});
+    else
+        v.classes({2});
     v.label(label);
     v.handling(measured ? frame::ReadOnly : frame::LockRule);
     unit(v);
@@ -51,8 +53,9 @@ void store(Variable& v, const Valid& valid) {
 
 template <int N>
 void VarAttrs_PROCPARAREFTHICKNESS(Variable& v) {
-    value(v, sound_velocity_mode<N>, Source::parameter, u"|en|REFERENCE VALUE|de|REFERENZWERT|fr|VALEUR REFERENCE|it|VALORE RIFERIMEN",
-          length_unit, u"5.4f", 0, 9999);
+    value(v, sound_velocity_mode<N>, Source::parameter,
+          u"|en|REFERENCE VALUE|de|REFERENZWERT|fr|VALEUR REFERENCE|it|VALORE RIFERIMEN", length_unit, u"5.4f", 0,
+          9999);
 }
 
 template <int N>
@@ -92,8 +95,8 @@ void VarValidity_PROCPARAPIPESOUNDVELOCITYLONG(Variable& v) {
 
 template <int N>
 void VarAttrs_PROCPARAMEASVALWALLTHICKNESS(Variable& v) {
-    value(v, wall_thickness_mode<N>, Source::measured, u"|en|WALL THICKNESS|de|WANDSTÄRKE|fr|EP. PAROI|it|SPESSORE TUBO",
-          length_unit, u"5.3f", 0, 1e21);
+    value(v, wall_thickness_mode<N>, Source::measured,
+          u"|en|WALL THICKNESS|de|WANDSTÄRKE|fr|EP. PAROI|it|SPESSORE TUBO", length_unit, u"5.3f", 0, 1e21);
 }
 
 template <int N>
@@ -111,18 +114,18 @@ void VarValidity_PROCPARASTOREWALLTHICKNESS(Variable& v) {
     v.validity(wall_thickness_mode<N>);
 }
 
-#define CHANNELS_INSTANTIATE(N)                                                \
-    template void VarAttrs_PROCPARAREFTHICKNESS<N>(Variable&);                 \
-    template void VarValidity_PROCPARAREFTHICKNESS<N>(Variable&);              \
-    template void VarAttrs_PROCPARAMEASVALSOUNDVELOCITYPIPE<N>(Variable&);     \
-    template void VarValidity_PROCPARAMEASVALSOUNDVELOCITYPIPE<N>(Variable&);  \
-    template void VarAttrs_PROCPARASTORESOUNDVELOCITYPIPE<N>(Variable&);       \
-    template void VarValidity_PROCPARASTORESOUNDVELOCITYPIPE<N>(Variable&);    \
-    template void VarAttrs_PROCPARAPIPESOUNDVELOCITYLONG<N>(Variable&);        \
-    template void VarValidity_PROCPARAPIPESOUNDVELOCITYLONG<N>(Variable&);     \
-    template void VarAttrs_PROCPARAMEASVALWALLTHICKNESS<N>(Variable&);         \
-    template void VarValidity_PROCPARAMEASVALWALLTHICKNESS<N>(Variable&);      \
-    template void VarAttrs_PROCPARASTOREWALLTHICKNESS<N>(Variable&);           \
+#define CHANNELS_INSTANTIATE(N)                                               \
+    template void VarAttrs_PROCPARAREFTHICKNESS<N>(Variable&);                \
+    template void VarValidity_PROCPARAREFTHICKNESS<N>(Variable&);             \
+    template void VarAttrs_PROCPARAMEASVALSOUNDVELOCITYPIPE<N>(Variable&);    \
+    template void VarValidity_PROCPARAMEASVALSOUNDVELOCITYPIPE<N>(Variable&); \
+    template void VarAttrs_PROCPARASTORESOUNDVELOCITYPIPE<N>(Variable&);      \
+    template void VarValidity_PROCPARASTORESOUNDVELOCITYPIPE<N>(Variable&);   \
+    template void VarAttrs_PROCPARAPIPESOUNDVELOCITYLONG<N>(Variable&);       \
+    template void VarValidity_PROCPARAPIPESOUNDVELOCITYLONG<N>(Variable&);    \
+    template void VarAttrs_PROCPARAMEASVALWALLTHICKNESS<N>(Variable&);        \
+    template void VarValidity_PROCPARAMEASVALWALLTHICKNESS<N>(Variable&);     \
+    template void VarAttrs_PROCPARASTOREWALLTHICKNESS<N>(Variable&);          \
     template void VarValidity_PROCPARASTOREWALLTHICKNESS<N>(Variable&);
 CHANNELS_INSTANTIATE(1)
 CHANNELS_INSTANTIATE(2)

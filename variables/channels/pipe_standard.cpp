@@ -15,7 +15,7 @@ inline constexpr frame::Operand standard = frame::var(pick<N>(u"PROCPARAPIPESTAN
 inline constexpr int other_standard = 11;
 
 template <int N>
-inline constexpr auto nominal_size_valid = channel_on<N> && standard<N> != other_standard;
+inline constexpr auto nominal_size_valid = channel_on<N>&& standard<N> != other_standard;
 
 const Enumeration& pipe_standards() {
     static const Enumeration entries = Enumeration()
@@ -34,7 +34,9 @@ const Enumeration& pipe_standards() {
     return entries;
 }
 
-Enumeration::Entry size(LONG value, frame::Name text) { return {value, std::u16string(text), {}, {}}; }
+Enumeration::Entry size(LONG value, frame::Name text) {
+    return {value, std::u16string(text), {}, {}};
+}
 
 // The nominal sizes, each gated by the standards that define it (0, 1 DIN
 // PN10/16; 2 to 5 DIN 286xx; 6, 7 ANSI; 8 to 10 AWWA); the sizes that every
@@ -105,10 +107,10 @@ void VarValidity_PROCPARAPIPENOMINALSIZE(Variable& v) {
     v.validity(nominal_size_valid<N>);
 }
 
-#define CHANNELS_INSTANTIATE(N)                                      \
-    template void VarAttrs_PROCPARAPIPESTANDARD<N>(Variable&);       \
-    template void VarValidity_PROCPARAPIPESTANDARD<N>(Variable&);    \
-    template void VarAttrs_PROCPARAPIPENOMINALSIZE<N>(Variable&);    \
+#define CHANNELS_INSTANTIATE(N)                                   \
+    template void VarAttrs_PROCPARAPIPESTANDARD<N>(Variable&);    \
+    template void VarValidity_PROCPARAPIPESTANDARD<N>(Variable&); \
+    template void VarAttrs_PROCPARAPIPENOMINALSIZE<N>(Variable&); \
     template void VarValidity_PROCPARAPIPENOMINALSIZE<N>(Variable&);
 CHANNELS_INSTANTIATE(1)
 CHANNELS_INSTANTIATE(2)

@@ -12,7 +12,7 @@ namespace {
 // The Reynolds number is shown at service access only; the arc length
 // deviation with a dual path only.
 template <int N>
-inline constexpr auto reynolds_valid = sensor_mode<N> && service_access;
+inline constexpr auto reynolds_valid = sensor_mode<N>&& service_access;
 template <int N>
 inline constexpr auto insertion = mode<N> == 2;
 template <int N>
@@ -55,8 +55,8 @@ void VarValidity_SENSSONICPARAZEROPOINT(Variable& v) {
 
 template <int N>
 void VarAttrs_SENSSONICPARAREYNOLDSNUMBER(Variable& v) {
-    head(v, reynolds_valid<N>, {2, 9}, u"|en|REYNOLDS NO LOG.|de|REYNOLDSZAHL LOG|fr|NB. DE REYNOLDS|it|NUM.REYNOLDS LOG",
-         frame::ReadOnly);
+    head(v, reynolds_valid<N>, {2, 9},
+         u"|en|REYNOLDS NO LOG.|de|REYNOLDSZAHL LOG|fr|NB. DE REYNOLDS|it|NUM.REYNOLDS LOG", frame::ReadOnly);
     v.unit(u"|en|");
     v.float_type().format(u"7.4f").min(0).max(1e21);
 }

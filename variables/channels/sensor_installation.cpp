@@ -26,8 +26,8 @@ inline constexpr auto position_difference_valid = mode<N> == 1 && service_access
 
 // A length: read only, in the length unit, a float type with its format and range.
 template <frame::Condition Valid>
-void length(Variable& v, const Valid& valid, std::initializer_list<LONG> classes, frame::Name label,
-            frame::Name format, frame::Limit max) {
+void length(Variable& v, const Valid& valid, std::initializer_list<LONG> classes, frame::Name label, frame::Name format,
+            frame::Limit max) {
     v.validity(valid);
     v.classes(classes);
     v.label(label);

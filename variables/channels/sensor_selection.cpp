@@ -10,16 +10,19 @@ using frame::Variable;
 
 namespace {
 
-Enumeration::Entry item(LONG value, frame::Name text) { return {value, std::u16string(text), {}, {}}; }
+Enumeration::Entry item(LONG value, frame::Name text) {
+    return {value, std::u16string(text), {}, {}};
+}
 
 const Enumeration& measuring_modes() {
-    static const Enumeration entries = Enumeration()
-                                           .entry(0, u"|en|OFF|de|AUS|fr|ARRET|it|INATTIVO")
-                                           .entry(1, u"|en|CLAMP ON|de|CLAMP ON|fr|CLAMP ON|it|SENSORE EXT.")
-                                           .entry(2, u"|en|INSERTION|de|INSERTION|fr|INSERTION|it|SENSORE INT.")
-                                           .entry(3, u"|en|SOUND VEL.LIQ.|de|SCHALLG.FLÜSS.|fr|VIT. SON LIQ.|it|VEL.SUONO LIQ.")
-                                           .entry(4, u"|en|SOUND VEL.PIPE|de|SCHALLG. ROHR|fr|VIT. SON COND.|it|VEL.SUONO TUBO")
-                                           .entry(5, u"|en|WALL THICKNESS|de|WANDSTÄRKE|fr|EP. PAROI|it|SPESSORE TUBO");
+    static const Enumeration entries =
+        Enumeration()
+            .entry(0, u"|en|OFF|de|AUS|fr|ARRET|it|INATTIVO")
+            .entry(1, u"|en|CLAMP ON|de|CLAMP ON|fr|CLAMP ON|it|SENSORE EXT.")
+            .entry(2, u"|en|INSERTION|de|INSERTION|fr|INSERTION|it|SENSORE INT.")
+            .entry(3, u"|en|SOUND VEL.LIQ.|de|SCHALLG.FLÜSS.|fr|VIT. SON LIQ.|it|VEL.SUONO LIQ.")
+            .entry(4, u"|en|SOUND VEL.PIPE|de|SCHALLG. ROHR|fr|VIT. SON COND.|it|VEL.SUONO TUBO")
+            .entry(5, u"|en|WALL THICKNESS|de|WANDSTÄRKE|fr|EP. PAROI|it|SPESSORE TUBO");
     return entries;
 }
 
@@ -137,14 +140,14 @@ void VarValidity_SENSSONICPARASENSORCABLE(Variable& v) {
     v.validity(channel_on<N>);
 }
 
-#define CHANNELS_INSTANTIATE(N)                                           \
-    template void VarAttrs_SENSSONICPARAMEASUREMENT<N>(Variable&);        \
-    template void VarValidity_SENSSONICPARAMEASUREMENT<N>(Variable&);     \
-    template void VarAttrs_SENSSONICPARASENSORTYPE<N>(Variable&);         \
-    template void VarValidity_SENSSONICPARASENSORTYPE<N>(Variable&);      \
-    template void VarAttrs_SENSSONICPARASENSORCONFIG<N>(Variable&);       \
-    template void VarValidity_SENSSONICPARASENSORCONFIG<N>(Variable&);    \
-    template void VarAttrs_SENSSONICPARASENSORCABLE<N>(Variable&);        \
+#define CHANNELS_INSTANTIATE(N)                                        \
+    template void VarAttrs_SENSSONICPARAMEASUREMENT<N>(Variable&);     \
+    template void VarValidity_SENSSONICPARAMEASUREMENT<N>(Variable&);  \
+    template void VarAttrs_SENSSONICPARASENSORTYPE<N>(Variable&);      \
+    template void VarValidity_SENSSONICPARASENSORTYPE<N>(Variable&);   \
+    template void VarAttrs_SENSSONICPARASENSORCONFIG<N>(Variable&);    \
+    template void VarValidity_SENSSONICPARASENSORCONFIG<N>(Variable&); \
+    template void VarAttrs_SENSSONICPARASENSORCABLE<N>(Variable&);     \
     template void VarValidity_SENSSONICPARASENSORCABLE<N>(Variable&);
 CHANNELS_INSTANTIATE(1)
 CHANNELS_INSTANTIATE(2)

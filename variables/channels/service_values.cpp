@@ -10,8 +10,8 @@ namespace {
 
 // A service value: valid at service access only, unbounded. The time values
 // are read only; the amplifier values are written under LockRule.
-void service_value(Variable& v, std::initializer_list<LONG> classes, frame::Name label,
-                   const frame::Handling& handling, frame::Name unit, frame::Name format) {
+void service_value(Variable& v, std::initializer_list<LONG> classes, frame::Name label, const frame::Handling& handling,
+                   frame::Name unit, frame::Name format) {
     head(v, service_access, classes, label, handling);
     v.unit(unit);
     v.float_type().format(format).min(-1e21).max(1e21);
@@ -72,6 +72,8 @@ void VarAttrs_SERVICESONICSTATEAMP(Variable& v) {
     amplifier_value(v, u"|en|STATUS AMPLIFIER|de|STATUS VERSTÄRK.|fr|ETAT AMPLI|it|STATO AMPLIFICAT", u"|en|");
 }
 
-void VarValidity_SERVICESONIC(Variable& v) { v.validity(service_access); }
+void VarValidity_SERVICESONIC(Variable& v) {
+    v.validity(service_access);
+}
 
 }  // namespace channels

@@ -30,9 +30,10 @@ void VarAttrs_SYSPARAINSTALLEDDIRECTION(Variable& v) {
     v.classes({2});
     v.label(u"|en|INSTL.DIR.SENSOR|de|EINBAURICHT.AUFN|fr|SENS INSTAL.CAPT|it|INST.DIR.SENSORE");
     v.handling(frame::LockRule);
-    static const Enumeration entries = Enumeration()
-                                           .entry(0, u"|en|NORMAL FORWARD|de|NORMAL|fr|NORMAL POSITIF|it|NORMALE AVANTI")
-                                           .entry(1, u"|en|INVERS REVERSE|de|INVERS RÜCKW.|fr|INVERSENEGATIF|it|INVERSOINDIETRO");
+    static const Enumeration entries =
+        Enumeration()
+            .entry(0, u"|en|NORMAL FORWARD|de|NORMAL|fr|NORMAL POSITIF|it|NORMALE AVANTI")
+            .entry(1, u"|en|INVERS REVERSE|de|INVERS RÜCKW.|fr|INVERSENEGATIF|it|INVERSOINDIETRO");
     v.enum_type(1, entries);
 }
 
@@ -57,12 +58,12 @@ void VarValidity_SYSPARAPOSITIVEZERORETURN(Variable& v) {
     v.validity(channel_on<N>);
 }
 
-#define CHANNELS_INSTANTIATE(N)                                       \
-    template void VarAttrs_SYSPARAFLOWDAMPING<N>(Variable&);          \
-    template void VarValidity_SYSPARAFLOWDAMPING<N>(Variable&);       \
-    template void VarAttrs_SYSPARAINSTALLEDDIRECTION<N>(Variable&);   \
-    template void VarValidity_SYSPARAINSTALLEDDIRECTION<N>(Variable&);\
-    template void VarAttrs_SYSPARAPOSITIVEZERORETURN<N>(Variable&);   \
+#define CHANNELS_INSTANTIATE(N)                                        \
+    template void VarAttrs_SYSPARAFLOWDAMPING<N>(Variable&);           \
+    template void VarValidity_SYSPARAFLOWDAMPING<N>(Variable&);        \
+    template void VarAttrs_SYSPARAINSTALLEDDIRECTION<N>(Variable&);    \
+    template void VarValidity_SYSPARAINSTALLEDDIRECTION<N>(Variable&); \
+    template void VarAttrs_SYSPARAPOSITIVEZERORETURN<N>(Variable&);    \
     template void VarValidity_SYSPARAPOSITIVEZERORETURN<N>(Variable&);
 CHANNELS_INSTANTIATE(1)
 CHANNELS_INSTANTIATE(2)

@@ -116,13 +116,29 @@ void VarAttrs_SYSUNITARBITRARYVOLFACTOR(Variable& v) {
 }
 
 // All eight are always valid.
-void VarValidity_SYSUNITVOLFLOW(Variable& v) { v.validity(); }
-void VarValidity_SYSUNITVOL(Variable& v) { v.validity(); }
-void VarValidity_SYSUNITFLOWSPEED(Variable& v) { v.validity(); }
-void VarValidity_SYSUNITNOMINALDIAMETER(Variable& v) { v.validity(); }
-void VarValidity_SYSUNITTEMPERATURE(Variable& v) { v.validity(); }
-void VarValidity_SYSUNITCINVISCOSITY(Variable& v) { v.validity(); }
-void VarValidity_SYSUNITARBITRARYVOL(Variable& v) { v.validity(); }
-void VarValidity_SYSUNITARBITRARYVOLFACTOR(Variable& v) { v.validity(); }
+void VarValidity_SYSUNITVOLFLOW(Variable& v) {
+    v.validity();
+}
+void VarValidity_SYSUNITVOL(Variable& v) {
+    v.validity();
+}
+void VarValidity_SYSUNITFLOWSPEED(Variable& v) {
+    v.validity();
+}
+void VarValidity_SYSUNITNOMINALDIAMETER(Variable& v) {
+    v.validity();
+}
+void VarValidity_SYSUNITTEMPERATURE(Variable& v) {
+    v.validity();
+}
+void VarValidity_SYSUNITCINVISCOSITY(Variable& v) {
+    v.validity();
+}
+void VarValidity_SYSUNITARBITRARYVOL(Variable& v) {
+    v.validity();
+}
+void VarValidity_SYSUNITARBITRARYVOLFACTOR(Variable& v) {
+    v.validity();
+}
 
 }  // namespace channels

@@ -81,10 +81,20 @@ inline constexpr std::initializer_list<frame::UnitText> ViscosityUnitTexts = {
     {1, u"|en|mm2/s"}, {2, u"|en|cSt"}, {3, u"|en|St"}};
 
 // The unit step with each table and its selector.
-inline void volume_flow_unit(frame::Variable& v) { v.unit(SYSUNITVOLFLOW, VolumeFlowUnitTexts); }
-inline void velocity_unit(frame::Variable& v) { v.unit(SYSUNITFLOWSPEED, VelocityUnitTexts); }
-inline void length_unit(frame::Variable& v) { v.unit(SYSUNITNOMINALDIAMETER, LengthUnitTexts); }
-inline void temperature_unit(frame::Variable& v) { v.unit(SYSUNITTEMPERATURE, TemperatureUnitTexts); }
-inline void viscosity_unit(frame::Variable& v) { v.unit(SYSUNITCINVISCOSITY, ViscosityUnitTexts); }
+inline void volume_flow_unit(frame::Variable& v) {
+    v.unit(SYSUNITVOLFLOW, VolumeFlowUnitTexts);
+}
+inline void velocity_unit(frame::Variable& v) {
+    v.unit(SYSUNITFLOWSPEED, VelocityUnitTexts);
+}
+inline void length_unit(frame::Variable& v) {
+    v.unit(SYSUNITNOMINALDIAMETER, LengthUnitTexts);
+}
+inline void temperature_unit(frame::Variable& v) {
+    v.unit(SYSUNITTEMPERATURE, TemperatureUnitTexts);
+}
+inline void viscosity_unit(frame::Variable& v) {
+    v.unit(SYSUNITCINVISCOSITY, ViscosityUnitTexts);
+}
 
 }  // namespace channels
