@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "com/convert.h"
 #include "frame/clear_flags.h"
 
 namespace frame {
@@ -137,9 +138,7 @@ std::u16string Variable::customer_unit_text() const {
     auto again = fetch<IDDVariable>([&](IDDVariable** out) { return item->AsVariable(out); });
     com::Variant value;
     com::check(again->get_Value(value.put()));
-    if (value.type() == VT_EMPTY) return {};
-    if (value.type() != VT_BSTR) throw com::Error(DISP_E_TYPEMISMATCH);
-    return std::u16string(com::str(value.get().bstrVal));
+    return com::text_of(value.get());
 }
 
 // Types

@@ -159,7 +159,7 @@ public:
     // the table lacks leaves "".
     void unit(Operand selector, std::initializer_list<UnitText> table);
     // The user's own volume unit text (SYSUNITARBITRARYVOL), read through its
-    // item: GetVariable, Item, AsVariable, Value.
+    // item: GetVariable, Item, AsVariable, Value, converted to a string.
     std::u16string customer_unit_text() const;
 
     // Type templates.

@@ -7,6 +7,7 @@
 
 #include "com/collection.h"
 #include "com/compare.h"
+#include "com/convert.h"
 #include "com/ptr.h"
 #include "com/text.h"
 
@@ -108,6 +109,15 @@ TEST(Compare, UnusableValuesFailCleanly) {
         EXPECT_EQ(com::compare(Variant::i2(0).get(), v.get(), &order), DISP_E_TYPEMISMATCH) << v.type();
         EXPECT_THROW(com::compare(v.get(), Variant::i2(0).get()), com::Error);
     }
+}
+
+TEST(Convert, ValuesAsText) {
+    const std::pair<Variant, std::u16string> cases[] = {
+        {Variant(), u""},           {Variant::text(u"m³"), u"m³"}, {Variant::i2(-5), u"-5"},
+        {Variant::i4(70000), u"70000"}, {Variant::ui1(7), u"7"},   {Variant::r8(0.5), u"0.5"},
+        {Variant::r8(1e21), u"1E+21"},  {Variant::r4(1.5f), u"1.5"}, {Variant::boolean(true), u"True"}};
+    for (const auto& [v, text] : cases) EXPECT_EQ(com::text_of(v.get()), text);
+    EXPECT_THROW(com::text_of(Variant::null().get()), com::Error);
 }
 
 TEST(ErrorInfo, RoundTripsSourceAndDescriptionOnce) {
