@@ -391,13 +391,14 @@ TEST_F(ChannelsSweep, EveryVariableUnderAGridOfValues) {
                 const int n = f.names.size() == 2 ? static_cast<int>(i) + 1 : 1;
                 SCOPED_TRACE(com::utf8(name) + " in row " + std::to_string(r));
 
-                const Lines t = trace(host::Kind::var, name);
+                const auto attrs = compute(host::Kind::var, name);
+                const Lines& t = attrs.trace;
                 ASSERT_EQ(broken_rule(t), "");
                 const std::size_t validities = count_lines(t, "SetValidity(");
                 (validities == 1 ? unconditional : conditional).insert(name);
 
                 // The validity of both builders, against the variable's rule.
-                auto& v = computed<refkit::DDVariable>(host::Kind::var, name);
+                auto& v = *refkit::impl<refkit::DDVariable>(attrs.object.get());
                 const bool expected = f.rule ? f.rule(x, n) : true;
                 EXPECT_EQ(v.validity(), expected);
                 EXPECT_EQ(validities, f.rule ? 2u : 1u);
