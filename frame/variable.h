@@ -83,8 +83,8 @@ public:
     struct Entry {
         LONG value;
         std::u16string text;
-        std::u16string help;
-        std::u16string copy_from;  // a table variable whose entry text is taken, or empty
+        std::u16string help = u"";
+        std::u16string copy_from = u"";  // a table variable whose entry text is taken, or empty
     };
 
     // An entry; help is "" unless given.
