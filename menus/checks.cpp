@@ -1,0 +1,100 @@
+// Compile-time checks of the menu tables: every menu's table in registration
+// order behind its builder, every item naming an item of its kind that the
+// description registers (a twin's sub-menus by their twins' names), every
+// edit of a twin naming an item of its online menu, and blocks that close
+// and nest at most two deep.
+#include <algorithm>
+#include <utility>
+
+#include "frame/catalogue.h"
+#include "menus/definitions.h"
+#include "menus/menus_table.h"
+
+namespace menus {
+
+namespace {
+
+template <std::size_t N>
+constexpr bool listed(const std::array<Name, N>& names, Name name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A twin's name: the menu's name with the offline ending.
+constexpr bool twin_listed(Name name) {
+    for (Name m : frame::catalogue::menus)
+        if (m.size() == name.size() + offline_ending.size() && m.starts_with(name) && m.ends_with(offline_ending))
+            return true;
+    return false;
+}
+
+constexpr bool left_out(const Menu& m, Name item) {
+    return std::any_of(m.edits.begin(), m.edits.end(),
+                       [&](const Edit& e) { return e.item == item && e.action == Edit::Action::leave_out; });
+}
+
+constexpr bool names_registered(const Menu& m) {
+    for (const Node& n : m.nodes) {
+        if (n.op != Node::Op::item || left_out(m, n.item.name)) continue;
+        const Item& i = n.item;
+        switch (i.kind) {
+        case ItemKind::variable:
+            if (!listed(frame::catalogue::variables, i.name)) return false;
+            break;
+        case ItemKind::menu:
+            if (m.offline ? !twin_listed(i.name) : !listed(frame::catalogue::menus, i.name)) return false;
+            break;
+        case ItemKind::method:
+            if (!listed(frame::catalogue::methods, i.name)) return false;
+            break;
+        case ItemKind::array_member:
+            if (!listed(frame::catalogue::arrays, i.name)) return false;
+            break;
+        case ItemKind::collection_member:
+            if (!listed(frame::catalogue::collections, i.name)) return false;
+            break;
+        }
+    }
+    for (const Edit& e : m.edits)
+        if (e.action == Edit::Action::replace && !listed(frame::catalogue::variables, e.replacement)) return false;
+    return true;
+}
+
+constexpr bool edits_apply(const Menu& m) {
+    for (const Edit& e : m.edits) {
+        if (e.item.empty()) continue;
+        if (std::none_of(m.nodes.begin(), m.nodes.end(),
+                         [&](const Node& n) { return n.op == Node::Op::item && n.item.name == e.item; }))
+            return false;
+    }
+    return true;
+}
+
+constexpr bool blocks_well_formed(const Menu& m) {
+    int depth = 0;
+    for (const Node& n : m.nodes) {
+        if (n.op == Node::Op::open && (++depth > 2 || !n.test)) return false;
+        if (n.op == Node::Op::close && --depth < 0) return false;
+    }
+    return depth == 0;
+}
+
+constexpr bool tables_sound() {
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const Menu& m = *definitions[i];
+        if (m.name != frame::catalogue::menus[i] || menus[i].name != m.name) return false;
+        if (m.offline != m.name.ends_with(offline_ending)) return false;
+        if (!names_registered(m) || !edits_apply(m) || !blocks_well_formed(m)) return false;
+    }
+    return true;
+}
+static_assert(tables_sound());
+
+template <std::size_t... I>
+constexpr bool builders_match(std::index_sequence<I...>) {
+    return ((menus[I].attrs == &MenuAttrs<*definitions[I]>) && ...);
+}
+static_assert(builders_match(std::make_index_sequence<definitions.size()>{}));
+
+}  // namespace
+
+}  // namespace menus

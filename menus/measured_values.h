@@ -1,0 +1,162 @@
+// The measured-variable branch: the measured values of the channels that are
+// on, the system units and the user's own unit, online and offline.
+#pragma once
+
+#include "menus/conditions.h"
+#include "menus/menu_builder.h"
+
+namespace menus {
+
+namespace c = conditions;
+
+// clang-format off
+inline constexpr Node MeasVarMenu_Menu_items[] = {
+    If<c::either_channel_on>, menu(u"MeasValuesGroup_Menu"), End,
+    menu(u"SysUnitGroup_Menu"),
+    menu(u"SpecUnitGroup_Menu"),
+};
+// clang-format on
+inline constexpr Menu MeasVarMenu_Menu{u"MeasVarMenu_Menu",
+                                       u"|en|MEASURED VARIABL|de|MESSGRÖSSEN|fr|VALEURS MESUREES|it|VARIAB.PROCESSO",
+                                       MeasVarMenu_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_MeasVarMenu_Menu = MenuAttrs<MeasVarMenu_Menu>;
+
+// clang-format off
+inline constexpr Node MeasValuesGroup_Menu_items[] = {
+    If<c::channel_on<1>>, menu(u"measVarBlock7_Menu"), End,
+    If<c::channel_on<2>>, menu(u"measVarBlock140_Menu"), End,
+    If<c::both_channels_on>, menu(u"measVarBlock149_Menu"), End,
+};
+// clang-format on
+inline constexpr Menu MeasValuesGroup_Menu{u"MeasValuesGroup_Menu",
+                                           u"|en|MEASURING VALUES|de|MESSWERTE|fr|VALEURS MESUREES|it|VALORI MISURATI",
+                                           MeasValuesGroup_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_MeasValuesGroup_Menu = MenuAttrs<MeasValuesGroup_Menu>;
+
+// clang-format off
+inline constexpr Node measVarBlock7_Menu_items[] = {
+    variable(u"MEASVARVOLFLOW"),
+    variable(u"MEASVARSOUNDVELOCITY"),
+    variable(u"MEASVARFLOWVELOCITY"),
+    variable(u"MEASVARSIGNALSTRENGTH"),
+};
+// clang-format on
+inline constexpr Menu measVarBlock7_Menu{
+    u"measVarBlock7_Menu", u"|en|MAIN VALUES  CH1|de|HAUPTWERTE    K1|fr|MAIN VALUES CH1|it|VALORI PRINC.CH1",
+    measVarBlock7_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock7_Menu = MenuAttrs<measVarBlock7_Menu>;
+
+// clang-format off
+inline constexpr Node measVarBlock140_Menu_items[] = {
+    variable(u"MEASVARVOLFLOWCH2"),
+    variable(u"MEASVARSOUNDVELOCITYCH2"),
+    variable(u"MEASVARFLOWVELOCITYCH2"),
+    variable(u"MEASVARSIGNALSTRENGTHCH2"),
+};
+// clang-format on
+inline constexpr Menu measVarBlock140_Menu{
+    u"measVarBlock140_Menu", u"|en|MAIN VALUES  CH2|de|HAUPTWERTE    K2|fr|MAIN VALUES CH2|it|VALORI PRINC.CH2",
+    measVarBlock140_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock140_Menu = MenuAttrs<measVarBlock140_Menu>;
+
+// clang-format off
+inline constexpr Node measVarBlock149_Menu_items[] = {
+    variable(u"MEASVARVOLFLOWAVG"),
+    variable(u"MEASVARVOLFLOWSUM"),
+    variable(u"MEASVARVOLFLOWDIFF"),
+    variable(u"MEASVARSOUNDVELOCITYAVG"),
+    variable(u"MEASVARFLOWVELOCITYAVG"),
+};
+// clang-format on
+inline constexpr Menu measVarBlock149_Menu{
+    u"measVarBlock149_Menu", u"|en|CALC.MAIN.VALUES|de|BER. HAUPTWERTE|fr|CALC.MAIN.VALUES|it|VALORI CALCOLATI",
+    measVarBlock149_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock149_Menu = MenuAttrs<measVarBlock149_Menu>;
+
+// clang-format off
+inline constexpr Node SysUnitGroup_Menu_items[] = {
+    menu(u"sysUnitBlock5_Menu"),
+    menu(u"sysUnitBlock12_Menu"),
+};
+// clang-format on
+inline constexpr Menu SysUnitGroup_Menu{u"SysUnitGroup_Menu",
+                                        u"|en|SYSTEM UNITS|de|SYSTEMEINHEITEN|fr|CHOIX UNITES|it|UNITA  SISTEMA",
+                                        SysUnitGroup_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_SysUnitGroup_Menu = MenuAttrs<SysUnitGroup_Menu>;
+
+// clang-format off
+inline constexpr Node sysUnitBlock5_Menu_items[] = {
+    variable(u"SYSUNITVOLFLOW"),
+    variable(u"SYSUNITVOL"),
+};
+// clang-format on
+inline constexpr Menu sysUnitBlock5_Menu{u"sysUnitBlock5_Menu",
+                                         u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+                                         sysUnitBlock5_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock5_Menu = MenuAttrs<sysUnitBlock5_Menu>;
+
+// clang-format off
+inline constexpr Node sysUnitBlock12_Menu_items[] = {
+    variable(u"SYSUNITTEMPERATURE"),
+    variable(u"SYSUNITCINVISCOSITY"),
+    variable(u"SYSUNITNOMINALDIAMETER"),
+    variable(u"SYSUNITFLOWSPEED"),
+};
+// clang-format on
+inline constexpr Menu sysUnitBlock12_Menu{
+    u"sysUnitBlock12_Menu", u"|en|ADDITIONAL CONF.|de|ZUSATZ-EINSTELL.|fr|CONFIGURAT. ADD.|it|CONFIGUR. ADDIZ.",
+    sysUnitBlock12_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock12_Menu = MenuAttrs<sysUnitBlock12_Menu>;
+
+// clang-format off
+inline constexpr Node SpecUnitGroup_Menu_items[] = {
+    menu(u"sysUnitBlock21_Menu"),
+};
+// clang-format on
+inline constexpr Menu SpecUnitGroup_Menu{
+    u"SpecUnitGroup_Menu", u"|en|SPECIAL-UNITS|de|SPEZIALEINHEITEN|fr|UNITES SPECIALES|it|UNITA  SPECIALI",
+    SpecUnitGroup_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_SpecUnitGroup_Menu = MenuAttrs<SpecUnitGroup_Menu>;
+
+// clang-format off
+inline constexpr Node sysUnitBlock21_Menu_items[] = {
+    variable(u"SYSUNITARBITRARYVOL"),
+    variable(u"SYSUNITARBITRARYVOLFACTOR"),
+};
+// clang-format on
+inline constexpr Menu sysUnitBlock21_Menu{u"sysUnitBlock21_Menu",
+                                          u"|en|ARBITRARY UNIT|de|FREIE EINHEIT|fr|UNITE UTILISATEU|it|ALTRE UNITA",
+                                          sysUnitBlock21_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock21_Menu = MenuAttrs<sysUnitBlock21_Menu>;
+
+inline constexpr Menu MeasVarMenu_Menu_OFFLINE = twin(MeasVarMenu_Menu, u"MeasVarMenu_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_MeasVarMenu_Menu_OFFLINE = MenuAttrs<MeasVarMenu_Menu_OFFLINE>;
+
+inline constexpr Menu MeasValuesGroup_Menu_OFFLINE = twin(MeasValuesGroup_Menu, u"MeasValuesGroup_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_MeasValuesGroup_Menu_OFFLINE = MenuAttrs<MeasValuesGroup_Menu_OFFLINE>;
+
+inline constexpr Menu measVarBlock7_Menu_OFFLINE = twin(measVarBlock7_Menu, u"measVarBlock7_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock7_Menu_OFFLINE = MenuAttrs<measVarBlock7_Menu_OFFLINE>;
+
+inline constexpr Menu measVarBlock140_Menu_OFFLINE = twin(measVarBlock140_Menu, u"measVarBlock140_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock140_Menu_OFFLINE = MenuAttrs<measVarBlock140_Menu_OFFLINE>;
+
+inline constexpr Menu measVarBlock149_Menu_OFFLINE = twin(measVarBlock149_Menu, u"measVarBlock149_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock149_Menu_OFFLINE = MenuAttrs<measVarBlock149_Menu_OFFLINE>;
+
+inline constexpr Menu SysUnitGroup_Menu_OFFLINE = twin(SysUnitGroup_Menu, u"SysUnitGroup_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_SysUnitGroup_Menu_OFFLINE = MenuAttrs<SysUnitGroup_Menu_OFFLINE>;
+
+inline constexpr Menu sysUnitBlock5_Menu_OFFLINE = twin(sysUnitBlock5_Menu, u"sysUnitBlock5_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock5_Menu_OFFLINE = MenuAttrs<sysUnitBlock5_Menu_OFFLINE>;
+
+inline constexpr Menu sysUnitBlock12_Menu_OFFLINE = twin(sysUnitBlock12_Menu, u"sysUnitBlock12_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock12_Menu_OFFLINE = MenuAttrs<sysUnitBlock12_Menu_OFFLINE>;
+
+inline constexpr Menu SpecUnitGroup_Menu_OFFLINE = twin(SpecUnitGroup_Menu, u"SpecUnitGroup_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_SpecUnitGroup_Menu_OFFLINE = MenuAttrs<SpecUnitGroup_Menu_OFFLINE>;
+
+inline constexpr Menu sysUnitBlock21_Menu_OFFLINE = twin(sysUnitBlock21_Menu, u"sysUnitBlock21_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock21_Menu_OFFLINE = MenuAttrs<sysUnitBlock21_Menu_OFFLINE>;
+
+}  // namespace menus

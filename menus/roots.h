@@ -1,0 +1,305 @@
+// The top of the menu tree: the online and offline roots, the hot-key and
+// status menus, the group selection with its twin, the device data; and the
+// menus that the host opens for its standard functions (printing, trend,
+// simulation, connection) or by name (diagnosis, header, reset).
+#pragma once
+
+#include "menus/conditions.h"
+#include "menus/menu_builder.h"
+
+namespace menus {
+
+namespace c = conditions;
+
+// The two roots differ only in their labels and in the sites of their member
+// items' diagnostics.
+// clang-format off
+constexpr std::array<Node, 9> root_items(hart::SourceSite first, hart::SourceSite second) {
+    return {{
+        If<c::table_complete>, menu(u"MainMenu4Line_Menu"), End,
+        menu(u"DeviceData_Menu"),
+        menu(u"flow_root_hart"),
+        array_member(u"dynamic_variables", 1, u"DIGITAL_VALUE", first, q01),
+        array_member(u"dynamic_variables", 2, u"DIGITAL_VALUE", second, q01),
+        variable(u"CURROUTPNOMINALCURR1", q01),
+        variable(u"FREQOUTPNOMINALVAL1", q01),
+    }};
+}
+// clang-format on
+
+inline constexpr auto root_menu_items = root_items({hart::device_source, 10549, 32}, {hart::device_source, 10550, 40});
+inline constexpr Menu root_menu{
+    u"root_menu", Label::joined(u"Online", u"|fr|Exploitation", u"|de|Online", u"|kt|onnrainn"), root_menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_root_menu = MenuAttrs<root_menu>;
+
+inline constexpr auto offline_root_menu_items =
+    root_items({hart::device_source, 10529, 40}, {hart::device_source, 10530, 40});
+inline constexpr Menu offline_root_menu{u"offline_root_menu", u"|en|Offline", offline_root_menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_offline_root_menu = MenuAttrs<offline_root_menu>;
+
+// clang-format off
+inline constexpr Node MainMenu4Line_Menu_items[] = {menu(u"GroupSelect_Menu1"), menu(u"DeviceData_Menu")};
+// clang-format on
+inline constexpr Menu MainMenu4Line_Menu{u"MainMenu4Line_Menu", no_label, MainMenu4Line_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_MainMenu4Line_Menu = MenuAttrs<MainMenu4Line_Menu>;
+
+// clang-format off
+inline constexpr Node GroupSelect_Menu1_items[] = {
+    menu(u"MeasVarMenu_Menu"),
+    menu(u"DisplayMenu_Menu"),
+    menu(u"TotalizerMenu_Menu"),
+    menu(u"OutputMenu_Menu"),
+    If<c::status_input>, menu(u"InputMenu_Menu"), End,
+    menu(u"BasicFctMenu_Menu"),
+    menu(u"SupervisionMenu_Menu"),
+    If<c::service_or_administrator>, menu(u"ServiceMenu_Menu"), End,
+};
+// clang-format on
+inline constexpr Menu GroupSelect_Menu1{
+    u"GroupSelect_Menu1", u"|en|Group Select|de|Gruppenwahl|fr|Fonctions|it|Selez. Gruppo", GroupSelect_Menu1_items};
+inline constexpr frame::MenuBuilder MenuAttrs_GroupSelect_Menu1 = MenuAttrs<GroupSelect_Menu1>;
+
+// clang-format off
+inline constexpr Node DeviceData_Menu_items[] = {
+    variable(u"tag", q0),
+    variable(u"descriptor", q0),
+    variable(u"message", q0),
+    variable(u"date", q0),
+};
+// clang-format on
+inline constexpr Menu DeviceData_Menu{u"DeviceData_Menu", u"|en|Device Data|de|Geraete Daten", DeviceData_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_DeviceData_Menu = MenuAttrs<DeviceData_Menu>;
+
+// clang-format off
+inline constexpr Node flow_root_hart_items[] = {variable(u"polling_address"), variable(u"request_preambles", q0)};
+// clang-format on
+inline constexpr Menu flow_root_hart{u"flow_root_hart", u"|en|HART output|de|HART Ausgang", flow_root_hart_items};
+inline constexpr frame::MenuBuilder MenuAttrs_flow_root_hart = MenuAttrs<flow_root_hart>;
+
+// clang-format off
+inline constexpr Node hot_key_items[] = {
+    menu(u"flow_root_status"),
+    variable(u"TOTASSIGN1"),
+    variable(u"CURROUTPASSIGN1"),
+    variable(u"PULSEFREQOUTPOPERATIONMODE1"),
+    variable(u"FREQOUTPASSIGN1"),
+    variable(u"PULSEOUTPASSIGN1"),
+    variable(u"STATEOUTPASSIGN1"),
+    variable(u"STATERELOUTPASSIGN1"),
+    variable(u"STATEINPASSIGN"),
+    variable(u"write_protect", q01),
+};
+// clang-format on
+inline constexpr Menu hot_key{
+    u"hot_key", Label::joined(u"Hot key", u"|fr|Touche rapide", u"|de|Blitztaste", u"|kt|holtutoki-"), hot_key_items};
+inline constexpr frame::MenuBuilder MenuAttrs_hot_key = MenuAttrs<hot_key>;
+
+// clang-format off
+inline constexpr Node flow_root_status_items[] = {
+    variable(u"xmtr_specific_status_0", q01),  variable(u"xmtr_specific_status_1", q01),
+    variable(u"xmtr_specific_status_2", q01),  variable(u"xmtr_specific_status_3", q01),
+    variable(u"xmtr_specific_status_4", q01),  variable(u"xmtr_specific_status_5", q01),
+    variable(u"xmtr_specific_status_6", q01),  variable(u"xmtr_specific_status_7", q01),
+    variable(u"xmtr_specific_status_8", q01),  variable(u"xmtr_specific_status_9", q01),
+    variable(u"xmtr_specific_status_10", q01), variable(u"xmtr_specific_status_11", q01),
+    variable(u"xmtr_specific_status_12", q01), variable(u"xmtr_specific_status_13", q01),
+    variable(u"xmtr_specific_status_14", q01), variable(u"xmtr_specific_status_15", q01),
+    variable(u"xmtr_specific_status_16", q01), variable(u"xmtr_specific_status_17", q01),
+    variable(u"xmtr_specific_status_18", q01), variable(u"xmtr_specific_status_19", q01),
+    variable(u"xmtr_specific_status_20", q01), variable(u"xmtr_specific_status_21", q01),
+    variable(u"xmtr_specific_status_22", q01), variable(u"xmtr_specific_status_23", q01),
+    variable(u"xmtr_specific_status_24", q01),
+};
+// clang-format on
+inline constexpr Menu flow_root_status{
+    u"flow_root_status", u"|en|ACTUAL SYS.COND|de|AKT.SYST.ZUSTAND|fr|CONDIT.SYS.ACTU.|it|COND.ATT.SISTEMA",
+    flow_root_status_items};
+inline constexpr frame::MenuBuilder MenuAttrs_flow_root_status = MenuAttrs<flow_root_status>;
+
+// clang-format off
+inline constexpr Node flow_root_device_revisions_items[] = {
+    variable(u"universal_revision", q0),
+    variable(u"transmitter_revision", q0),
+    variable(u"software_revision", q0),
+};
+// clang-format on
+inline constexpr Menu flow_root_device_revisions{u"flow_root_device_revisions", u"Revision #'s",
+                                                 flow_root_device_revisions_items};
+inline constexpr frame::MenuBuilder MenuAttrs_flow_root_device_revisions = MenuAttrs<flow_root_device_revisions>;
+
+// clang-format off
+inline constexpr Node OfflineMenuDTM_items[] = {menu(u"GroupSelect_Menu1_OFFLINE"), menu(u"DeviceData_Menu")};
+// clang-format on
+inline constexpr Menu OfflineMenuDTM{u"OfflineMenuDTM", u"Offline", OfflineMenuDTM_items};
+inline constexpr frame::MenuBuilder MenuAttrs_OfflineMenuDTM = MenuAttrs<OfflineMenuDTM>;
+
+inline constexpr Menu GroupSelect_Menu1_OFFLINE = twin(GroupSelect_Menu1, u"GroupSelect_Menu1_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_GroupSelect_Menu1_OFFLINE = MenuAttrs<GroupSelect_Menu1_OFFLINE>;
+
+// The host's standard functions.
+
+// clang-format off
+inline constexpr Node menu_Print_Online_items[] = {menu(u"GroupSelect_Menu1"), menu(u"DeviceData_Menu")};
+// clang-format on
+inline constexpr Menu menu_Print_Online{u"menu_Print_Online", no_label, menu_Print_Online_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Print_Online = MenuAttrs<menu_Print_Online>;
+
+// clang-format off
+inline constexpr Node menu_Print_Offline_items[] = {menu(u"GroupSelect_Menu1_OFFLINE"), menu(u"DeviceData_Menu")};
+// clang-format on
+inline constexpr Menu menu_Print_Offline{u"menu_Print_Offline", no_label, menu_Print_Offline_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Print_Offline = MenuAttrs<menu_Print_Offline>;
+
+// clang-format off
+inline constexpr Node menuObserveTrend_items[] = {
+    variable(u"MEASVARVOLFLOW"),
+    variable(u"MEASVARSOUNDVELOCITY"),
+    variable(u"MEASVARFLOWVELOCITY"),
+    variable(u"MEASVARSIGNALSTRENGTH"),
+    variable(u"MEASVARVOLFLOWCH2"),
+    variable(u"MEASVARSOUNDVELOCITYCH2"),
+    variable(u"MEASVARFLOWVELOCITYCH2"),
+    variable(u"MEASVARSIGNALSTRENGTHCH2"),
+    variable(u"MEASVARVOLFLOWAVG"),
+    variable(u"MEASVARVOLFLOWSUM"),
+    variable(u"MEASVARVOLFLOWDIFF"),
+    variable(u"MEASVARSOUNDVELOCITYAVG"),
+    variable(u"MEASVARFLOWVELOCITYAVG"),
+    variable(u"TOTSUM1", q1),
+    variable(u"TOTSUM2", q1),
+    variable(u"TOTSUM3", q1),
+    variable(u"CURROUTPNOMINALCURR1"),
+    variable(u"CURROUTPNOMINALCURR2"),
+    variable(u"CURROUTPNOMINALCURR3"),
+};
+// clang-format on
+inline constexpr Menu menuObserveTrend{u"menuObserveTrend", u"Observe", menuObserveTrend_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menuObserveTrend = MenuAttrs<menuObserveTrend>;
+
+// Outputs 2 and 3: the assignment is read only while the output's module test holds.
+// clang-format off
+inline constexpr Node menu_Simulation_items[] = {
+    variable(u"SUPERVISIONSIMFAILSAFEMODE"),
+    If<c::channel_on<1>>, menu(u"menu_Simulation_Input_CH_1"), End,
+    If<c::channel_on<2>>, menu(u"menu_Simulation_Input_CH_2"), End,
+    If<c::current_output_assigned<1>>, menu(u"menu_Simulation_Output_CH_1"), End,
+    If<c::current_output_2>,
+        If<c::current_output_assigned<2>>, menu(u"menu_Simulation_Output_CH_2"), End,
+    End,
+    If<c::current_output_3>,
+        If<c::current_output_assigned<3>>, menu(u"menu_Simulation_Output_CH_3"), End,
+    End,
+};
+// clang-format on
+inline constexpr Menu menu_Simulation{u"menu_Simulation", u"Simulation", menu_Simulation_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation = MenuAttrs<menu_Simulation>;
+
+// clang-format off
+inline constexpr Node menu_Simulation_Input_CH_1_items[] = {variable(u"SUPERVISIONSIMMEASVAR"),
+                                                            variable(u"SUPERVISIONSIMVAL")};
+// clang-format on
+inline constexpr Menu menu_Simulation_Input_CH_1{
+    u"menu_Simulation_Input_CH_1", u"|en|SYSTEM|de|SYSTEM|fr|SYSTEME|it|SISTEMA", menu_Simulation_Input_CH_1_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation_Input_CH_1 = MenuAttrs<menu_Simulation_Input_CH_1>;
+
+// clang-format off
+inline constexpr Node menu_Simulation_Input_CH_2_items[] = {variable(u"SUPERVISIONSIMMEASVARCH2"),
+                                                            variable(u"SUPERVISIONSIMVALCH2")};
+// clang-format on
+inline constexpr Menu menu_Simulation_Input_CH_2{
+    u"menu_Simulation_Input_CH_2",
+    Label::joined(u"|en|SYSTEM       CH2", u"|de|SYSTEM       CH2", u"|fr|SYSTEME      CH2", u"|it|SISTEMA      CH2"),
+    menu_Simulation_Input_CH_2_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation_Input_CH_2 = MenuAttrs<menu_Simulation_Input_CH_2>;
+
+// clang-format off
+inline constexpr Node menu_Simulation_Output_CH_1_items[] = {
+    variable(u"CURROUTPSIMMODE1"), variable(u"CURROUTPSIMVAL1"),
+};
+// clang-format on
+inline constexpr Menu menu_Simulation_Output_CH_1{
+    u"menu_Simulation_Output_CH_1", u"|en|CURRENT OUTPUT 1|de|STROMAUSGANG 1|fr|SORTIE COURANT 1|it|USCITA CORRENTE1",
+    menu_Simulation_Output_CH_1_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation_Output_CH_1 = MenuAttrs<menu_Simulation_Output_CH_1>;
+
+// clang-format off
+inline constexpr Node menu_Simulation_Output_CH_2_items[] = {
+    variable(u"CURROUTPSIMMODE2"), variable(u"CURROUTPSIMVAL2"),
+};
+// clang-format on
+inline constexpr Menu menu_Simulation_Output_CH_2{
+    u"menu_Simulation_Output_CH_2", u"|en|CURRENT OUTPUT 2|de|STROMAUSGANG 2|fr|SORTIE COURANT 2|it|USCITA CORRENTE2",
+    menu_Simulation_Output_CH_2_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation_Output_CH_2 = MenuAttrs<menu_Simulation_Output_CH_2>;
+
+// clang-format off
+inline constexpr Node menu_Simulation_Output_CH_3_items[] = {
+    variable(u"CURROUTPSIMMODE3"), variable(u"CURROUTPSIMVAL3"),
+};
+// clang-format on
+inline constexpr Menu menu_Simulation_Output_CH_3{
+    u"menu_Simulation_Output_CH_3", u"|en|CURRENT OUTPUT 3|de|STROMAUSGANG 3|fr|SORTIE COURANT 3|it|USCITA CORRENTE3",
+    menu_Simulation_Output_CH_3_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation_Output_CH_3 = MenuAttrs<menu_Simulation_Output_CH_3>;
+
+// The members of DTMData: the tag and the polling address, as the host resolves them.
+// clang-format off
+inline constexpr Node connection_menu_items[] = {
+    collection_member(u"DTMData", u"TAG"),
+    collection_member(u"DTMData", u"ADDRESSNr", q1),
+    variable(u"__QIR__DynAvailTime"),
+    variable(u"__QIR__StaticAvailTime"),
+    variable(u"__QIR__RefreshOnConnect"),
+};
+// clang-format on
+inline constexpr Menu connection_menu{u"__QIR__connection_menu", u"Communication|de|Kommunikation",
+                                      connection_menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs___QIR__connection_menu = MenuAttrs<connection_menu>;
+
+// clang-format off
+inline constexpr Node menu_Diagnosis_items[] = {
+    method(u"__QIR__ResetCCFMethod"),
+    variable(u"device_status"),
+    variable(u"xmtr_specific_status_0"),
+    variable(u"xmtr_specific_status_1"),
+    variable(u"xmtr_specific_status_2"),
+    variable(u"xmtr_specific_status_3"),
+    variable(u"xmtr_specific_status_4"),
+    variable(u"xmtr_specific_status_5"),
+    variable(u"xmtr_specific_status_6"),
+    variable(u"xmtr_specific_status_7"),
+    variable(u"xmtr_specific_status_8"),
+    variable(u"xmtr_specific_status_9"),
+    variable(u"xmtr_specific_status_10"),
+    variable(u"xmtr_specific_status_11"),
+    variable(u"xmtr_specific_status_12"),
+    variable(u"xmtr_specific_status_13"),
+    variable(u"xmtr_specific_status_14"),
+    variable(u"xmtr_specific_status_15"),
+    variable(u"xmtr_specific_status_16"),
+};
+// clang-format on
+inline constexpr Menu menu_Diagnosis{u"menu_Diagnosis", u"Diagnosis", menu_Diagnosis_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Diagnosis = MenuAttrs<menu_Diagnosis>;
+
+// clang-format off
+inline constexpr Node menu_Header_items[] = {
+    variable(u"device_type"),
+    variable(u"software_revision"),
+    variable(u"tag"),
+    variable(u"MEASVARVOLFLOW"),
+    variable(u"CURROUTPNOMINALCURR1"),
+    variable(u"header_status"),
+    variable(u"write_protect"),
+};
+// clang-format on
+inline constexpr Menu menu_Header{u"menu_Header", u"Header", menu_Header_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Header = MenuAttrs<menu_Header>;
+
+// clang-format off
+inline constexpr Node menu_Reset_items[] = {variable(u"SUPERVISIONRST")};
+// clang-format on
+inline constexpr Menu menu_Reset{u"menu_Reset", u"Reset", menu_Reset_items};
+inline constexpr frame::MenuBuilder MenuAttrs_menu_Reset = MenuAttrs<menu_Reset>;
+
+}  // namespace menus

@@ -1,0 +1,297 @@
+// Supervision (system, channel 2 while it is on) and version information (a
+// block per module, the I/O sub-modules while their slot holds a module).
+#pragma once
+
+#include "menus/conditions.h"
+#include "menus/menu_builder.h"
+
+namespace menus {
+
+namespace c = conditions;
+
+// clang-format off
+inline constexpr Node SupervisionMenu_Menu_items[] = {
+    menu(u"SupervisionSysGroup_Menu"),
+    If<c::channel_on<2>>, menu(u"SupervisionSysGroupCh2_Menu"), End,
+    menu(u"SupervisionInfoGroup_Menu"),
+};
+// clang-format on
+inline constexpr Menu SupervisionMenu_Menu{u"SupervisionMenu_Menu",
+                                           u"|en|SUPERVISION|de|ÜBERWACHUNG|fr|SUPERVISION|it|SUPERVISIONE",
+                                           SupervisionMenu_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_SupervisionMenu_Menu = MenuAttrs<SupervisionMenu_Menu>;
+
+// clang-format off
+inline constexpr Node SupervisionSysGroup_Menu_items[] = {
+    menu(u"supervisionBlock5_Menu"),
+    menu(u"supervisionBlock12_Menu"),
+};
+// clang-format on
+inline constexpr Menu SupervisionSysGroup_Menu{
+    u"SupervisionSysGroup_Menu", u"|en|SYSTEM|de|SYSTEM|fr|SYSTEME|it|SISTEMA", SupervisionSysGroup_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_SupervisionSysGroup_Menu = MenuAttrs<SupervisionSysGroup_Menu>;
+
+// clang-format off
+inline constexpr Node supervisionBlock5_Menu_items[] = {
+    variable(u"SUPERVISIONASSIGNSYSERROR"),
+    variable(u"SUPERVISIONCATEGORYSYSERROR"),
+    variable(u"SUPERVISIONASSIGNPROCERROR"),
+    variable(u"SUPERVISIONCATEGORYPROCERROR"),
+    variable(u"SUPERVISIONRECEIPTFAILURE"),
+    variable(u"SUPERVISIONALARMDELAY"),
+};
+// clang-format on
+inline constexpr Menu supervisionBlock5_Menu{u"supervisionBlock5_Menu",
+                                             u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+                                             supervisionBlock5_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock5_Menu = MenuAttrs<supervisionBlock5_Menu>;
+
+// clang-format off
+inline constexpr Node supervisionBlock12_Menu_items[] = {
+    variable(u"SUPERVISIONPRESENTSYSCONDSTRING"),
+    variable(u"SUPERVISIONPREVIOUSSYSCONDSTRING"),
+    variable(u"SUPERVISIONSIMFAILSAFEMODE"),
+    variable(u"SUPERVISIONSIMMEASVAR"),
+    variable(u"SUPERVISIONSIMVAL"),
+    variable(u"SUPERVISIONRST"),
+    variable(u"SUPERVISIONRSTFCTBLOCKFAILURE"),
+    variable(u"SUPERVISIONOPERATIONHOURS"),
+};
+// clang-format on
+inline constexpr Menu supervisionBlock12_Menu{u"supervisionBlock12_Menu",
+                                              u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
+                                              supervisionBlock12_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock12_Menu = MenuAttrs<supervisionBlock12_Menu>;
+
+// clang-format off
+inline constexpr Node SupervisionSysGroupCh2_Menu_items[] = {
+    If<c::channel_on<2>>, menu(u"supervisionBlock24_Menu"), End,
+};
+// clang-format on
+inline constexpr Menu SupervisionSysGroupCh2_Menu{
+    u"SupervisionSysGroupCh2_Menu", u"|en|SYSTEM       CH2|de|SYSTEM       CH2|fr|SYSTEME      CH2|it|SISTEMA      CH2",
+    SupervisionSysGroupCh2_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_SupervisionSysGroupCh2_Menu = MenuAttrs<SupervisionSysGroupCh2_Menu>;
+
+// clang-format off
+inline constexpr Node supervisionBlock24_Menu_items[] = {
+    variable(u"SUPERVISIONSIMMEASVARCH2"),
+    variable(u"SUPERVISIONSIMVALCH2"),
+};
+// clang-format on
+inline constexpr Menu supervisionBlock24_Menu{u"supervisionBlock24_Menu",
+                                              u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
+                                              supervisionBlock24_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock24_Menu = MenuAttrs<supervisionBlock24_Menu>;
+
+// clang-format off
+inline constexpr Node SupervisionInfoGroup_Menu_items[] = {
+    menu(u"versionInfoBlock5_Menu"),
+    menu(u"versionInfoBlock15_Menu"),
+    menu(u"versionInfoBlock22_Menu"),
+    menu(u"versionInfoBlock36_Menu"),
+    menu(u"versionInfoBlock43_Menu"),
+    If<c::sub_module<2>>, menu(u"versionInfoBlock50_Menu"), End,
+    If<c::sub_module<3>>, menu(u"versionInfoBlock57_Menu"), End,
+    If<c::sub_module<4>>, menu(u"versionInfoBlock64_Menu"), End,
+};
+// clang-format on
+inline constexpr Menu SupervisionInfoGroup_Menu{u"SupervisionInfoGroup_Menu",
+                                                u"|en|VERSION-INFO|de|VERSION-INFO|fr|VERSION-INFOS|it|INFO VERSIONE",
+                                                SupervisionInfoGroup_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_SupervisionInfoGroup_Menu = MenuAttrs<SupervisionInfoGroup_Menu>;
+
+// clang-format off
+inline constexpr Node versionInfoBlock5_Menu_items[] = {
+    variable(u"VERSIONINFODEVICEPRODID"),
+};
+// clang-format on
+inline constexpr Menu versionInfoBlock5_Menu{
+    u"versionInfoBlock5_Menu", u"|en|SENSOR|de|AUFNEHMER|fr|CAPTEUR|it|SENSORE", versionInfoBlock5_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock5_Menu = MenuAttrs<versionInfoBlock5_Menu>;
+
+// clang-format off
+inline constexpr Node versionInfoBlock15_Menu_items[] = {
+    variable(u"VERSIONINFOAMPHWREV"),
+    variable(u"VERSIONINFOAMPHWID"),
+    variable(u"VERSIONINFOAMPSWREV"),
+    variable(u"VERSIONINFOAMPSWID"),
+    variable(u"VERSIONINFOAMPPRODID"),
+    variable(u"VERSIONINFOVMEMSWREV"),
+};
+// clang-format on
+inline constexpr Menu versionInfoBlock15_Menu{u"versionInfoBlock15_Menu",
+                                              u"|en|AMPLIFIER|de|VERSTÄRKER|fr|AMPLIFICATEUR|it|AMPLIFICATORE",
+                                              versionInfoBlock15_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock15_Menu = MenuAttrs<versionInfoBlock15_Menu>;
+
+// clang-format off
+inline constexpr Node versionInfoBlock22_Menu_items[] = {
+    variable(u"VERSIONINFOKMODLSTATUS"),
+    variable(u"VERSIONINFOKMODLSWOPTION"),
+    variable(u"VERSIONINFOKMODLHWREV"),
+    variable(u"VERSIONINFOKMODLHWID"),
+    variable(u"VERSIONINFOKMODLSWREV"),
+    variable(u"VERSIONINFOKMODLSWID"),
+    variable(u"VERSIONINFOKMODLPRODID"),
+};
+// clang-format on
+inline constexpr Menu versionInfoBlock22_Menu{u"versionInfoBlock22_Menu", u"|en|K-MODL", versionInfoBlock22_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock22_Menu = MenuAttrs<versionInfoBlock22_Menu>;
+
+// clang-format off
+inline constexpr Node versionInfoBlock36_Menu_items[] = {
+    variable(u"VERSIONINFOINPOUTPTYPE"),
+    variable(u"VERSIONINFOINPOUTPHWREV"),
+    variable(u"VERSIONINFOINPOUTPHWID"),
+    variable(u"VERSIONINFOINPOUTPSWREV"),
+    variable(u"VERSIONINFOINPOUTPSWID"),
+    variable(u"VERSIONINFOINPOUTPPRODID"),
+};
+// clang-format on
+inline constexpr Menu versionInfoBlock36_Menu{u"versionInfoBlock36_Menu",
+                                              u"|en|I/O MODULE|de|A/E MODULE|fr|CARTE E/S|it|MODULO I/O",
+                                              versionInfoBlock36_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock36_Menu = MenuAttrs<versionInfoBlock36_Menu>;
+
+// clang-format off
+inline constexpr Node versionInfoBlock43_Menu_items[] = {
+    variable(u"VERSIONINFOSUBINPOUTPTYPE1"),
+    variable(u"VERSIONINFOSUBINPOUTPHWREV1"),
+    variable(u"VERSIONINFOSUBINPOUTPHWID1"),
+    variable(u"VERSIONINFOSUBINPOUTPSWREV1"),
+    variable(u"VERSIONINFOSUBINPOUTPSWID1"),
+    variable(u"VERSIONINFOSUBINPOUTPPRODID1"),
+};
+// clang-format on
+inline constexpr Menu versionInfoBlock43_Menu{
+    u"versionInfoBlock43_Menu", u"|en|I/O SUB MODULE 1|de|A/E SUBMODUL 1|fr|MODULE E/S 1|it|SUBMODULO 1 I/O",
+    versionInfoBlock43_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock43_Menu = MenuAttrs<versionInfoBlock43_Menu>;
+
+// clang-format off
+inline constexpr Node versionInfoBlock50_Menu_items[] = {
+    variable(u"VERSIONINFOSUBINPOUTPTYPE2"),
+    variable(u"VERSIONINFOSUBINPOUTPHWREV2"),
+    variable(u"VERSIONINFOSUBINPOUTPHWID2"),
+    variable(u"VERSIONINFOSUBINPOUTPSWREV2"),
+    variable(u"VERSIONINFOSUBINPOUTPSWID2"),
+    variable(u"VERSIONINFOSUBINPOUTPPRODID2"),
+};
+// clang-format on
+inline constexpr Menu versionInfoBlock50_Menu{
+    u"versionInfoBlock50_Menu", u"|en|I/O SUB MODULE 2|de|A/E SUBMODUL 2|fr|MODULE E/S 2|it|SUBMODULO 2 I/O",
+    versionInfoBlock50_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock50_Menu = MenuAttrs<versionInfoBlock50_Menu>;
+
+// clang-format off
+inline constexpr Node versionInfoBlock57_Menu_items[] = {
+    variable(u"VERSIONINFOSUBINPOUTPTYPE3"),
+    variable(u"VERSIONINFOSUBINPOUTPHWREV3"),
+    variable(u"VERSIONINFOSUBINPOUTPHWID3"),
+    variable(u"VERSIONINFOSUBINPOUTPSWREV3"),
+    variable(u"VERSIONINFOSUBINPOUTPSWID3"),
+    variable(u"VERSIONINFOSUBINPOUTPPRODID3"),
+};
+// clang-format on
+inline constexpr Menu versionInfoBlock57_Menu{
+    u"versionInfoBlock57_Menu", u"|en|I/O SUB MODULE 3|de|A/E SUBMODUL 3|fr|MODULE E/S 3|it|SUBMODULO 3 I/O",
+    versionInfoBlock57_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock57_Menu = MenuAttrs<versionInfoBlock57_Menu>;
+
+// clang-format off
+inline constexpr Node versionInfoBlock64_Menu_items[] = {
+    variable(u"VERSIONINFOSUBINPOUTPTYPE4"),
+    variable(u"VERSIONINFOSUBINPOUTPHWREV4"),
+    variable(u"VERSIONINFOSUBINPOUTPHWID4"),
+    variable(u"VERSIONINFOSUBINPOUTPSWREV4"),
+    variable(u"VERSIONINFOSUBINPOUTPSWID4"),
+    variable(u"VERSIONINFOSUBINPOUTPPRODID4"),
+};
+// clang-format on
+inline constexpr Menu versionInfoBlock64_Menu{
+    u"versionInfoBlock64_Menu", u"|en|I/O SUB MODULE 4|de|A/E SUBMODUL 4|fr|MODULE E/S 4|it|SUBMODULO 4 I/O",
+    versionInfoBlock64_Menu_items};
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock64_Menu = MenuAttrs<versionInfoBlock64_Menu>;
+
+inline constexpr Menu SupervisionMenu_Menu_OFFLINE = twin(SupervisionMenu_Menu, u"SupervisionMenu_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_SupervisionMenu_Menu_OFFLINE = MenuAttrs<SupervisionMenu_Menu_OFFLINE>;
+
+inline constexpr Menu SupervisionSysGroup_Menu_OFFLINE =
+    twin(SupervisionSysGroup_Menu, u"SupervisionSysGroup_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_SupervisionSysGroup_Menu_OFFLINE =
+    MenuAttrs<SupervisionSysGroup_Menu_OFFLINE>;
+
+inline constexpr Edit supervisionBlock5_Menu_OFFLINE_edits[] = {
+    qualify(u"SUPERVISIONASSIGNSYSERROR"), qualify(u"SUPERVISIONCATEGORYSYSERROR"),
+    qualify(u"SUPERVISIONASSIGNPROCERROR"), qualify(u"SUPERVISIONCATEGORYPROCERROR")};
+inline constexpr Menu supervisionBlock5_Menu_OFFLINE =
+    twin(supervisionBlock5_Menu, u"supervisionBlock5_Menu_OFFLINE", supervisionBlock5_Menu_OFFLINE_edits);
+inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock5_Menu_OFFLINE =
+    MenuAttrs<supervisionBlock5_Menu_OFFLINE>;
+
+inline constexpr Edit supervisionBlock12_Menu_OFFLINE_edits[] = {
+    leave_out(u"SUPERVISIONRST"),           leave_out(u"SUPERVISIONRSTFCTBLOCKFAILURE"),
+    qualify(u"SUPERVISIONSIMFAILSAFEMODE"), qualify(u"SUPERVISIONSIMMEASVAR"),
+    qualify(u"SUPERVISIONSIMVAL"),          qualify(u"SUPERVISIONOPERATIONHOURS")};
+inline constexpr Menu supervisionBlock12_Menu_OFFLINE =
+    twin(supervisionBlock12_Menu, u"supervisionBlock12_Menu_OFFLINE", supervisionBlock12_Menu_OFFLINE_edits);
+inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock12_Menu_OFFLINE =
+    MenuAttrs<supervisionBlock12_Menu_OFFLINE>;
+
+inline constexpr Menu SupervisionSysGroupCh2_Menu_OFFLINE =
+    twin(SupervisionSysGroupCh2_Menu, u"SupervisionSysGroupCh2_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_SupervisionSysGroupCh2_Menu_OFFLINE =
+    MenuAttrs<SupervisionSysGroupCh2_Menu_OFFLINE>;
+
+inline constexpr Edit supervisionBlock24_Menu_OFFLINE_edits[] = {qualify_every_item};
+inline constexpr Menu supervisionBlock24_Menu_OFFLINE =
+    twin(supervisionBlock24_Menu, u"supervisionBlock24_Menu_OFFLINE", supervisionBlock24_Menu_OFFLINE_edits);
+inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock24_Menu_OFFLINE =
+    MenuAttrs<supervisionBlock24_Menu_OFFLINE>;
+
+inline constexpr Menu SupervisionInfoGroup_Menu_OFFLINE =
+    twin(SupervisionInfoGroup_Menu, u"SupervisionInfoGroup_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_SupervisionInfoGroup_Menu_OFFLINE =
+    MenuAttrs<SupervisionInfoGroup_Menu_OFFLINE>;
+
+inline constexpr Menu versionInfoBlock5_Menu_OFFLINE = twin(versionInfoBlock5_Menu, u"versionInfoBlock5_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock5_Menu_OFFLINE =
+    MenuAttrs<versionInfoBlock5_Menu_OFFLINE>;
+
+inline constexpr Menu versionInfoBlock15_Menu_OFFLINE =
+    twin(versionInfoBlock15_Menu, u"versionInfoBlock15_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock15_Menu_OFFLINE =
+    MenuAttrs<versionInfoBlock15_Menu_OFFLINE>;
+
+inline constexpr Menu versionInfoBlock22_Menu_OFFLINE =
+    twin(versionInfoBlock22_Menu, u"versionInfoBlock22_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock22_Menu_OFFLINE =
+    MenuAttrs<versionInfoBlock22_Menu_OFFLINE>;
+
+inline constexpr Menu versionInfoBlock36_Menu_OFFLINE =
+    twin(versionInfoBlock36_Menu, u"versionInfoBlock36_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock36_Menu_OFFLINE =
+    MenuAttrs<versionInfoBlock36_Menu_OFFLINE>;
+
+inline constexpr Menu versionInfoBlock43_Menu_OFFLINE =
+    twin(versionInfoBlock43_Menu, u"versionInfoBlock43_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock43_Menu_OFFLINE =
+    MenuAttrs<versionInfoBlock43_Menu_OFFLINE>;
+
+inline constexpr Menu versionInfoBlock50_Menu_OFFLINE =
+    twin(versionInfoBlock50_Menu, u"versionInfoBlock50_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock50_Menu_OFFLINE =
+    MenuAttrs<versionInfoBlock50_Menu_OFFLINE>;
+
+inline constexpr Menu versionInfoBlock57_Menu_OFFLINE =
+    twin(versionInfoBlock57_Menu, u"versionInfoBlock57_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock57_Menu_OFFLINE =
+    MenuAttrs<versionInfoBlock57_Menu_OFFLINE>;
+
+inline constexpr Menu versionInfoBlock64_Menu_OFFLINE =
+    twin(versionInfoBlock64_Menu, u"versionInfoBlock64_Menu_OFFLINE");
+inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock64_Menu_OFFLINE =
+    MenuAttrs<versionInfoBlock64_Menu_OFFLINE>;
+
+}  // namespace menus
