@@ -63,6 +63,9 @@ Kit::Kit()
     trace_.set_role(*model_, "ComponentModel");
     trace_.set_role(*commands_, "CommandList");
     trace_.set_role(*relations_, "RelationList");
+    model_->set_context_factory([this](IDDItem* obj, BSTR name, IDDBuiltins** context) {
+        return method_contexts_.create(obj, name, context);
+    });
 
     using namespace kit;
     provide<DDReference>(*this, cookies_, CLSID_DDReference, "DDReference");
@@ -104,6 +107,7 @@ Kit::~Kit() {
 }
 
 void Kit::reset() {
+    method_contexts_.reset();
     registry().clear();
     error_log().clear();
     values_.clear();

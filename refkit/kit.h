@@ -17,6 +17,7 @@
 #include "refkit/items.h"
 #include "refkit/kernel.h"
 #include "refkit/menus.h"
+#include "refkit/method_context.h"
 #include "refkit/methods.h"
 #include "refkit/relations.h"
 #include "refkit/trace.h"
@@ -46,6 +47,11 @@ public:
     void attach(IDDDataModel* model) { data_model_ = com::Ptr<IDDDataModel>(model); }
     IDDDataModel* data_model() const { return data_model_.get(); }
 
+    // The method execution contexts that the component model hands out (its
+    // context factory by default): their script, and the contexts made.
+    MethodContexts& method_contexts() { return method_contexts_; }
+    MethodContextScript& method_context_script() { return method_contexts_.script(); }
+
     // Host work on the component, outside the trace: computes the attributes
     // of obj, named after its reference. Without an attached component it
     // does nothing.
@@ -53,8 +59,8 @@ public:
     HRESULT fill(DDItemArray& obj);
     HRESULT fill(DDItemCollection& obj);
 
-    // Releases every registered item and clears the lists, the error log and
-    // the values.
+    // Releases every registered item and clears the lists, the error log,
+    // the values and the method contexts (with their script).
     void reset();
 
 private:
@@ -65,6 +71,7 @@ private:
     com::Ptr<DDReferenceList> commands_, relations_;
     com::Ptr<IDDDataModel> data_model_;
     std::vector<DWORD> cookies_;
+    MethodContexts method_contexts_{*this};
 };
 
 }  // namespace refkit

@@ -1,6 +1,6 @@
 // Methods, their class flags and method-local character arrays, as the
-// reference kit keeps them. The method execution context itself comes from
-// the host (Kit::set_method_context).
+// reference kit keeps them. The method execution context is in
+// refkit/method_context.h.
 #pragma once
 
 #include "refkit/items.h"

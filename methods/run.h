@@ -1,0 +1,99 @@
+// One run of a method body: its local variables, its method execution
+// context, and the steps that every body is written with (values,
+// assignments, handling settings, sends, prompts, the abort check and the
+// abort protocol). A body makes one Run at its start; the Run's constructor
+// is the body's opening, and the Run lives until the body returns.
+#pragma once
+
+#include "frame/host.h"
+
+namespace methods {
+
+using frame::Name;
+
+// The method-local variables a body has. They are handed to the context as
+// references to the Run's own variables, keyed by these names.
+struct Locals {
+    bool status = false;        // character array, size 3
+    bool disp_string1 = false;  // character array, size 60
+    bool disp_string2 = false;  // character array, size 60
+    bool slen1 = false;         // 32-bit integer, 60
+    bool slen2 = false;         // 32-bit integer, 60
+};
+inline constexpr Locals trim_locals{true, true, true, true, true};
+inline constexpr Locals note_locals{false, true, false, true, false};
+inline constexpr Locals status_local{true, false, false, false, false};
+
+class Run {
+public:
+    // The opening: the character arrays (each a new DDLocalCharArray, then
+    // SetSize; status, disp_string1, disp_string2 in this order), the context
+    // from CreateMethodContext(obj, name) with its IDDBuiltinsAux view (a
+    // context without one fails the run), then slen1 and slen2 set to 60.
+    Run(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort, Locals locals = {});
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    // The four handling settings in the order of each kind of body.
+    void trim_handling();   // status A, error A, status B, error B
+    void reset_handling();  // error A, error B, status A, status B
+    void check_handling();  // error A, status A, error B, status B
+
+    // Values of device variables, named by their item names, read anew.
+    SHORT integer_value(Name variable);
+    SHORT integer_var_value(Name variable);
+    LONG long_value(Name variable);
+    double float_value(Name variable);
+
+    // Assignments; their results are ignored.
+    void assign_integer(Name variable, SHORT value);
+    void assign_long(Name variable, LONG value);
+    void assign_boolean(Name variable, bool value);  // 1 or 0
+    void assign_float(Name variable, FLOAT value);
+    void assign_variable(Name target, Name source);
+    void save_values();
+    void set_action_float_value(double value);
+    void add_abort_method(Name method);
+
+    // The steps that end in the abort check. Each answers whether the body
+    // goes on; false means the run was aborted, its abort methods have run
+    // (unless it runs as an abort method itself) and the body must return.
+    [[nodiscard]] bool send_command(SHORT command);
+    // The parameter send step: AssignInteger of the number to the index
+    // variable, then SendCommand.
+    [[nodiscard]] bool send_parameter(Name index, SHORT number, SHORT command);
+    // Send with the status array, which receives the reply's status bytes.
+    [[nodiscard]] bool send_with_status(SHORT command);
+    // Byte 0 of the status array.
+    BYTE status_byte();
+    [[nodiscard]] bool display_response_status(SHORT command, BYTE status);
+    // The prompt step with Acknowledge, or with GetDeviceVariableValue for
+    // a new value of variable.
+    [[nodiscard]] bool acknowledge(Name text);
+    [[nodiscard]] bool enter_value(Name text, Name variable);
+
+private:
+    struct CharArray {
+        com::Ptr<IDDLocalCharArray> array;
+        IUnknown* unknown = nullptr;  // the same object, as a reference to it is handed over
+    };
+
+    void make_array(CharArray& local, LONG size);
+    // Prompt steps 1 to 4: the text through DictionaryString into
+    // disp_string1, the locals to the context, and the prompt read back.
+    com::Bstr prompt(Name text);
+    [[nodiscard]] bool abort_check();
+    void abort_protocol();
+
+    IKernel* kernel_;
+    IComponentModel* model_;
+    IDDItem* obj_;
+    bool in_abort_;
+    Locals has_;
+    CharArray status_, disp_string1_, disp_string2_;
+    LONG slen1_ = 0, slen2_ = 0;
+    com::Ptr<IDDBuiltins> context_;
+    com::Ptr<IDDBuiltinsAux> aux_;  // held for the run, never called
+};
+
+}  // namespace methods

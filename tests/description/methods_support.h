@@ -1,0 +1,118 @@
+// Helpers shared by the tests of the methods: running a method body the way
+// the host does, with the method's registry item as Obj, and the trace lines
+// that the bodies write again and again.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "tests/description/fixture.h"
+
+namespace methods_tests {
+
+using testing_support::Lines;
+using testing_support::slice;
+
+inline Lines operator+(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class Methods : public testing_support::Description {
+protected:
+    struct Ran {
+        HRESULT hr = S_OK;
+        Lines trace;
+    };
+
+    refkit::MethodContextScript& script() { return kit().method_context_script(); }
+    const std::vector<com::Ptr<refkit::DDBuiltins>>& contexts() { return kit().method_contexts().created(); }
+    // The value that the kit's store holds for a variable.
+    const com::Variant& value(std::u16string_view name) { return kit().values().get(name); }
+
+    // The registry item of a method.
+    IDDItem* item(std::u16string_view method) {
+        refkit::DDItem* found = kit().registry().find(method, 4);
+        if (!found) throw std::runtime_error("no such method");
+        return found;
+    }
+
+    // ExecuteMethodBody for the method, with its registry item as Obj.
+    Ran run(std::u16string_view method, bool inAbort = false) {
+        Ran ran;
+        refkit::Trace& t = kit().trace();
+        IDDItem* obj = item(method);
+        t.clear();
+        t.clear_role("Obj");
+        t.set_role(obj, "Obj");
+        t.start();
+        com::Bstr name(method);
+        BSTR n = name.get();
+        VARIANT_BOOL abort = inAbort ? VARIANT_TRUE : VARIANT_FALSE;
+        ran.hr = session().model().ExecuteMethodBody(&kit().kernel(), &kit().component_model(), &n, &obj, &abort);
+        t.stop();
+        ran.trace = t.lines();
+        t.clear_role("Obj");
+        return ran;
+    }
+    // The same, expecting success; the trace.
+    Lines traced(std::u16string_view method, bool inAbort = false) {
+        Ran ran = run(method, inAbort);
+        EXPECT_EQ(ran.hr, S_OK) << com::utf8(method);
+        return ran.trace;
+    }
+};
+
+// The receiver of context n.
+inline std::string ctx(int n = 1) { return "DDBuiltins#" + std::to_string(n); }
+
+// The opening of a body without locals: its context for the method.
+inline Lines opening(const std::string& method, int context = 1) {
+    return {"ComponentModel: IComponentModel.CreateMethodContext(Obj, \"" + method + "\") -> " + ctx(context)};
+}
+
+// A call on context n.
+inline std::string on(int context, const std::string& call) { return ctx(context) + ": IDDBuiltins." + call; }
+
+// New character arrays, each sized: {array number, size}.
+inline Lines arrays(std::initializer_list<std::pair<int, int>> made) {
+    Lines l;
+    for (auto [n, size] : made) {
+        const std::string a = "DDLocalCharArray#" + std::to_string(n);
+        l.push_back("new DDLocalCharArray -> " + a);
+        l.push_back(a + ": IDDLocalCharArray.SetSize(" + std::to_string(size) + ")");
+    }
+    return l;
+}
+
+// The prompt step up to the prompt itself: DictionaryString, the text into
+// disp_string1 (array n), the locals (collection Object#m), the text read
+// back (a 60-character array keeps the first 60 characters).
+inline Lines prompt_text(int context, int array, int collection, std::u16string_view text) {
+    const std::string full = refkit::quote(text);
+    const std::string a = "DDLocalCharArray#" + std::to_string(array);
+    return {on(context, "DictionaryString(" + full + ") -> " + full), a + ": IDDLocalCharArray.SetText(" + full + ")",
+            on(context, "SetLocalVariables(Object#" + std::to_string(collection) + ")"),
+            a + ": IDDLocalCharArray.Text -> " + refkit::quote(text.substr(0, 60))};
+}
+
+// The prompt step with Acknowledge (before its abort check).
+inline Lines acknowledge(int context, int array, int collection, std::u16string_view text) {
+    return prompt_text(context, array, collection, text) +
+           Lines{on(context, "Acknowledge(" + refkit::quote(text.substr(0, 60)) + ", I2:0) -> 0")};
+}
+
+// The prompt step with GetDeviceVariableValue for variable.
+inline Lines enter(int context, int array, int collection, std::u16string_view text, const std::string& variable) {
+    return prompt_text(context, array, collection, text) +
+           Lines{on(context, "GetDeviceVariableValue(" + refkit::quote(text.substr(0, 60)) + ", I2:0, \"" + variable +
+                                 "\") -> 0")};
+}
+
+// The abort check, answered.
+inline std::string check(bool aborted, int context = 1) {
+    return on(context, std::string("IsAborted() -> ") + (aborted ? "true" : "false"));
+}
+
+}  // namespace methods_tests
