@@ -32,23 +32,6 @@ LONG item_kind(ItemKind kind) {
     }
 }
 
-// The item as the menu lists it: a twin's sub-menus as their twins, and the
-// twin's own differences applied. False: the twin leaves the item out.
-bool as_listed(const Menu& menu, Item& item, std::u16string& name) {
-    name.assign(item.name);
-    if (!menu.offline) return true;
-    for (const Edit& e : menu.edits) {
-        if (!e.item.empty() && e.item != item.name) continue;
-        switch (e.action) {
-        case Edit::Action::leave_out: return false;
-        case Edit::Action::qualify: item.qualifiers |= q1; break;
-        case Edit::Action::replace: name.assign(e.replacement); break;
-        }
-    }
-    if (item.kind == ItemKind::menu) name += offline_ending;
-    return true;
-}
-
 void append(const frame::Target<IDDMenu>& target, const Menu& menu, Item item) {
     std::u16string name;
     if (!as_listed(menu, item, name)) return;
@@ -73,6 +56,21 @@ void append(const frame::Target<IDDMenu>& target, const Menu& menu, Item item) {
 }
 
 }  // namespace
+
+bool as_listed(const Menu& menu, Item& item, std::u16string& name) {
+    name.assign(item.name);
+    if (!menu.offline) return true;
+    for (const Edit& e : menu.edits) {
+        if (!e.item.empty() && e.item != item.name) continue;
+        switch (e.action) {
+        case Edit::Action::leave_out: return false;
+        case Edit::Action::qualify: item.qualifiers |= q1; break;
+        case Edit::Action::replace: name.assign(e.replacement); break;
+        }
+    }
+    if (item.kind == ItemKind::menu) name += offline_ending;
+    return true;
+}
 
 std::u16string Label::text() const {
     std::u16string out;

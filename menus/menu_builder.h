@@ -191,6 +191,11 @@ template <const auto& C>
 inline constexpr Node If{Node::Op::open, &test_of<C>};
 inline constexpr Node End{Node::Op::close};
 
+// The item as the menu lists it (its qualifiers and name): a twin's sub-menus
+// as their twins, and the twin's differences applied. False: the twin leaves
+// the item out.
+bool as_listed(const Menu& menu, Item& item, std::u16string& name);
+
 // Builds the menu onto the target's object.
 void BuildMenu(const frame::Target<IDDMenu>& target, const Menu& menu);
 
