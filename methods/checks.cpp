@@ -23,32 +23,32 @@ bool fitted(Run& run, int slot, SHORT module) {
 // The module test: every operand read, left to right, no short cut.
 bool modules_fitted(Run& run, Modules modules) {
     switch (modules) {
-    case Modules::none: return true;
-    case Modules::pulse_in_2_or_3: {
-        const bool e2 = fitted(run, 2, pulse_module);
-        const bool e3 = fitted(run, 3, pulse_module);
-        return e2 || e3;
-    }
-    case Modules::pulse_in_2_and_3: {
-        const bool e2 = fitted(run, 2, pulse_module);
-        const bool e3 = fitted(run, 3, pulse_module);
-        return e2 && e3;
-    }
-    case Modules::relay_in_one_of_3: {
-        const bool e2 = fitted(run, 2, relay_module);
-        const bool e3 = fitted(run, 3, relay_module);
-        const bool e4 = fitted(run, 4, relay_module);
-        return (e2 || e3) || e4;
-    }
-    case Modules::relay_in_two_of_3: {
-        const bool a2 = fitted(run, 2, relay_module);
-        const bool a3 = fitted(run, 3, relay_module);
-        const bool b3 = fitted(run, 3, relay_module);
-        const bool b4 = fitted(run, 4, relay_module);
-        const bool c2 = fitted(run, 2, relay_module);
-        const bool c4 = fitted(run, 4, relay_module);
-        return ((a2 && a3) || (b3 && b4)) || (c2 && c4);
-    }
+        case Modules::none: return true;
+        case Modules::pulse_in_2_or_3: {
+            const bool e2 = fitted(run, 2, pulse_module);
+            const bool e3 = fitted(run, 3, pulse_module);
+            return e2 || e3;
+        }
+        case Modules::pulse_in_2_and_3: {
+            const bool e2 = fitted(run, 2, pulse_module);
+            const bool e3 = fitted(run, 3, pulse_module);
+            return e2 && e3;
+        }
+        case Modules::relay_in_one_of_3: {
+            const bool e2 = fitted(run, 2, relay_module);
+            const bool e3 = fitted(run, 3, relay_module);
+            const bool e4 = fitted(run, 4, relay_module);
+            return (e2 || e3) || e4;
+        }
+        case Modules::relay_in_two_of_3: {
+            const bool a2 = fitted(run, 2, relay_module);
+            const bool a3 = fitted(run, 3, relay_module);
+            const bool b3 = fitted(run, 3, relay_module);
+            const bool b4 = fitted(run, 4, relay_module);
+            const bool c2 = fitted(run, 2, relay_module);
+            const bool c4 = fitted(run, 4, relay_module);
+            return ((a2 && a3) || (b3 && b4)) || (c2 && c4);
+        }
     }
     return false;
 }
@@ -99,8 +99,8 @@ void MethodAttrs_IsSymmetry(frame::Method& m) {
     label_and_class(m, symmetry_checks[static_cast<int>(S)].method, method_class::action);
 }
 
-#define QIR_SYMMETRY(S)                                                                                         \
-    template void MethodBody_IsSymmetry<S>(IKernel*, IComponentModel*, BSTR, IDDItem*, bool);                   \
+#define QIR_SYMMETRY(S)                                                                       \
+    template void MethodBody_IsSymmetry<S>(IKernel*, IComponentModel*, BSTR, IDDItem*, bool); \
     template void MethodAttrs_IsSymmetry<S>(frame::Method&);
 
 QIR_SYMMETRY(Symmetry::curr2)

@@ -14,11 +14,11 @@ namespace methods {
 // Which I/O modules an output needs (HWBLOCKTABLEENTRY2..4 compared with
 // 68, a pulse/frequency module, or 72, a relay module).
 enum class Modules {
-    none,                // current outputs: no test
-    pulse_in_2_or_3,     // (E2 = 68) Or (E3 = 68)
-    pulse_in_2_and_3,    // (E2 = 68) And (E3 = 68)
-    relay_in_one_of_3,   // ((E2 = 72) Or (E3 = 72)) Or (E4 = 72)
-    relay_in_two_of_3,   // (((E2 = 72) And (E3 = 72)) Or ((E3 = 72) And (E4 = 72))) Or ((E2 = 72) And (E4 = 72))
+    none,               // current outputs: no test
+    pulse_in_2_or_3,    // (E2 = 68) Or (E3 = 68)
+    pulse_in_2_and_3,   // (E2 = 68) And (E3 = 68)
+    relay_in_one_of_3,  // ((E2 = 72) Or (E3 = 72)) Or (E4 = 72)
+    relay_in_two_of_3,  // (((E2 = 72) And (E3 = 72)) Or ((E3 = 72) And (E4 = 72))) Or ((E2 = 72) And (E4 = 72))
 };
 
 // What counts as an assignment: any, or one of the limit assignments

@@ -43,8 +43,7 @@ void MethodAttrs_reset_config_change_flag(frame::Method& m) {
     label_and_class(m, u"|en|Rst conf chgd flag", method_class::action);
 }
 
-void MethodBody___QIR__ResetCCFMethod(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
-                                      bool inAbort) {
+void MethodBody___QIR__ResetCCFMethod(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort) {
     Run run(kernel, model, name, obj, inAbort, status_local);
     run.reset_handling();
     if (!run.send_with_status(reset_configuration_change_flag)) return;
@@ -53,7 +52,8 @@ void MethodBody___QIR__ResetCCFMethod(IKernel* kernel, IComponentModel* model, B
 }
 
 void MethodAttrs___QIR__ResetCCFMethod(frame::Method& m) {
-    constexpr hart::JoinedText label{u"|en|Clear Configuration Changed Flag", {}, u"|de|Löschen des Konfigurationsmerkers"};
+    constexpr hart::JoinedText label{
+        u"|en|Clear Configuration Changed Flag", {}, u"|de|Löschen des Konfigurationsmerkers"};
     m.label(label.joined());
     m.help(
         u"|en|Clear the Configuration Changed Flag of the device. It has to be cleared manually.|de|Zurücksetzen "
@@ -61,8 +61,7 @@ void MethodAttrs___QIR__ResetCCFMethod(frame::Method& m) {
     m.method_class(method_class::reserved);
 }
 
-void MethodBody_header_status_update(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
-                                     bool inAbort) {
+void MethodBody_header_status_update(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort) {
     Run run(kernel, model, name, obj, inAbort);
     const LONG status = run.integer_var_value(u"device_status");
     run.assign_integer(u"header_state", 0);

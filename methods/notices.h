@@ -22,12 +22,10 @@ void MethodBody_reset_config_change_flag(IKernel* kernel, IComponentModel* model
                                          bool inAbort);
 void MethodAttrs_reset_config_change_flag(frame::Method& m);
 
-void MethodBody___QIR__ResetCCFMethod(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
-                                      bool inAbort);
+void MethodBody___QIR__ResetCCFMethod(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort);
 void MethodAttrs___QIR__ResetCCFMethod(frame::Method& m);
 
-void MethodBody_header_status_update(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
-                                     bool inAbort);
+void MethodBody_header_status_update(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort);
 void MethodAttrs_header_status_update(frame::Method& m);
 
 }  // namespace methods

@@ -7,10 +7,16 @@ namespace methods {
 
 namespace {
 
-constexpr bool first_table(SHORT command) { return command == read_table1 || command == write_table1; }
-constexpr bool writes(SHORT command) { return command == write_table1 || command == write_table2; }
+constexpr bool first_table(SHORT command) {
+    return command == read_table1 || command == write_table1;
+}
+constexpr bool writes(SHORT command) {
+    return command == write_table1 || command == write_table2;
+}
 
-constexpr Name index_variable(SHORT command) { return first_table(command) ? u"varIdx11" : u"varIdx21"; }
+constexpr Name index_variable(SHORT command) {
+    return first_table(command) ? u"varIdx11" : u"varIdx21";
+}
 
 constexpr Name label(SHORT command) {
     if (first_table(command)) return writes(command) ? u"SEND_TO_DEVICE11" : u"READ_FROM_DEVICE11";
@@ -31,8 +37,8 @@ void MethodAttrs_transfer(frame::Method& m) {
     label_and_class(m, label(T.command), method_class::transfer);
 }
 
-#define QIR_TRANSFER(T)                                                                                         \
-    template void MethodBody_transfer<T>(IKernel*, IComponentModel*, BSTR, IDDItem*, bool);                     \
+#define QIR_TRANSFER(T)                                                                     \
+    template void MethodBody_transfer<T>(IKernel*, IComponentModel*, BSTR, IDDItem*, bool); \
     template void MethodAttrs_transfer<T>(frame::Method&);
 
 QIR_TRANSFER(send_HMIACCESSCODE)

@@ -99,6 +99,8 @@ void MethodBody_return_to_normal(IKernel* kernel, IComponentModel* model, BSTR n
 }
 
 // The label only; the class flags are left as they are.
-void MethodAttrs_return_to_normal(frame::Method& m) { m.label(abort_label.joined()); }
+void MethodAttrs_return_to_normal(frame::Method& m) {
+    m.label(abort_label.joined());
+}
 
 }  // namespace methods

@@ -19,14 +19,14 @@ HRESULT known(Kit& kit, BSTR name) {
 // The number a stored value holds.
 HRESULT number(const VARIANT& v, double& out) {
     switch (v.vt) {
-    case VT_EMPTY: out = 0; return S_OK;
-    case VT_I2: out = v.iVal; return S_OK;
-    case VT_I4: out = v.lVal; return S_OK;
-    case VT_UI1: out = v.bVal; return S_OK;
-    case VT_R4: out = v.fltVal; return S_OK;
-    case VT_R8: out = v.dblVal; return S_OK;
-    case VT_BOOL: out = v.boolVal ? -1 : 0; return S_OK;
-    default: return DISP_E_TYPEMISMATCH;
+        case VT_EMPTY: out = 0; return S_OK;
+        case VT_I2: out = v.iVal; return S_OK;
+        case VT_I4: out = v.lVal; return S_OK;
+        case VT_UI1: out = v.bVal; return S_OK;
+        case VT_R4: out = v.fltVal; return S_OK;
+        case VT_R8: out = v.dblVal; return S_OK;
+        case VT_BOOL: out = v.boolVal ? -1 : 0; return S_OK;
+        default: return DISP_E_TYPEMISMATCH;
     }
 }
 
@@ -35,7 +35,8 @@ template <class T>
 HRESULT whole(double d, T& out) {
     if (!std::isfinite(d)) return DISP_E_OVERFLOW;
     const double r = std::nearbyint(d);
-    if (r < static_cast<double>(std::numeric_limits<T>::min()) || r > static_cast<double>(std::numeric_limits<T>::max()))
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
         return DISP_E_OVERFLOW;
     out = static_cast<T>(r);
     return S_OK;
@@ -44,16 +45,16 @@ HRESULT whole(double d, T& out) {
 // What a by-reference entry refers to.
 HRESULT referred(const VARIANT& v, com::Variant& out) {
     switch (v.vt & VT_TYPEMASK) {
-    case VT_I2: out = com::Variant::i2(*v.piVal); return S_OK;
-    case VT_I4: out = com::Variant::i4(*v.plVal); return S_OK;
-    case VT_UI1: out = com::Variant::ui1(*v.pbVal); return S_OK;
-    case VT_R4: out = com::Variant::r4(*v.pfltVal); return S_OK;
-    case VT_R8: out = com::Variant::r8(*v.pdblVal); return S_OK;
-    case VT_BOOL: out = com::Variant::boolean(*v.pboolVal != VARIANT_FALSE); return S_OK;
-    case VT_BSTR: out = com::Variant::text(com::str(*v.pbstrVal)); return S_OK;
-    case VT_UNKNOWN: out = com::Variant::object(*v.ppunkVal); return S_OK;
-    case VT_VARIANT: out = com::Variant(*v.pvarVal); return S_OK;
-    default: return E_INVALIDARG;
+        case VT_I2: out = com::Variant::i2(*v.piVal); return S_OK;
+        case VT_I4: out = com::Variant::i4(*v.plVal); return S_OK;
+        case VT_UI1: out = com::Variant::ui1(*v.pbVal); return S_OK;
+        case VT_R4: out = com::Variant::r4(*v.pfltVal); return S_OK;
+        case VT_R8: out = com::Variant::r8(*v.pdblVal); return S_OK;
+        case VT_BOOL: out = com::Variant::boolean(*v.pboolVal != VARIANT_FALSE); return S_OK;
+        case VT_BSTR: out = com::Variant::text(com::str(*v.pbstrVal)); return S_OK;
+        case VT_UNKNOWN: out = com::Variant::object(*v.ppunkVal); return S_OK;
+        case VT_VARIANT: out = com::Variant(*v.pvarVal); return S_OK;
+        default: return E_INVALIDARG;
     }
 }
 
@@ -76,16 +77,20 @@ HRESULT DDBuiltins::QueryInterface(REFIID riid, void** ppv) {
 }
 
 HRESULT DDBuiltins::SetStatusHandlingA(LONG mask, LONG value) {
-    return act("SetStatusHandlingA", [] { return S_OK; }, mask, value);
+    return act(
+        "SetStatusHandlingA", [] { return S_OK; }, mask, value);
 }
 HRESULT DDBuiltins::SetErrorHandlingA(LONG value) {
-    return act("SetErrorHandlingA", [] { return S_OK; }, value);
+    return act(
+        "SetErrorHandlingA", [] { return S_OK; }, value);
 }
 HRESULT DDBuiltins::SetStatusHandlingB(LONG mask, LONG value) {
-    return act("SetStatusHandlingB", [] { return S_OK; }, mask, value);
+    return act(
+        "SetStatusHandlingB", [] { return S_OK; }, mask, value);
 }
 HRESULT DDBuiltins::SetErrorHandlingB(LONG value) {
-    return act("SetErrorHandlingB", [] { return S_OK; }, value);
+    return act(
+        "SetErrorHandlingB", [] { return S_OK; }, value);
 }
 
 template <class T>
@@ -106,10 +111,18 @@ HRESULT DDBuiltins::read_value(const char* member, BSTR name, T* out) {
         name);
 }
 
-HRESULT DDBuiltins::IntegerValue(BSTR name, SHORT* value) { return read_value("IntegerValue", name, value); }
-HRESULT DDBuiltins::IntegerVarValue(BSTR name, SHORT* value) { return read_value("IntegerVarValue", name, value); }
-HRESULT DDBuiltins::LongValue(BSTR name, LONG* value) { return read_value("LongValue", name, value); }
-HRESULT DDBuiltins::FloatValue(BSTR name, DOUBLE* value) { return read_value("FloatValue", name, value); }
+HRESULT DDBuiltins::IntegerValue(BSTR name, SHORT* value) {
+    return read_value("IntegerValue", name, value);
+}
+HRESULT DDBuiltins::IntegerVarValue(BSTR name, SHORT* value) {
+    return read_value("IntegerVarValue", name, value);
+}
+HRESULT DDBuiltins::LongValue(BSTR name, LONG* value) {
+    return read_value("LongValue", name, value);
+}
+HRESULT DDBuiltins::FloatValue(BSTR name, DOUBLE* value) {
+    return read_value("FloatValue", name, value);
+}
 
 HRESULT DDBuiltins::store(BSTR name, const com::Variant& value, VARIANT_BOOL& ok) {
     if (HRESULT hr = known(kit(), name); FAILED(hr)) return hr;
@@ -195,7 +208,8 @@ HRESULT DDBuiltins::Send(SHORT command, IDDLocalCharArray* status, LONG* result)
 }
 
 HRESULT DDBuiltins::DisplayResponseStatus(SHORT command, BYTE status) {
-    return act("DisplayResponseStatus", [] { return S_OK; }, command, status);
+    return act(
+        "DisplayResponseStatus", [] { return S_OK; }, command, status);
 }
 
 HRESULT DDBuiltins::DictionaryString(BSTR text, BSTR* result) {

@@ -91,8 +91,7 @@ public:
     HRESULT STDMETHODCALLTYPE DisplayResponseStatus(SHORT command, BYTE status) override;
     HRESULT STDMETHODCALLTYPE DictionaryString(BSTR text, BSTR* result) override;
     HRESULT STDMETHODCALLTYPE Acknowledge(BSTR prompt, VARIANT argument, LONG* result) override;
-    HRESULT STDMETHODCALLTYPE GetDeviceVariableValue(BSTR prompt, VARIANT argument, BSTR name,
-                                                     LONG* result) override;
+    HRESULT STDMETHODCALLTYPE GetDeviceVariableValue(BSTR prompt, VARIANT argument, BSTR name, LONG* result) override;
     HRESULT STDMETHODCALLTYPE AddAbortMethod(BSTR name, VARIANT_BOOL* ok) override;
     HRESULT STDMETHODCALLTYPE IsAborted(VARIANT_BOOL* aborted) override;
     HRESULT STDMETHODCALLTYPE AbortMethods(IDDReferenceList** methods) override;

@@ -38,14 +38,23 @@ protected:
         return found;
     }
 
-    // ExecuteMethodBody for the method, with its registry item as Obj.
-    Ran run(std::u16string_view method, bool inAbort = false) {
+    // The kit's method object of a method.
+    refkit::DDMethod& method_object(std::u16string_view method) {
+        auto* object = refkit::impl<refkit::DDMethod>(kit().registry().find(method, 4)->object());
+        if (!object) throw std::runtime_error("no such method");
+        return *object;
+    }
+
+    // ExecuteMethodBody for the method, with its registry item as Obj; with
+    // failAt > 0 the kit call of that number fails with failure.
+    Ran run(std::u16string_view method, bool inAbort = false, long failAt = 0, HRESULT failure = E_FAIL) {
         Ran ran;
         refkit::Trace& t = kit().trace();
         IDDItem* obj = item(method);
         t.clear();
         t.clear_role("Obj");
         t.set_role(obj, "Obj");
+        if (failAt > 0) t.fail_call(failAt, failure);
         t.start();
         com::Bstr name(method);
         BSTR n = name.get();
@@ -65,7 +74,9 @@ protected:
 };
 
 // The receiver of context n.
-inline std::string ctx(int n = 1) { return "DDBuiltins#" + std::to_string(n); }
+inline std::string ctx(int n = 1) {
+    return "DDBuiltins#" + std::to_string(n);
+}
 
 // The opening of a body without locals: its context for the method.
 inline Lines opening(const std::string& method, int context = 1) {
@@ -73,7 +84,9 @@ inline Lines opening(const std::string& method, int context = 1) {
 }
 
 // A call on context n.
-inline std::string on(int context, const std::string& call) { return ctx(context) + ": IDDBuiltins." + call; }
+inline std::string on(int context, const std::string& call) {
+    return ctx(context) + ": IDDBuiltins." + call;
+}
 
 // New character arrays, each sized: {array number, size}.
 inline Lines arrays(std::initializer_list<std::pair<int, int>> made) {

@@ -13,10 +13,12 @@ const std::u16string note =
 const std::u16string warning =
     u"WARN-Loop should be removed from automatic control|fr|ATTENTION- Sortir la boucle du mode automatique|de|"
     u"WARNUNG-Automat. Steuerg. sollte abgeschaltet werd|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
-const std::u16string connect = u"Connect reference meter|fr|Relier indicateur de réf|de|Referenzanzeige anschl.|kt|"
-                               u"kizyunnno sokuteikini setuzokusimasu";
-const std::u16string enter_text = u"Enter meter value|fr|Saisir la valeur de l'indicateur|de|Wert Anzeige eing|kt|"
-                                  u"me-ta-no suutiwo nyuuryokusitekudasai";
+const std::u16string connect =
+    u"Connect reference meter|fr|Relier indicateur de réf|de|Referenzanzeige anschl.|kt|"
+    u"kizyunnno sokuteikini setuzokusimasu";
+const std::u16string enter_text =
+    u"Enter meter value|fr|Saisir la valeur de l'indicateur|de|Wert Anzeige eing|kt|"
+    u"me-ta-no suutiwo nyuuryokusitekudasai";
 
 struct Output {
     int n;
@@ -27,14 +29,20 @@ const Output outputs[] = {{1, "CURROUTPADJSEL1", "CURROUTPADJVAL1", 2927},
                           {2, "CURROUTPADJSEL2", "CURROUTPADJVAL2", 3183},
                           {3, "CURROUTPADJSEL3", "CURROUTPADJVAL3", 3439}};
 
-std::u16string trim_name(int n) { return u"TrimmCurrOutp" + com::utf16(std::to_string(n)); }
+std::u16string trim_name(int n) {
+    return u"TrimmCurrOutp" + com::utf16(std::to_string(n));
+}
 
 // The opening and the settings of a trim, then the read of the adjust value.
 Lines trim_start(const Output& o) {
     return arrays({{1, 3}, {2, 60}, {3, 60}}) + opening("TrimmCurrOutp" + std::to_string(o.n)) +
-           Lines{on(1, "SetStatusHandlingA(255, 0)"), on(1, "SetErrorHandlingA(0)"), on(1, "SetStatusHandlingB(255, 0)"),
-                 on(1, "SetErrorHandlingB(0)"), on(1, "AssignInteger(\"varIdx11\", " + std::to_string(o.p_val) + ") -> true"),
-                 on(1, "SendCommand(174) -> 0"), check(false)};
+           Lines{on(1, "SetStatusHandlingA(255, 0)"),
+                 on(1, "SetErrorHandlingA(0)"),
+                 on(1, "SetStatusHandlingB(255, 0)"),
+                 on(1, "SetErrorHandlingB(0)"),
+                 on(1, "AssignInteger(\"varIdx11\", " + std::to_string(o.p_val) + ") -> true"),
+                 on(1, "SendCommand(174) -> 0"),
+                 check(false)};
 }
 
 std::string selection(const Output& o, int value) {
@@ -43,7 +51,8 @@ std::string selection(const Output& o, int value) {
 
 // One end point, not aborted, its prompts in collections first..first+2.
 Lines end_point(const Output& o, int preset, int first) {
-    return acknowledge(1, 2, first, warning) + Lines{check(false), on(1, "AddAbortMethod(\"return_to_normal\") -> true")} +
+    return acknowledge(1, 2, first, warning) +
+           Lines{check(false), on(1, "AddAbortMethod(\"return_to_normal\") -> true")} +
            acknowledge(1, 2, first + 1, connect) +
            Lines{check(false), on(1, "AssignFloat(\"" + o.val + "\", " + std::to_string(preset) + ") -> true")} +
            enter(1, 2, first + 2, enter_text, o.val) +
@@ -121,11 +130,14 @@ TEST_F(Trims, AbortAtTheEntryRunsReturnToNormalAndWritesNothing) {
         Lines{check(false), on(1, "AddAbortMethod(\"return_to_normal\") -> true")} + acknowledge(1, 2, 2, connect) +
         Lines{check(false), on(1, "AssignFloat(\"CURROUTPADJVAL3\", 4) -> true")} +
         enter(1, 2, 3, enter_text, "CURROUTPADJVAL3") +
-        Lines{check(true), on(1, "AbortMethods() -> DDReferenceList#1"), "DDReferenceList#1: IDDReferenceList.Count -> 1",
+        Lines{check(true),
+              on(1, "AbortMethods() -> DDReferenceList#1"),
+              "DDReferenceList#1: IDDReferenceList.Count -> 1",
               "DDReferenceList#1: IDDReferenceList.Item(1) -> DDReference#1(\"return_to_normal\",4)",
               "ComponentModel: IComponentModel.Items -> DDItemRegistry#1",
               "DDItemRegistry#1: IDDItemRegistry.Item(DDReference#1(\"return_to_normal\",4)) -> DDItem#1",
-              "DDItem#1: IDDItem.AsMethod() -> DDMethod#1", "DDReference#1: IDDReference.ItemName -> \"return_to_normal\""} +
+              "DDItem#1: IDDItem.AsMethod() -> DDMethod#1",
+              "DDReference#1: IDDReference.ItemName -> \"return_to_normal\""} +
         arrays({{4, 60}}) + opening("return_to_normal", 2) + acknowledge(2, 4, 4, note) +
         Lines{check(true, 2), on(1, "AbortMethods() -> DDReferenceList#1"),
               "DDReferenceList#1: IDDReferenceList.Count -> 1",
@@ -148,11 +160,11 @@ TEST_F(Trims, AbortAtTheWarningFindsNoAbortMethodYet) {
     set(u"CURROUTPADJSEL1", 2);
     script().aborted_from = 2;
     const Output& o = outputs[0];
-    const Lines expected = trim_start(o) + Lines{selection(o, 2), selection(o, 2), selection(o, 2)} +
-                           acknowledge(1, 2, 1, warning) +
-                           Lines{check(true), on(1, "AbortMethods() -> DDReferenceList#1"),
-                                 "DDReferenceList#1: IDDReferenceList.Count -> 0", on(1, "AbortMethods() -> DDReferenceList#1"),
-                                 "DDReferenceList#1: IDDReferenceList.Count -> 0"};
+    const Lines expected =
+        trim_start(o) + Lines{selection(o, 2), selection(o, 2), selection(o, 2)} + acknowledge(1, 2, 1, warning) +
+        Lines{check(true), on(1, "AbortMethods() -> DDReferenceList#1"),
+              "DDReferenceList#1: IDDReferenceList.Count -> 0", on(1, "AbortMethods() -> DDReferenceList#1"),
+              "DDReferenceList#1: IDDReferenceList.Count -> 0"};
     EXPECT_EQ(traced(u"TrimmCurrOutp1"), expected);
 }
 
@@ -168,15 +180,16 @@ TEST_F(Trims, AbortAfterTheReadEndsBeforeAnyPrompt) {
 }
 
 TEST_F(Trims, ReturnToNormalShowsTheNote) {
-    const Lines expected = arrays({{1, 60}}) + opening("return_to_normal") + acknowledge(1, 1, 1, note) + Lines{check(false)};
+    const Lines expected =
+        arrays({{1, 60}}) + opening("return_to_normal") + acknowledge(1, 1, 1, note) + Lines{check(false)};
     EXPECT_EQ(traced(u"return_to_normal"), expected);
     // Aborted on its own, not as an abort method: it has no abort methods.
     script().aborted_from = 1;
-    const Lines aborted = arrays({{1, 60}}) + opening("return_to_normal") + acknowledge(1, 1, 1, note) +
-                          Lines{check(true), on(1, "AbortMethods() -> DDReferenceList#1"),
-                                "DDReferenceList#1: IDDReferenceList.Count -> 0",
-                                on(1, "AbortMethods() -> DDReferenceList#1"),
-                                "DDReferenceList#1: IDDReferenceList.Count -> 0"};
+    const Lines aborted =
+        arrays({{1, 60}}) + opening("return_to_normal") + acknowledge(1, 1, 1, note) +
+        Lines{check(true), on(1, "AbortMethods() -> DDReferenceList#1"),
+              "DDReferenceList#1: IDDReferenceList.Count -> 0", on(1, "AbortMethods() -> DDReferenceList#1"),
+              "DDReferenceList#1: IDDReferenceList.Count -> 0"};
     EXPECT_EQ(traced(u"return_to_normal"), aborted);
 }
 
