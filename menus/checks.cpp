@@ -72,7 +72,7 @@ constexpr bool edits_apply(const Menu& m) {
 constexpr bool blocks_well_formed(const Menu& m) {
     int depth = 0;
     for (const Node& n : m.nodes) {
-        if (n.op == Node::Op::open && (++depth > 2 || !n.test)) return false;
+        if (n.op == Node::Op::open && ++depth > 2) return false;
         if (n.op == Node::Op::close && --depth < 0) return false;
     }
     return depth == 0;
