@@ -1,3 +1,4 @@
+#include "variables/outputs/current/terminal_texts.h"
 #include "variables/device/status_input.h"
 
 #include "variables/device/conditions.h"
@@ -113,16 +114,11 @@ void VarAttrs_STATEINPSIMVAL(frame::Variable& v) {
 void VarValidity_STATEINPSIMVAL(frame::Variable& v) { v.validity(simulated); }
 
 void VarAttrs_STATEINPTERMINALNO(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration()
-                                                  .entry(0, u"|en|26+ / 27-")
-                                                  .entry(1, u"|en|24+ / 25-")
-                                                  .entry(2, u"|en|22+ / 23-")
-                                                  .entry(3, u"|en|20+ / 21-");
     v.validity(fitted);
     v.classes({2});
     v.label(u"|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.");
     v.handling(frame::ReadOnly);
-    v.enum_type(1, entries);
+    v.enum_type(1, current_outputs::terminal_entries());
 }
 
 void VarValidity_STATEINPTERMINALNO(frame::Variable& v) { v.validity(fitted); }

@@ -1,5 +1,5 @@
-// The terminal pairs of the outputs, by code: the entries of every output's
-// terminal-number enumeration.
+// The terminal pairs, by code: the entries of the terminal-number enumeration
+// of every output and of the status input.
 #pragma once
 
 #include <array>

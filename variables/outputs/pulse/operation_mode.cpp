@@ -1,6 +1,7 @@
 // The two variables that belong to a pulse/frequency output whatever it does:
 // its operation mode and its terminal numbers. Both are valid while the
 // output is fitted.
+#include "variables/outputs/current/terminal_texts.h"
 #include "variables/outputs/pulse/pulse_builders.h"
 #include "variables/outputs/pulse/pulse_output_model.h"
 
@@ -14,16 +15,6 @@ const frame::Enumeration& operation_modes() {
             .entry(PulseFreqOperationMode::pulse, u"|en|PULSE|de|IMPULS|fr|IMPULSION|it|IMPULSO")
             .entry(PulseFreqOperationMode::frequency, u"|en|FREQUENCY|de|FREQUENZ|fr|FREQUENCE|it|FREQUENZA")
             .entry(PulseFreqOperationMode::status, u"|en|STATUS|de|STATUS|fr|ETAT|it|STATO");
-    return entries;
-}
-
-// The terminal pairs, the same for both outputs.
-const frame::Enumeration& terminal_pairs() {
-    static const frame::Enumeration entries = frame::Enumeration()
-                                                  .entry(0, u"|en|26+ / 27-")
-                                                  .entry(1, u"|en|24+ / 25-")
-                                                  .entry(2, u"|en|22+ / 23-")
-                                                  .entry(3, u"|en|20+ / 21-");
     return entries;
 }
 
@@ -51,7 +42,7 @@ void VarAttrs_PULSEFREQOUTPTERMINALNO(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.");
     v.handling(frame::ReadOnly);
-    v.enum_type(1, terminal_pairs());
+    v.enum_type(1, current_outputs::terminal_entries());
 }
 
 template <int N>

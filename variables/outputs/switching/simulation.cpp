@@ -2,6 +2,7 @@
 // has a switch function, and the simulated state, valid while besides the
 // switch is ON) and the relay outputs' terminal numbers (valid while the relay
 // output exists).
+#include "variables/outputs/current/terminal_texts.h"
 #include "variables/outputs/switching/output_states.h"
 #include "variables/outputs/switching/switching_builders.h"
 #include "variables/outputs/switching/switching_output_model.h"
@@ -14,17 +15,6 @@ const frame::Enumeration& off_on() {
     static const frame::Enumeration entries = frame::Enumeration()
                                                   .entry(0, u"|en|OFF|de|AUS|fr|ARRET|it|INATTIVO")
                                                   .entry(1, u"|en|ON|de|EIN|fr|MARCHE|it|ATTIVO");
-    return entries;
-}
-
-// The terminal pairs of the relay outputs (those of the pulse/frequency
-// outputs as well).
-const frame::Enumeration& terminal_pairs() {
-    static const frame::Enumeration entries = frame::Enumeration()
-                                                  .entry(0, u"|en|26+ / 27-")
-                                                  .entry(1, u"|en|24+ / 25-")
-                                                  .entry(2, u"|en|22+ / 23-")
-                                                  .entry(3, u"|en|20+ / 21-");
     return entries;
 }
 
@@ -66,7 +56,7 @@ void VarAttrs_TerminalNumber(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.");
     v.handling(frame::ReadOnly);
-    v.enum_type(1, terminal_pairs());
+    v.enum_type(1, current_outputs::terminal_entries());
 }
 
 template <class Out>
