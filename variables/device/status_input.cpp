@@ -1,7 +1,7 @@
-#include "variables/outputs/current/terminal_texts.h"
 #include "variables/device/status_input.h"
 
 #include "variables/device/conditions.h"
+#include "variables/outputs/current/terminal_texts.h"
 
 namespace device {
 
