@@ -8,10 +8,13 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/fixture.h"
+#include "tests/description/trace_lines.h"
 
 namespace channels_tests {
 
 using testing_support::Lines;
+using testing_support::operator+;
+using testing_support::on_type;
 
 // The subsystem's variables in catalogue order.
 inline std::vector<std::u16string_view> subsystem_variables() {
@@ -19,11 +22,6 @@ inline std::vector<std::u16string_view> subsystem_variables() {
     for (std::size_t i = 0; i < frame::catalogue::variables.size(); ++i)
         if (frame::catalogue::variable_owners[i] == 4) names.push_back(frame::catalogue::variables[i]);
     return names;
-}
-
-inline Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 inline std::string text_of(const std::string& text) {
@@ -121,11 +119,6 @@ inline Lines grant(bool write) {
 
 inline Lines unit(const std::string& text) {
     return {"Obj: IDDVariable.SetConstantUnit(" + text_of(text) + ")"};
-}
-
-// One call on the variable's type object, fetched anew.
-inline Lines on_type(const std::string& call) {
-    return {"Obj: IDDVariable.VarType -> DDVarType#1", "DDVarType#1: IDDVarType." + call};
 }
 
 // A new float type: the defaults, then the item's format, minimum and maximum.

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "tests/description/fixture.h"
+#include "tests/description/trace_lines.h"
 
 namespace display_tests {
 
 using testing_support::Lines;
-
-inline Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testing_support::operator+;
+using testing_support::on_type;
+using testing_support::float_type;
+using testing_support::entry;
 
 // ClassFlags, the 13 clears, ClassFlags again and the one flag.
 inline Lines class_flag(int flag) {
@@ -47,31 +47,6 @@ inline Lines post_edit(int reference, const std::string& method) {
             r + ": IDDReference.Init(\"" + method + "\", 4)",
             "DDReferenceList#1: IDDReferenceList.Add(" + r + "(\"" + method + "\",4), 1, 0)",
             "Obj: IDDVariable.SetPostEditActions(DDReferenceList#1)"};
-}
-
-// One call on the variable's type object, fetched anew.
-inline Lines on_type(const std::string& call) {
-    return {"Obj: IDDVariable.VarType -> DDVarType#1", "DDVarType#1: IDDVarType." + call};
-}
-
-// A new float type: the defaults, the item's format, minimum and maximum.
-inline Lines float_type(const std::string& format, const std::string& min, const std::string& max) {
-    Lines l = {"new DDVarType -> DDVarType#1", "Obj: IDDVariable.SetVarType(DDVarType#1)"};
-    for (const std::string& call : {std::string("SetKind(0)"), std::string("SetScalingFactor(I2:1)"),
-                                    std::string("SetDisplayFormat(\"%G\")"), std::string("SetEditFormat(\"%G\")"),
-                                    std::string("SetArithmeticOption(0)"), "SetDisplayFormat(\"" + format + "\")",
-                                    "SetEditFormat(\"" + format + "\")", "SetMinValue(0, " + min + ")",
-                                    "SetMaxValue(0, " + max + ")"})
-        l = l + on_type(call);
-    return l;
-}
-
-// One enumeration entry (entry object n) with an empty help text.
-inline Lines entry(int n, int value, const std::string& text) {
-    const std::string e = "DDEnumValue#" + std::to_string(n);
-    return Lines{"new DDEnumValue -> " + e, e + ": IDDEnumValue.SetValue(" + std::to_string(value) + ")",
-                 e + ": IDDEnumValue.SetDescription(\"" + text + "\")", e + ": IDDEnumValue.SetHelp(\"\")"} +
-           on_type("SetEnumValue(" + std::to_string(value) + ", " + e + ")");
 }
 
 }  // namespace display_tests
