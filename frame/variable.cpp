@@ -121,8 +121,12 @@ void Variable::post_read_actions(std::initializer_list<Name> methods) {
 
 void Variable::unit(Name text) { com::check(obj().SetConstantUnit(com::Bstr(text).get())); }
 
-void Variable::unit(Operand selector, std::initializer_list<UnitText> table) {
+void Variable::unit(Operand selector, std::span<const UnitText> table) {
     unit(u"");
+    select_unit(selector, table);
+}
+
+void Variable::select_unit(Operand selector, std::span<const UnitText> table) {
     const com::Variant value = host_.value(selector.name);
     for (const UnitText& u : table) {
         if (com::compare(value.get(), com::Variant::i2(u.code).get()) != com::Order::equal) continue;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -154,10 +155,18 @@ public:
 
     // A constant unit.
     void unit(Name text);
-    // A table unit: SetConstantUnit(""), then the text of the code that the
-    // selector's current value equals (compared in table order); a value that
-    // the table lacks leaves "".
-    void unit(Operand selector, std::initializer_list<UnitText> table);
+    // A table unit: SetConstantUnit(""), then select_unit.
+    void unit(Operand selector, std::span<const UnitText> table);
+    void unit(Operand selector, std::initializer_list<UnitText> table) {
+        unit(selector, std::span<const UnitText>(table.begin(), table.size()));
+    }
+    // The selector's current value read once, then SetConstantUnit with the
+    // text of the first code (in table order) that it equals; a value that the
+    // table lacks sets nothing.
+    void select_unit(Operand selector, std::span<const UnitText> table);
+    void select_unit(Operand selector, std::initializer_list<UnitText> table) {
+        select_unit(selector, std::span<const UnitText>(table.begin(), table.size()));
+    }
     // The user's own volume unit text (SYSUNITARBITRARYVOL), read through its
     // item: GetVariable, Item, AsVariable, Value, converted to a string.
     std::u16string customer_unit_text() const;

@@ -18,7 +18,7 @@ std::vector<std::pair<LONG, std::u16string>> entries(const refkit::DDVariable& v
 // The tables that other parts of the description use: ascending codes, the
 // user's unit at the volume flow's codes 84 to 87 only.
 TEST(ChannelsUnitTables, CodesAscendAndOnlyTheUserUnitIsTheCustomers) {
-    auto ascending = [](std::initializer_list<frame::UnitText> table, std::vector<int> codes) {
+    auto ascending = [](std::span<const frame::UnitText> table, std::vector<int> codes) {
         std::vector<int> found;
         for (const auto& u : table) found.push_back(u.code);
         return found == codes;
@@ -31,8 +31,10 @@ TEST(ChannelsUnitTables, CodesAscendAndOnlyTheUserUnitIsTheCustomers) {
     EXPECT_TRUE(ascending(channels::TemperatureUnitTexts, {0, 1, 2, 3}));
     EXPECT_TRUE(ascending(channels::ViscosityUnitTexts, {1, 2, 3}));
     for (const auto& u : channels::VolumeFlowUnitTexts) EXPECT_EQ(u.customer, u.code >= 84) << u.code;
-    for (auto table : {channels::VelocityUnitTexts, channels::LengthUnitTexts, channels::TemperatureUnitTexts,
-                       channels::ViscosityUnitTexts})
+    for (std::span<const frame::UnitText> table :
+         {std::span<const frame::UnitText>(channels::VelocityUnitTexts), std::span<const frame::UnitText>(channels::LengthUnitTexts),
+          std::span<const frame::UnitText>(channels::TemperatureUnitTexts),
+          std::span<const frame::UnitText>(channels::ViscosityUnitTexts)})
         for (const auto& u : table) EXPECT_FALSE(u.customer);
 }
 

@@ -19,7 +19,7 @@ void system_unit(Variable& v, frame::Name label) {
 }
 
 // A selector's enumeration with the texts of a unit table.
-Enumeration entries_of(std::initializer_list<frame::UnitText> table) {
+Enumeration entries_of(std::span<const frame::UnitText> table) {
     Enumeration e;
     for (const frame::UnitText& u : table) e.entry(u.code, u.text);
     return e;

@@ -32,11 +32,6 @@ bool equals(const com::Variant& value, SHORT constant) {
     return com::compare(value.get(), com::Variant::i2(constant).get()) == com::Order::equal;
 }
 
-template <class Table>
-std::span<const frame::UnitText> all(const Table& table) {
-    return {table.begin(), table.size()};
-}
-
 }  // namespace
 
 void VarAttrs_SUPERVISIONSIMFAILSAFEMODE(frame::Variable& v) {
@@ -88,8 +83,8 @@ void VarAttrs_SUPERVISIONSIMVAL(frame::Variable& v) {
     v.handling(frame::LockRule);
     v.unit(u"");
     const com::Variant quantity = v.host().value(SIMMEASVAR<N>.name);
-    if (equals(quantity, volume_flow)) select_unit(v, channels::SYSUNITVOLFLOW, all(channels::VolumeFlowUnitTexts));
-    else if (equals(quantity, sound_velocity)) select_unit(v, channels::SYSUNITFLOWSPEED, all(channels::VelocityUnitTexts));
+    if (equals(quantity, volume_flow)) v.select_unit(channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts);
+    else if (equals(quantity, sound_velocity)) v.select_unit(channels::SYSUNITFLOWSPEED, channels::VelocityUnitTexts);
     else v.unit(u"");
     v.float_type().format(u"7.6f").min(-1e21).max(1e21);
 }

@@ -129,7 +129,7 @@ void VarAttrs_TOTSUM(frame::Variable& v) {
     v.classes({2, 9});
     v.label(labels[N - 1]);
     v.handling(frame::ServiceLockRule);
-    unit_step(v, TOTUNITVOL<N>, VolumeUnitTexts);
+    v.unit(TOTUNITVOL<N>, VolumeUnitTexts);
     v.float_type().format(u"7.4f").min(-no_limit).max(no_limit);
 }
 
@@ -145,7 +145,7 @@ void VarAttrs_TOTOVERFLOW(frame::Variable& v) {
     v.classes({2, 9});
     v.label(u"|en|OVERFLOW|de|ÜBERLAUF|fr|SUR DEBIT|it|SUPERAMENTO PORT");
     v.handling(frame::ServiceLockRule);
-    unit_step(v, TOTUNITVOL<N>, TotalizerOverflowUnitTexts);
+    v.unit(TOTUNITVOL<N>, TotalizerOverflowUnitTexts);
     v.float_type().format(u"7.0f").min(-no_limit).max(no_limit);
 }
 

@@ -3,7 +3,7 @@
 // switching outputs that are tied to a totalizer take their unit from
 // VolumeUnitTexts as well.
 //
-// Use: device::unit_step(v, frame::var(u"TOTUNITVOL1"), device::VolumeUnitTexts);
+// Use: v.unit(frame::var(u"TOTUNITVOL1"), device::VolumeUnitTexts);
 #pragma once
 
 #include <array>
@@ -69,14 +69,5 @@ inline constexpr std::array<frame::UnitText, 22> TotalizerOverflowUnitTexts{{
     {21, u"", true},
 }};
 
-// The unit step with a table: SetConstantUnit(""), one read of the selector,
-// then the text of the first code (in table order) that the value equals; the
-// customer code reads SYSUNITARBITRARYVOL only then. A value that equals no
-// code leaves the unit "".
-void unit_step(frame::Variable& v, frame::Operand selector, std::span<const frame::UnitText> table);
-
-// The same without the empty unit first: one read of the selector, then the
-// text of the first code that its value equals; no match sets nothing.
-void select_unit(frame::Variable& v, frame::Operand selector, std::span<const frame::UnitText> table);
 
 }  // namespace device

@@ -47,12 +47,7 @@ void hundred_percent_unit(frame::Variable& v) {
         if (com::compare(shown.get(), com::Variant::i2(code).get()) != com::Order::equal) continue;
         // The volume-flow unit onto the empty one: SYSUNITVOLFLOW read once; a
         // code without a text leaves the unit empty.
-        const com::Variant unit = v.host().value(channels::SYSUNITVOLFLOW.name);
-        for (const frame::UnitText& u : channels::VolumeFlowUnitTexts) {
-            if (com::compare(unit.get(), com::Variant::i2(u.code).get()) != com::Order::equal) continue;
-            v.unit(u.customer ? v.customer_unit_text() : std::u16string(u.text));
-            return;
-        }
+        v.select_unit(channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts);
         return;
     }
     v.unit(u"");

@@ -18,20 +18,6 @@ bool is_one_of(const com::Variant& value, std::initializer_list<SHORT> codes) {
     });
 }
 
-// The text of the first table code that the selector's current value equals;
-// nothing when none does.
-void table_unit(frame::Variable& v, frame::Operand selector, std::initializer_list<frame::UnitText> table) {
-    const com::Variant value = v.host().value(selector.name);
-    for (const frame::UnitText& u : table) {
-        if (com::compare(value.get(), com::Variant::i2(u.code).get()) != com::Order::equal) continue;
-        if (u.customer)
-            v.unit(v.customer_unit_text());
-        else
-            v.unit(u.text);
-        return;
-    }
-}
-
 // The unit of the quantity that output n carries: volume flow in the system's
 // volume-flow unit, velocities in its velocity unit, the time values in ns and
 // us; none for any other assignment. An output that is not fitted has none.
@@ -46,9 +32,9 @@ void assigned_unit(frame::Variable& v) {
     }
     const com::Variant assigned = v.host().value(names<N>.assign);
     if (is_one_of(assigned, {30, 31, 32, 33, 34}))
-        table_unit(v, channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts);
+        v.select_unit(channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts);
     else if (is_one_of(assigned, {40, 41, 42, 49, 50, 51}))
-        table_unit(v, channels::SYSUNITFLOWSPEED, channels::VelocityUnitTexts);
+        v.select_unit(channels::SYSUNITFLOWSPEED, channels::VelocityUnitTexts);
     else if (is_one_of(assigned, {54, 55}))
         v.unit(u"ns");
     else if (is_one_of(assigned, {56, 57}))

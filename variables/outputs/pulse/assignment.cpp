@@ -47,14 +47,4 @@ const PulseFreqAssignCode* matching_assign_code(const com::Variant& value, bool 
     return nullptr;
 }
 
-void table_unit(frame::Variable& v, frame::Operand selector, std::span<const frame::UnitText> table) {
-    const com::Variant value = v.host().value(selector.name);
-    for (const frame::UnitText& u : table) {
-        if (!equals(value, u.code)) continue;
-        if (u.customer) v.unit(v.customer_unit_text());
-        else v.unit(u.text);
-        return;
-    }
-}
-
 }  // namespace pulse_outputs

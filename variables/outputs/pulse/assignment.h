@@ -21,12 +21,5 @@ const frame::Enumeration& pulse_assignment_entries();
 // pulse assignment's codes only, if pulse_only); null when there is none.
 const PulseFreqAssignCode* matching_assign_code(const com::Variant& value, bool pulse_only);
 
-// One read of the selector, then SetConstantUnit with the text of the first
-// code of the table that its value equals (the user's own volume unit text
-// for a customer code); nothing when no code matches.
-void table_unit(frame::Variable& v, frame::Operand selector, std::span<const frame::UnitText> table);
-inline void table_unit(frame::Variable& v, frame::Operand selector, std::initializer_list<frame::UnitText> table) {
-    table_unit(v, selector, std::span<const frame::UnitText>(table.begin(), table.size()));
-}
 
 }  // namespace pulse_outputs

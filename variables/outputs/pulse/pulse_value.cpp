@@ -22,7 +22,7 @@ void pulse_value_unit(frame::Variable& v) {
         return;
     }
     const com::Variant assignment = v.host().value(pulse_assignment<N>.name);
-    if (matching_assign_code(assignment, true)) table_unit(v, channels::SYSUNITVOL, PulseValueUnitTexts);
+    if (matching_assign_code(assignment, true)) v.select_unit(channels::SYSUNITVOL, PulseValueUnitTexts);
     else v.unit(u"");
 }
 

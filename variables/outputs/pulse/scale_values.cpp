@@ -23,8 +23,8 @@ void scale_value_unit(frame::Variable& v) {
     const com::Variant assignment = v.host().value(frequency_assignment<N>.name);
     const PulseFreqAssignCode* code = matching_assign_code(assignment, false);
     if (!code) v.unit(u"");
-    else if (code->unit == AssignedUnit::volume_flow) table_unit(v, channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts);
-    else table_unit(v, channels::SYSUNITFLOWSPEED, channels::VelocityUnitTexts);
+    else if (code->unit == AssignedUnit::volume_flow) v.select_unit(channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts);
+    else v.select_unit(channels::SYSUNITFLOWSPEED, channels::VelocityUnitTexts);
 }
 
 template <int N>

@@ -79,42 +79,25 @@ struct UnitRow {
     bool switch_on_only;  // the flow-direction functions have no switch-off value
 };
 
-std::span<const frame::UnitText> span_of(std::initializer_list<frame::UnitText> list) {
-    return {list.begin(), list.size()};
-}
-
 const std::array<UnitRow, 7>& unit_rows() {
     static const std::array<UnitRow, 7> rows{{
         {Code::totalizer1_limit, Code::totalizer1_limit, frame::var(u"TOTUNITVOL1"), device::VolumeUnitTexts, false},
         {Code::totalizer2_limit, Code::totalizer2_limit, frame::var(u"TOTUNITVOL2"), device::VolumeUnitTexts, false},
         {Code::totalizer3_limit, Code::totalizer3_limit, frame::var(u"TOTUNITVOL3"), device::VolumeUnitTexts, false},
         {Code::flow_direction_ch1, Code::flow_direction_diff, channels::SYSUNITVOLFLOW,
-         span_of(channels::VolumeFlowUnitTexts), true},
+         channels::VolumeFlowUnitTexts, true},
         {Code::volume_flow_limit_ch1, Code::volume_flow_limit_diff, channels::SYSUNITVOLFLOW,
-         span_of(channels::VolumeFlowUnitTexts), false},
+         channels::VolumeFlowUnitTexts, false},
         {Code::sound_velocity_limit_ch1, Code::sound_velocity_limit_avg, channels::SYSUNITFLOWSPEED,
-         span_of(channels::VelocityUnitTexts), false},
+         channels::VelocityUnitTexts, false},
         {Code::flow_velocity_limit_ch1, Code::flow_velocity_limit_avg, channels::SYSUNITFLOWSPEED,
-         span_of(channels::VelocityUnitTexts), false},
+         channels::VelocityUnitTexts, false},
     }};
     return rows;
 }
 
 bool equals(const com::Variant& value, int code) {
     return com::compare(value.get(), com::Variant::i2(static_cast<SHORT>(code)).get()) == com::Order::equal;
-}
-
-// The selector read once, then the text of the first code it equals.
-void unit_from_table(frame::Variable& v, frame::Operand selector, std::span<const frame::UnitText> table) {
-    const com::Variant value = v.host().value(selector.name);
-    for (const frame::UnitText& u : table) {
-        if (!equals(value, u.code)) continue;
-        if (u.customer)
-            v.unit(v.customer_unit_text());
-        else
-            v.unit(u.text);
-        return;
-    }
 }
 
 }  // namespace
@@ -131,7 +114,7 @@ void unit_by_switch_function(frame::Variable& v, frame::Operand assignment, Swit
         if (which == SwitchValue::off && row.switch_on_only) continue;
         for (int code = row.first; code <= row.last; ++code) {
             if (!equals(function, code)) continue;
-            unit_from_table(v, row.selector, row.table);
+            v.select_unit(row.selector, row.table);
             return;
         }
     }
