@@ -1,8 +1,10 @@
 // The shapes of the builders that the dispatchers call, and the table entry
-// of each item kind: one line per item, naming its builders. Each subsystem
-// keeps the table of its own items (a builders.h of its folder); adding a
-// builder is adding its line there.
+// of each item kind: one row per item, naming its builders. Each subsystem
+// keeps the table of its own items (`<concern>_table.h` in its folder);
+// adding an item is writing its builder and adding its row there.
 #pragma once
+
+#include <type_traits>
 
 #include "frame/host.h"
 #include "frame/method.h"
@@ -20,11 +22,65 @@ struct Target {
 };
 
 using VarBuilder = void (*)(Variable&);
+
+// How a variable's row states its validity step.
+enum class ValiditySource : unsigned char {
+    row,       // the row's rule: the first step of the attribute builder and the whole validity builder
+    explicit_  // the item's own attribute and validity builders (an irregular validity step)
+};
+
 struct VariableEntry {
     Name name;
     VarBuilder attrs;
     VarBuilder validity;
+    ValiditySource source = ValiditySource::row;
 };
+
+// The validity rules a row can state besides a condition: no validity step
+// at all, and SetValidity(true) alone.
+struct NoValidity {};
+struct AlwaysValid {};
+inline constexpr NoValidity no_validity{};
+inline constexpr AlwaysValid always_valid{};
+
+// The validity step of a rule: nothing, SetValidity(true) alone, or
+// SetValidity(true) then SetValidity(condition).
+template <class R>
+void validity_step(Variable& v, const R& rule) {
+    if constexpr (std::is_same_v<R, NoValidity>)
+        (void)v;
+    else if constexpr (std::is_same_v<R, AlwaysValid>)
+        v.validity();
+    else
+        v.validity(rule);
+}
+
+// The validity builder of a row: the validity step alone.
+template <const auto& Rule>
+void VarValidity(Variable& v) {
+    validity_step(v, Rule);
+}
+
+// The attribute builder of a row: the validity step, then the item's own
+// steps.
+template <const auto& Rule, VarBuilder Steps>
+void VarAttrs(Variable& v) {
+    validity_step(v, Rule);
+    Steps(v);
+}
+
+// A variable's row: its name, its validity rule (a condition, always_valid
+// or no_validity) and the builder of the steps that follow validity.
+template <const auto& Rule, VarBuilder Steps>
+constexpr VariableEntry variable(Name name) {
+    return {name, &VarAttrs<Rule, Steps>, &VarValidity<Rule>, ValiditySource::row};
+}
+
+// The row of a variable whose validity step is not the template's (another
+// position, extra reads): its own two builders.
+constexpr VariableEntry variable_with_own_validity(Name name, VarBuilder attrs, VarBuilder validity) {
+    return {name, attrs, validity, ValiditySource::explicit_};
+}
 
 using CommandBuilder = void (*)(const Target<IDDHartCommand>&);
 struct CommandEntry {

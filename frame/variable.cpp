@@ -36,20 +36,30 @@ const Handling CustomerLockRule = Handling::write_while(HMISTATELOCKING == 1);
 
 Enumeration& Enumeration::entry(LONG value, Name text, Name help) {
     if (blocks_.empty() || !blocks_.back().condition.empty()) blocks_.emplace_back();
-    blocks_.back().entries.push_back({value, std::u16string(text), std::u16string(help), {}});
+    blocks_.back().entries.emplace_back(Entry{value, text, help, u""});
     return *this;
 }
 
 Enumeration& Enumeration::copied(LONG value, Name table) {
     if (blocks_.empty() || !blocks_.back().condition.empty()) blocks_.emplace_back();
-    blocks_.back().entries.push_back({value, {}, {}, std::u16string(table)});
+    blocks_.back().entries.emplace_back(Entry{value, u"", u"", table});
+    return *this;
+}
+
+Enumeration& Enumeration::entries(std::span<const Entry> list) {
+    if (blocks_.empty() || !blocks_.back().condition.empty()) blocks_.emplace_back();
+    blocks_.back().entries.insert(blocks_.back().entries.end(), list.begin(), list.end());
     return *this;
 }
 
 Enumeration& Enumeration::when(AnyCondition condition, std::initializer_list<Entry> entries) {
+    return when(std::move(condition), std::span<const Entry>(entries.begin(), entries.size()));
+}
+
+Enumeration& Enumeration::when(AnyCondition condition, std::span<const Entry> entries) {
     Block block;
     block.condition.push_back(std::move(condition));
-    block.entries.assign(entries);
+    block.entries.assign(entries.begin(), entries.end());
     blocks_.push_back(std::move(block));
     return *this;
 }
@@ -58,10 +68,10 @@ LONG Enumeration::limit() const {
     LONG sum = 0, tail = 0;
     for (const Block& b : blocks_) {
         if (b.condition.empty()) {
-            for (const Entry& e : b.entries) tail = std::max(tail, e.value);
+            for (const Kept& e : b.entries) tail = std::max(tail, e.value);
         } else {
             LONG largest = 0;
-            for (const Entry& e : b.entries) largest = std::max(largest, e.value);
+            for (const Kept& e : b.entries) largest = std::max(largest, e.value);
             sum += largest;
             tail = 0;
         }
@@ -71,9 +81,13 @@ LONG Enumeration::limit() const {
 
 // Variable: validity, classes, texts, handling, actions
 
-void Variable::validity() { set_validity(true); }
+void Variable::validity() {
+    set_validity(true);
+}
 
-void Variable::set_validity(bool valid) { com::check(obj().SetValidity(valid ? VARIANT_TRUE : VARIANT_FALSE)); }
+void Variable::set_validity(bool valid) {
+    com::check(obj().SetValidity(valid ? VARIANT_TRUE : VARIANT_FALSE));
+}
 
 void Variable::classes(std::initializer_list<LONG> flags) {
     auto set = fetch<IDDVarClassFlags>([&](IDDVarClassFlags** out) { return obj().get_ClassFlags(out); });
@@ -84,9 +98,13 @@ void Variable::classes(std::initializer_list<LONG> flags) {
     }
 }
 
-void Variable::label(Name text) { com::check(obj().SetLabel(com::Bstr(text).get())); }
+void Variable::label(Name text) {
+    com::check(obj().SetLabel(com::Bstr(text).get()));
+}
 
-void Variable::help(Name text) { com::check(obj().SetHelp(com::Bstr(text).get())); }
+void Variable::help(Name text) {
+    com::check(obj().SetHelp(com::Bstr(text).get()));
+}
 
 void Variable::handling(const Handling& form) {
     ClearVarHandling(kernel(), model(), &obj());
@@ -119,7 +137,9 @@ void Variable::post_read_actions(std::initializer_list<Name> methods) {
 
 // Units
 
-void Variable::unit(Name text) { com::check(obj().SetConstantUnit(com::Bstr(text).get())); }
+void Variable::unit(Name text) {
+    com::check(obj().SetConstantUnit(com::Bstr(text).get()));
+}
 
 void Variable::unit(Operand selector, std::span<const UnitText> table) {
     unit(u"");
@@ -130,8 +150,10 @@ void Variable::select_unit(Operand selector, std::span<const UnitText> table) {
     const com::Variant value = host_.value(selector.name);
     for (const UnitText& u : table) {
         if (com::compare(value.get(), com::Variant::i2(u.code).get()) != com::Order::equal) continue;
-        if (u.customer) unit(customer_unit_text());
-        else unit(u.text);
+        if (u.customer)
+            unit(customer_unit_text());
+        else
+            unit(u.text);
         return;
     }
 }
@@ -156,10 +178,18 @@ void Variable::new_type() {
     com::check(obj().SetVarType(t.get()));
 }
 
-void Variable::kind(LONG k) { com::check(type()->SetKind(k)); }
-void Variable::size(SHORT s) { com::check(type()->SetSize(s)); }
-void Variable::enum_limit(LONG limit) { com::check(type()->SetEnumLimit(limit)); }
-void Variable::bit_enum_limit(LONG limit) { com::check(type()->SetBitEnumLimit(limit)); }
+void Variable::kind(LONG k) {
+    com::check(type()->SetKind(k));
+}
+void Variable::size(SHORT s) {
+    com::check(type()->SetSize(s));
+}
+void Variable::enum_limit(LONG limit) {
+    com::check(type()->SetEnumLimit(limit));
+}
+void Variable::bit_enum_limit(LONG limit) {
+    com::check(type()->SetBitEnumLimit(limit));
+}
 
 namespace {
 
@@ -205,17 +235,17 @@ com::Bstr Variable::table_entry_text(Name table, LONG value) const {
     return text;
 }
 
-void Variable::add_entry(const Enumeration::Entry& e) {
+void add_enum_entry(Variable& v, const EnumEntry& e) {
     auto entry = create<IDDEnumValue>(kit::CLSID_DDEnumValue);
     com::check(entry->SetValue(e.value));
     if (e.copy_from.empty()) {
         com::check(entry->SetDescription(com::Bstr(e.text).get()));
     } else {
-        const com::Bstr text = table_entry_text(e.copy_from, e.value);
+        const com::Bstr text = v.table_entry_text(e.copy_from, e.value);
         com::check(entry->SetDescription(text.get()));
     }
     com::check(entry->SetHelp(com::Bstr(e.help).get()));
-    com::check(type()->SetEnumValue(e.value, entry.get()));
+    com::check(v.type()->SetEnumValue(e.value, entry.get()));
 }
 
 void Variable::enum_type(SHORT s, const Enumeration& entries) {
@@ -224,7 +254,7 @@ void Variable::enum_type(SHORT s, const Enumeration& entries) {
     enum_limit(entries.limit());
     for (const auto& block : entries.blocks_) {
         if (!block.condition.empty() && !block.condition.front().eval(host_)) continue;
-        for (const auto& e : block.entries) add_entry(e);
+        for (const auto& e : block.entries) add_enum_entry(*this, e.view());
     }
 }
 
@@ -232,8 +262,8 @@ void Variable::index_type(Name array) {
     kind(kit::VarKind::index);
     size(2);
     auto reference = make_reference(array, kit::ItemKind::item_array);
-    auto found =
-        fetch<IDDItemArray>([&](IDDItemArray** out) { return com::need(kernel())->GetItemArray(reference.get(), out); });
+    auto found = fetch<IDDItemArray>(
+        [&](IDDItemArray** out) { return com::need(kernel())->GetItemArray(reference.get(), out); });
     auto item = fetch<IDDItem>([&](IDDItem** out) { return found->get_Item(out); });
     auto indexed = fetch<IDDItemArray>([&](IDDItemArray** out) { return item->AsItemArray(out); });
     com::check(type()->SetIndexedArray(indexed.get()));

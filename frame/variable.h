@@ -27,6 +27,10 @@ namespace frame {
 
 class Variable;
 
+// The limit that stands for "no limit": a float's maximum 1e21 (and minimum
+// -1e21, written -no_limit).
+inline constexpr double no_limit = 1e21;
+
 // A limit or factor as the description writes it: a whole number is a 16-bit
 // integer (a 32-bit one beyond that range), a fraction or 1e21 a double; a
 // negative value keeps the type of its positive counterpart.
@@ -79,22 +83,30 @@ extern const Handling CustomerLockRule;  // write while HMISTATELOCKING = 1
 // The entries of an enumeration in the builder's order, some in blocks that
 // are offered while a condition holds. Declared once (a function-local static
 // is usual) and walked at every call.
+// One entry: its value and text (help "" unless given), or, with copy_from
+// set, the text of the same value in that table variable, looked up at the
+// time of the call. Entries are constants: `{3, u"|en|ON"}`.
+struct EnumEntry {
+    LONG value;
+    Name text;
+    Name help = u"";
+    Name copy_from = u"";
+};
+
 class Enumeration {
 public:
-    struct Entry {
-        LONG value;
-        std::u16string text;
-        std::u16string help = u"";
-        std::u16string copy_from = u"";  // a table variable whose entry text is taken, or empty
-    };
+    using Entry = EnumEntry;
 
     // An entry; help is "" unless given.
     Enumeration& entry(LONG value, Name text, Name help = u"");
     // An entry whose text is that of the same value in the table variable, looked
     // up at the time of the call; its help is "".
     Enumeration& copied(LONG value, Name table);
+    // Unconditional entries, in order.
+    Enumeration& entries(std::span<const Entry> list);
     // A block of entries offered while the condition holds (an If without Else).
     Enumeration& when(AnyCondition condition, std::initializer_list<Entry> entries);
+    Enumeration& when(AnyCondition condition, std::span<const Entry> entries);
 
     // EnumLimitRule: the sum of the largest value of each block plus the
     // largest unconditional value after the last block.
@@ -102,9 +114,17 @@ public:
 
 private:
     friend class Variable;
+    // An entry as kept: its texts copied, so that entries may be made from
+    // texts that do not outlive the call that adds them.
+    struct Kept {
+        LONG value;
+        std::u16string text, help, copy_from;
+        Kept(const Entry& e) : value(e.value), text(e.text), help(e.help), copy_from(e.copy_from) {}
+        Entry view() const { return {value, text, help, copy_from}; }
+    };
     struct Block {
         std::vector<AnyCondition> condition;  // empty: unconditional entries
-        std::vector<Entry> entries;
+        std::vector<Kept> entries;
     };
     std::vector<Block> blocks_;
 };
@@ -118,6 +138,12 @@ struct UnitText {
 
 class FloatType;
 class NumberType;
+class Variable;
+
+// Writes one enumeration entry to the variable's type: a new DDEnumValue with
+// value, text (or the copied table text) and help, handed over with
+// SetEnumValue. The one routine every enumeration entry goes through.
+void add_enum_entry(Variable& v, const EnumEntry& e);
 
 class Variable {
 public:
@@ -202,9 +228,8 @@ public:
     com::Bstr table_entry_text(Name table, LONG value) const;
 
 private:
-    void actions(HRESULT (STDMETHODCALLTYPE IDDVariable::*set)(IDDReferenceList*),
-                 std::initializer_list<Name> methods);
-    void add_entry(const Enumeration::Entry& e);
+    void actions(HRESULT (STDMETHODCALLTYPE IDDVariable::*set)(IDDReferenceList*), std::initializer_list<Name> methods);
+    friend void add_enum_entry(Variable& v, const EnumEntry& e);
 
     Host host_;
     IDDVariable* obj_;

@@ -35,7 +35,7 @@ const Enumeration& pipe_standards() {
 }
 
 Enumeration::Entry size(LONG value, frame::Name text) {
-    return {value, std::u16string(text), {}, {}};
+    return {value, text};
 }
 
 // The nominal sizes, each gated by the standards that define it (0, 1 DIN

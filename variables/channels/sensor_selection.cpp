@@ -11,7 +11,7 @@ using frame::Variable;
 namespace {
 
 Enumeration::Entry item(LONG value, frame::Name text) {
-    return {value, std::u16string(text), {}, {}};
+    return {value, text};
 }
 
 const Enumeration& measuring_modes() {

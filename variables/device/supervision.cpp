@@ -21,13 +21,13 @@ constexpr auto second_current_output = E2 == current_output_module || E3 == curr
 constexpr auto third_current_output = E2 == current_output_module && E3 == current_output_module;
 // One, or at least two, relay output modules in slots 2 to 4.
 constexpr auto first_relay_output = (E2 == relay_module || E3 == relay_module) || E4 == relay_module;
-constexpr auto second_relay_output = ((E2 == relay_module && E3 == relay_module) ||
-                                      (E3 == relay_module && E4 == relay_module)) ||
-                                     (E2 == relay_module && E4 == relay_module);
+constexpr auto second_relay_output =
+    ((E2 == relay_module && E3 == relay_module) || (E3 == relay_module && E4 == relay_module)) ||
+    (E2 == relay_module && E4 == relay_module);
 
 // An entry offered while a condition holds (its text's help is "").
 frame::Enumeration::Entry entry(LONG value, frame::Name text) {
-    return {value, std::u16string(text), u"", {}};
+    return {value, text};
 }
 
 const frame::Enumeration& notice_fault() {
@@ -69,8 +69,10 @@ void VarAttrs_SUPERVISIONASSIGNSYSERROR(frame::Variable& v) {
                   {entry(20, u"|en|RANGE CUR.OUT2|de|STROMBEREICH 2|fr|GAM.SORT.COUR2|it|CAMPO COR.USC2")})
             .when(third_current_output,
                   {entry(21, u"|en|RANGE CUR.OUT3|de|STROMBEREICH 3|fr|GAM.SORT.COUR3|it|CAMPO COR.USC3")})
-            .when(is_FreqAssign1, {entry(23, u"|en|RANGE FRQ.OUT1|de|FRQ.A1 BEREICH|fr|GAM.SORT.FREQ1|it|CAMPO FREQ.US1")})
-            .when(is_FreqAssign2, {entry(24, u"|en|RANGE FRQ.OUT2|de|FRQ.A2 BEREICH|fr|GAM.SORT.FREQ2|it|CAMPO FREQ.US2")})
+            .when(is_FreqAssign1,
+                  {entry(23, u"|en|RANGE FRQ.OUT1|de|FRQ.A1 BEREICH|fr|GAM.SORT.FREQ1|it|CAMPO FREQ.US1")})
+            .when(is_FreqAssign2,
+                  {entry(24, u"|en|RANGE FRQ.OUT2|de|FRQ.A2 BEREICH|fr|GAM.SORT.FREQ2|it|CAMPO FREQ.US2")})
             .when(is_PulseAssign1,
                   {entry(27, u"|en|RANGE PULSE 1|de|IMPULSBEREICH1|fr|GAMME IMPULS 1|it|CAMPO IMPULSO1")})
             .when(is_PulseAssign2,
@@ -117,7 +119,8 @@ void VarAttrs_SUPERVISIONASSIGNSYSERROR(frame::Variable& v) {
                   {entry(84, u"|en|SIM.STATUS IN1|de|SIM.STAT.EING1|fr|SIM.ENTR.AUX 1|it|SIM.STATO IN1")})
             .entry(88, u"|en|SIM.FAILSAFE|de|SIM.FAILSAFE|fr|SIM.MOD.DEFAUT|it|SIM.FAILSAFE")
             .when(channel1_on, {entry(90, u"|en|SIM.MEASUR.CH1|de|SIM.MESSGR. K1|fr|SIM.MEASUR.CH1|it|SIM.MISURA CH1")})
-            .when(channel2_on, {entry(91, u"|en|SIM.MEASUR.CH2|de|SIM.MESSGR. K2|fr|SIM.MEASUR.CH2|it|SIM.MISURA CH2")});
+            .when(channel2_on,
+                  {entry(91, u"|en|SIM.MEASUR.CH2|de|SIM.MESSGR. K2|fr|SIM.MEASUR.CH2|it|SIM.MISURA CH2")});
     v.validity();
     v.classes({2});
     v.label(u"|en|ASSIGN SYS.ERROR|de|ZUORD. SYSTEMF.|fr|AFFEC.ERR.SYST.|it|ASS.ERRORE SIST.");
@@ -127,7 +130,9 @@ void VarAttrs_SUPERVISIONASSIGNSYSERROR(frame::Variable& v) {
     v.enum_type(1, entries);
 }
 
-void VarValidity_SUPERVISIONASSIGNSYSERROR(frame::Variable& v) { v.validity(); }
+void VarValidity_SUPERVISIONASSIGNSYSERROR(frame::Variable& v) {
+    v.validity();
+}
 
 // The category of the chosen system error; none while no error is chosen.
 constexpr auto system_error_chosen = frame::var(u"SUPERVISIONASSIGNSYSERROR") != 0;
@@ -140,7 +145,9 @@ void VarAttrs_SUPERVISIONCATEGORYSYSERROR(frame::Variable& v) {
     v.enum_type(1, notice_fault());
 }
 
-void VarValidity_SUPERVISIONCATEGORYSYSERROR(frame::Variable& v) { v.validity(system_error_chosen); }
+void VarValidity_SUPERVISIONCATEGORYSYSERROR(frame::Variable& v) {
+    v.validity(system_error_chosen);
+}
 
 // The process error being configured: only the sound-velocity ranges follow
 // their channels.
@@ -161,7 +168,9 @@ void VarAttrs_SUPERVISIONASSIGNPROCERROR(frame::Variable& v) {
     v.enum_type(1, entries);
 }
 
-void VarValidity_SUPERVISIONASSIGNPROCERROR(frame::Variable& v) { v.validity(); }
+void VarValidity_SUPERVISIONASSIGNPROCERROR(frame::Variable& v) {
+    v.validity();
+}
 
 // The category of the chosen process error, whatever is chosen.
 void VarAttrs_SUPERVISIONCATEGORYPROCERROR(frame::Variable& v) {
@@ -172,7 +181,9 @@ void VarAttrs_SUPERVISIONCATEGORYPROCERROR(frame::Variable& v) {
     v.enum_type(1, notice_fault());
 }
 
-void VarValidity_SUPERVISIONCATEGORYPROCERROR(frame::Variable& v) { v.validity(); }
+void VarValidity_SUPERVISIONCATEGORYPROCERROR(frame::Variable& v) {
+    v.validity();
+}
 
 void VarAttrs_SUPERVISIONRECEIPTFAILURE(frame::Variable& v) {
     static const frame::Enumeration entries = frame::Enumeration()
@@ -185,7 +196,9 @@ void VarAttrs_SUPERVISIONRECEIPTFAILURE(frame::Variable& v) {
     v.enum_type(1, entries);
 }
 
-void VarValidity_SUPERVISIONRECEIPTFAILURE(frame::Variable& v) { v.validity(); }
+void VarValidity_SUPERVISIONRECEIPTFAILURE(frame::Variable& v) {
+    v.validity();
+}
 
 void VarAttrs_SUPERVISIONALARMDELAY(frame::Variable& v) {
     v.validity();
@@ -196,7 +209,9 @@ void VarAttrs_SUPERVISIONALARMDELAY(frame::Variable& v) {
     v.float_type().format(u"5.0f").min(0).max(100);
 }
 
-void VarValidity_SUPERVISIONALARMDELAY(frame::Variable& v) { v.validity(); }
+void VarValidity_SUPERVISIONALARMDELAY(frame::Variable& v) {
+    v.validity();
+}
 
 void VarAttrs_SUPERVISIONPRESENTSYSCONDSTRING(frame::Variable& v) {
     v.validity();
@@ -206,7 +221,9 @@ void VarAttrs_SUPERVISIONPRESENTSYSCONDSTRING(frame::Variable& v) {
     v.ascii_type(17);
 }
 
-void VarValidity_SUPERVISIONPRESENTSYSCONDSTRING(frame::Variable& v) { v.validity(); }
+void VarValidity_SUPERVISIONPRESENTSYSCONDSTRING(frame::Variable& v) {
+    v.validity();
+}
 
 void VarAttrs_SUPERVISIONPREVIOUSSYSCONDSTRING(frame::Variable& v) {
     v.validity();
@@ -216,7 +233,9 @@ void VarAttrs_SUPERVISIONPREVIOUSSYSCONDSTRING(frame::Variable& v) {
     v.ascii_type(17);
 }
 
-void VarValidity_SUPERVISIONPREVIOUSSYSCONDSTRING(frame::Variable& v) { v.validity(); }
+void VarValidity_SUPERVISIONPREVIOUSSYSCONDSTRING(frame::Variable& v) {
+    v.validity();
+}
 
 // System reset: the transmitter's original data from service access on, the
 // production resets to the administrator only.
@@ -240,7 +259,9 @@ void VarAttrs_SUPERVISIONRST(frame::Variable& v) {
     v.enum_type(1, entries);
 }
 
-void VarValidity_SUPERVISIONRST(frame::Variable& v) { v.validity(); }
+void VarValidity_SUPERVISIONRST(frame::Variable& v) {
+    v.validity();
+}
 
 // Reset of a function block after a failure, in service access only; the
 // output and input blocks while their modules are fitted. Both module tests
@@ -262,7 +283,8 @@ void VarAttrs_SUPERVISIONRSTFCTBLOCKFAILURE(frame::Variable& v) {
             .when(((((E2 == R || E3 == R) || E4 == R) || (E2 == R && E3 == R)) || (E3 == R && E4 == R)) ||
                       (E2 == R && E4 == R),
                   {entry(9, u"|en|RELAY OUTPUT|de|RELAISAUSGANG|fr|RELAIS|it|RELE")})
-            .when(status_input_fitted, {entry(10, u"|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO")})
+            .when(status_input_fitted,
+                  {entry(10, u"|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO")})
             .entry(12, u"|en|COMMUNICATION|de|KOMMUNIKATION|fr|COMMUNICATION|it|COMUNICAZIONE")
             .entry(13, u"|en|PROCESSPARAMETER|de|PROZESSPARAMETER|fr|PARAM.PROCESS|it|PARAMET.PROCESSO")
             .entry(14, u"|en|SYSTEM PARAMETER|de|SYSTEMPARAMETER|fr|PARAM.SYSTEME|it|PARAMET.SISTEMA")
@@ -279,7 +301,9 @@ void VarAttrs_SUPERVISIONRSTFCTBLOCKFAILURE(frame::Variable& v) {
     v.enum_type(1, entries);
 }
 
-void VarValidity_SUPERVISIONRSTFCTBLOCKFAILURE(frame::Variable& v) { v.validity(service_access); }
+void VarValidity_SUPERVISIONRSTFCTBLOCKFAILURE(frame::Variable& v) {
+    v.validity(service_access);
+}
 
 // Operating hours, in service access only; the device counts seconds, shown
 // in hours by the second scaling factor.
@@ -292,6 +316,8 @@ void VarAttrs_SUPERVISIONOPERATIONHOURS(frame::Variable& v) {
     v.float_type().format(u"7.6f").min(0).max(1e21).scaling(0.00027778);
 }
 
-void VarValidity_SUPERVISIONOPERATIONHOURS(frame::Variable& v) { v.validity(service_access); }
+void VarValidity_SUPERVISIONOPERATIONHOURS(frame::Variable& v) {
+    v.validity(service_access);
+}
 
 }  // namespace device

@@ -15,7 +15,7 @@ constexpr auto both_on = channel1 != 0 && channel2 != 0;
 constexpr auto service = frame::HMISTATELOCKING == 2;
 
 frame::Enumeration::Entry quantity(LONG code, frame::Name text) {
-    return {code, std::u16string(text), u"", u""};
+    return {code, text};
 }
 
 // The quantities an output can carry: those of the channels that are on, the

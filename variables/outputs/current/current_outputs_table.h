@@ -9,6 +9,7 @@
 #include "variables/outputs/current/scale_values.h"
 #include "variables/outputs/current/simulation.h"
 #include "variables/outputs/current/time_constant.h"
+#include "variables/outputs/current/validity.h"
 
 namespace current_outputs {
 
@@ -28,9 +29,9 @@ inline constexpr std::array<frame::VariableEntry, 39> variables{{
     {u"CURROUTPMEASURINGMODE1", VarAttrs_CURROUTPMEASURINGMODE<1>, VarValidity_CURROUTPMEASURINGMODE<1>},
     {u"CURROUTPMEASURINGMODE2", VarAttrs_CURROUTPMEASURINGMODE<2>, VarValidity_CURROUTPMEASURINGMODE<2>},
     {u"CURROUTPMEASURINGMODE3", VarAttrs_CURROUTPMEASURINGMODE<3>, VarValidity_CURROUTPMEASURINGMODE<3>},
-    {u"CURROUTPTIMECONST1", VarAttrs_CURROUTPTIMECONST<1>, VarValidity_CURROUTPTIMECONST<1>},
-    {u"CURROUTPTIMECONST2", VarAttrs_CURROUTPTIMECONST<2>, VarValidity_CURROUTPTIMECONST<2>},
-    {u"CURROUTPTIMECONST3", VarAttrs_CURROUTPTIMECONST<3>, VarValidity_CURROUTPTIMECONST<3>},
+    frame::variable<parameter_valid<1>, VarAttrs_CURROUTPTIMECONST<1>>(u"CURROUTPTIMECONST1"),
+    frame::variable<parameter_valid<2>, VarAttrs_CURROUTPTIMECONST<2>>(u"CURROUTPTIMECONST2"),
+    frame::variable<parameter_valid<3>, VarAttrs_CURROUTPTIMECONST<3>>(u"CURROUTPTIMECONST3"),
     {u"CURROUTPFAILSAFEMODE1", VarAttrs_CURROUTPFAILSAFEMODE<1>, VarValidity_CURROUTPFAILSAFEMODE<1>},
     {u"CURROUTPFAILSAFEMODE2", VarAttrs_CURROUTPFAILSAFEMODE<2>, VarValidity_CURROUTPFAILSAFEMODE<2>},
     {u"CURROUTPFAILSAFEMODE3", VarAttrs_CURROUTPFAILSAFEMODE<3>, VarValidity_CURROUTPFAILSAFEMODE<3>},

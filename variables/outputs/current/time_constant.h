@@ -6,8 +6,12 @@
 namespace current_outputs {
 
 template <int N>
-void VarAttrs_CURROUTPTIMECONST(frame::Variable& v);
-template <int N>
-void VarValidity_CURROUTPTIMECONST(frame::Variable& v);
+void VarAttrs_CURROUTPTIMECONST(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|TIME CONSTANT|de|ZEITKONSTANTE|fr|CONSTANTE TEMPS|it|COSTANTE TEMPO");
+    v.handling(frame::LockRule);
+    v.unit(u"|en|s");
+    v.float_type().format(u"5.2f").min(0.01).max(100);
+}
 
 }  // namespace current_outputs

@@ -6,7 +6,9 @@ namespace pulse_outputs {
 
 namespace {
 
-frame::Enumeration::Entry quantity(SHORT code) { return {code, std::u16string(assign_text(code)), u"", u""}; }
+frame::Enumeration::Entry quantity(SHORT code) {
+    return {code, assign_text(code)};
+}
 
 // OFF, then the volume flows: channel 1, channel 2, both channels.
 frame::Enumeration volume_flows() {

@@ -13,7 +13,9 @@ namespace {
 
 using Code = SwitchFunctionCode;
 
-frame::Enumeration::Entry entry(LONG value, frame::Name text) { return {value, std::u16string(text), {}, {}}; }
+frame::Enumeration::Entry entry(LONG value, frame::Name text) {
+    return {value, text};
+}
 
 // The sources of the switch functions: a totalizer is assigned, a channel is on.
 constexpr auto totalizer1_assigned = frame::var(u"TOTASSIGN1") != 0;
@@ -29,7 +31,8 @@ frame::Enumeration build_switch_functions(bool relay) {
         .entry(Code::on, u"|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")
         .entry(Code::fault_message, u"|en|FAULT MESSAGE|de|STöRMELDUNG|fr|MESSAGE DEFAUT|it|MESSAGGIO GUASTO")
         .entry(Code::notice_message, u"|en|NOTICE MESSAGE|de|HINWEISMELDUNG|fr|MESSAGE AVERTIS.|it|MESSAGGIO SEGNAL")
-        .entry(Code::fault_and_notice, u"|en|FAULT & NOTICE|de|STöR&HINWEISMELD|fr|DEFAUT / AVERT.|it|GUASTO / INDICAZ");
+        .entry(Code::fault_and_notice,
+               u"|en|FAULT & NOTICE|de|STöR&HINWEISMELD|fr|DEFAUT / AVERT.|it|GUASTO / INDICAZ");
     e.when(totalizer1_assigned,
            {entry(19, u"|en|LIMIT TOTALIZER1|de|GRENZWERT ZÄHL.1|fr|SEUIL TOTALISAT1|it|LIMITE TOTALIZ.1")});
     e.when(totalizer2_assigned,
@@ -84,8 +87,8 @@ const std::array<UnitRow, 7>& unit_rows() {
         {Code::totalizer1_limit, Code::totalizer1_limit, frame::var(u"TOTUNITVOL1"), device::VolumeUnitTexts, false},
         {Code::totalizer2_limit, Code::totalizer2_limit, frame::var(u"TOTUNITVOL2"), device::VolumeUnitTexts, false},
         {Code::totalizer3_limit, Code::totalizer3_limit, frame::var(u"TOTUNITVOL3"), device::VolumeUnitTexts, false},
-        {Code::flow_direction_ch1, Code::flow_direction_diff, channels::SYSUNITVOLFLOW,
-         channels::VolumeFlowUnitTexts, true},
+        {Code::flow_direction_ch1, Code::flow_direction_diff, channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts,
+         true},
         {Code::volume_flow_limit_ch1, Code::volume_flow_limit_diff, channels::SYSUNITVOLFLOW,
          channels::VolumeFlowUnitTexts, false},
         {Code::sound_velocity_limit_ch1, Code::sound_velocity_limit_avg, channels::SYSUNITFLOWSPEED,

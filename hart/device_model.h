@@ -1,0 +1,131 @@
+// The device's facts that variables, menus and methods test: the I/O module
+// table and which outputs and inputs its modules bring, the measuring
+// channels, the access states, and how a twin's item is named. Each is
+// written once here; every condition reads its operands anew, in the order
+// written.
+#pragma once
+
+#include <cstddef>
+
+#include "frame/condition.h"
+
+namespace device_model {
+
+// A twin's item: the name of instance N (counted from 1) among the names of
+// all instances, e.g. twin<N>({u"TOTASSIGN1", u"TOTASSIGN2", u"TOTASSIGN3"}).
+template <int N, std::size_t K>
+constexpr frame::Name twin(const frame::Name (&names)[K]) {
+    static_assert(N >= 1 && static_cast<std::size_t>(N) <= K, "no such instance");
+    return names[N - 1];
+}
+
+// The I/O module table: one entry per I/O slot 2, 3 and 4.
+inline constexpr frame::Operand slot2 = frame::var(u"HWBLOCKTABLEENTRY2");
+inline constexpr frame::Operand slot3 = frame::var(u"HWBLOCKTABLEENTRY3");
+inline constexpr frame::Operand slot4 = frame::var(u"HWBLOCKTABLEENTRY4");
+template <int N>
+inline constexpr frame::Operand slot = frame::var(twin<N - 1>({u"HWBLOCKTABLEENTRY2", u"HWBLOCKTABLEENTRY3",
+                                                               u"HWBLOCKTABLEENTRY4"}));
+
+// The module codes that the table's entries hold; 255 is an entry not yet
+// read from the device.
+struct Module {
+    enum : int {
+        current_output = 96,
+        pulse_frequency_output = 68,
+        relay_output = 72,
+        status_input = 76,
+        unknown = 255,
+    };
+};
+
+// The table is complete while no slot reads 255.
+inline constexpr auto table_complete = slot2 != Module::unknown && slot3 != Module::unknown && slot4 != Module::unknown;
+
+// I/O sub-module N (2 to 4): a known module in its slot.
+template <int N>
+inline constexpr auto sub_module = slot<N> == Module::current_output || slot<N> == Module::pulse_frequency_output ||
+                                   slot<N> == Module::relay_output || slot<N> == Module::status_input;
+
+namespace detail {
+
+// Twin outputs of slots 2 and 3: the first while either slot holds the
+// module, the second while both do (slot 2 read first).
+template <int Code, int N>
+constexpr auto one_or_both() {
+    static_assert(N == 1 || N == 2);
+    if constexpr (N == 1)
+        return slot2 == Code || slot3 == Code;
+    else
+        return slot2 == Code && slot3 == Code;
+}
+
+template <int N>
+constexpr auto relay_output() {
+    static_assert(N == 1 || N == 2, "there are two relay outputs");
+    constexpr auto e2 = slot2 == Module::relay_output;
+    constexpr auto e3 = slot3 == Module::relay_output;
+    constexpr auto e4 = slot4 == Module::relay_output;
+    if constexpr (N == 1)
+        return (e2 || e3) || e4;
+    else
+        return ((e2 && e3) || (e3 && e4)) || (e2 && e4);
+}
+
+}  // namespace detail
+
+// Current output N (2 or 3; output 1 is built in and always fitted): a
+// current-output module in slot 2 or 3 brings output 2, modules in both bring
+// output 3.
+template <int N>
+inline constexpr auto current_output_fitted = [] {
+    static_assert(N == 2 || N == 3, "current output 1 is always fitted");
+    return detail::one_or_both<Module::current_output, N - 1>();
+}();
+
+// Pulse/frequency output N (1 or 2): a module in slot 2 or 3 brings output 1,
+// modules in both bring output 2 (a single module is output 1 whichever slot
+// holds it).
+template <int N>
+inline constexpr auto pulse_output_fitted = detail::one_or_both<Module::pulse_frequency_output, N>();
+
+// Relay output N (1 or 2): relay output 1 while any slot holds a relay module,
+// relay output 2 while at least two do (pairs 2-3, 3-4, 2-4).
+template <int N>
+inline constexpr auto relay_output_fitted = detail::relay_output<N>();
+
+// The status input: a status-input module in slot 4.
+inline constexpr auto status_input_fitted = slot4 == Module::status_input;
+
+// Measuring channel N (1 or 2): its measuring mode; the channel is on while
+// the mode is not 0 (off).
+template <int N>
+inline constexpr frame::Operand measuring_mode = frame::var(twin<N>({u"SENSSONICPARAMEASUREMENT1",
+                                                                     u"SENSSONICPARAMEASUREMENT2"}));
+struct MeasuringMode {
+    enum : int {
+        off = 0,
+        clamp_on = 1,
+        insertion = 2,
+        liquid_sound_velocity = 3,
+        pipe_sound_velocity = 4,
+        wall_thickness = 5,
+    };
+};
+template <int N>
+inline constexpr auto channel_on = measuring_mode<N> != MeasuringMode::off;
+inline constexpr auto either_channel_on = channel_on<1> || channel_on<2>;
+inline constexpr auto both_channels_on = channel_on<1> && channel_on<2>;
+
+// The access state that gates writing throughout the description.
+inline constexpr frame::Operand access_state = frame::var(u"HMISTATELOCKING");
+struct Access {
+    enum : int {
+        locked = 0,
+        customer = 1,
+        service = 2,
+        administrator = 3,
+    };
+};
+
+}  // namespace device_model
