@@ -1,8 +1,6 @@
 #include "hart/identity.h"
 
-#include <initializer_list>
-
-#include "com/ptr.h"
+#include "frame/bit_enumeration.h"
 #include "hart/common_tables.h"
 #include "hart/identity_codes.h"
 
@@ -16,25 +14,13 @@ using frame::WriteOnly;
 
 namespace {
 
-// The bits of device_flags: each a new bit entry whose text is that of the
-// flag_assignment entry of the same value, looked up anew for every bit, with
-// no help, no action, no functional class and no status classes.
-void flag_bits(Variable& v, std::initializer_list<LONG> bits) {
-    v.kind(kit::VarKind::bit_enumerated);
-    v.size(1);
-    v.bit_enum_limit(4);
-    for (LONG bit : bits) {
-        auto entry = frame::create<IDDBitEnumValue>(kit::CLSID_DDBitEnumValue);
-        com::check(entry->SetValue(bit));
-        const com::Bstr text = v.table_entry_text(u"flag_assignment", bit);
-        com::check(entry->SetDescription(text.get()));
-        com::check(entry->SetHelp(com::Bstr(u"").get()));
-        com::check(entry->SetAction(nullptr));
-        com::check(entry->SetFunctionalClass(nullptr));
-        com::check(entry->SetStatusClasses(nullptr));
-        com::check(v.type()->SetBitEnumValue(bit, entry.get()));
-    }
-}
+// The bits of device_flags: each text is that of the flag_assignment entry of
+// the same value, looked up anew for every bit; no status classes.
+constexpr frame::BitEntry device_flag_bits[] = {
+    {.bit = 1, .copy_from = u"flag_assignment", .status = frame::BitStatus::none},
+    {.bit = 2, .copy_from = u"flag_assignment", .status = frame::BitStatus::none},
+    {.bit = 4, .copy_from = u"flag_assignment", .status = frame::BitStatus::none},
+};
 
 }  // namespace
 
@@ -205,7 +191,7 @@ void VarAttrs_device_flags(Variable& v) {
         u"|kt|debaisu sirusi");
     v.handling(ReadOnly);
     v.classes({7});
-    flag_bits(v, {1, 2, 4});
+    frame::bit_enum_type(v, device_flag_bits);
 }
 
 void VarAttrs_device_id(Variable& v) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "hart/bit_entries.h"
+#include "frame/bit_enumeration.h"
 
 namespace hart {
 
@@ -10,21 +10,21 @@ namespace {
 
 // The field device status byte, in build order. The two analog-output bits
 // share kind 2 with opposite flags.
-constexpr std::array<BitEntry, 8> device_status_bits{{
+constexpr std::array<frame::BitEntry, 8> device_status_bits{{
     {0x01,
      u"Process applied to the primary variable is outside the operating limits of the field device"
      u"|fr|Variable primaire hors limites"
      u"|de|Prozeß der Hauptvariablen ist außerhalb des Arbeitsbereiches des Feldgeräts"
      u"|kt|purosesuno itizinyuuryokuga fwi-rudodebaisuno opere-thinngurimiltutowo koeteimasu",
      {},
-     OutputStatus{0, false, true}},
+     frame::OutputStatus{0, false, true}},
     {0x02,
      u"Process applied to the non-primary variable is outside the operating limits of the field device"
      u"|fr|Variable non primaire hors lim."
      u"|de|Prozeß der Nebenvariablen ist außerhalb des Arbeitsbereiches des Feldgeräts"
      u"|kt|purosesuno itiziigainonyuuryokuga fwi-rudodebaisuno opere-thinngurimiltutowo koeteimasu",
      {},
-     OutputStatus{0, false, true}},
+     frame::OutputStatus{0, false, true}},
     {0x04,
      u"Analog output 1 and its digital representation are outside the operating range limits, and not responding "
      u"to input"
@@ -33,7 +33,7 @@ constexpr std::array<BitEntry, 8> device_status_bits{{
      u"|kt|anarogusyuturyoku1to dezitaruhyouziga opere-thinngurennzirimiltutowo koeteimasu, nyuuryokuni "
      u"outousimasenn",
      {},
-     OutputStatus{2, false, true}},
+     frame::OutputStatus{2, false, true}},
     {0x08,
      u"Analog output 1 and its digital representation are in fixed mode, and not responsive to input changes"
      u"|fr|Var prim & sortie analog 1 const"
@@ -41,7 +41,7 @@ constexpr std::array<BitEntry, 8> device_status_bits{{
      u"|kt|anarogusyuturyoku1to dezitaruhyouziga koteimo-doni naltuteimasu, nyuuryokuga hennkasitemo "
      u"outousimasenn",
      {},
-     OutputStatus{2, true, false}},
+     frame::OutputStatus{2, true, false}},
     {0x10,
      u"Field device has more status available"
      u"|fr|Il y a d'autres infos d'état"
@@ -68,7 +68,7 @@ constexpr std::array<BitEntry, 8> device_status_bits{{
 }};
 
 // The communication error byte: no entries for 0x01, 0x04 and 0x80.
-constexpr std::array<BitEntry, 5> comm_status_bits{{
+constexpr std::array<frame::BitEntry, 5> comm_status_bits{{
     {0x02, u"Buffer overflow|fr|Débordement tampon|de|Pufferüberlauf|kt|baltufwa- o-ba-huro-", {0, 9}},
     {0x08, u"Longitudinal parity error|fr|Erreur parité longitudinale|de|Längsparitätsfehler", {0, 9}},
     {0x10, u"Framing error|fr|Erreur trame|de|Formfehler|kt|hure-mu era-", {0, 9}},
@@ -92,7 +92,7 @@ void VarAttrs_device_status(frame::Variable& v) {
         u"sute-tasu / naibusyorinitaisite kennsyutusareta konndhisyonnwo hyouzisimasu.");
     v.handling(frame::ReadOnly);
     v.classes({7, 9, 10});
-    bit_enum_type(v, device_status_bits);
+    frame::bit_enum_type(v, device_status_bits);
     v.post_read_actions({u"header_status_update"});
 }
 
@@ -111,12 +111,11 @@ void VarAttrs_comm_status(frame::Variable& v) {
         u"era-ninarimasu. komanndowo uketorenaitoki, hosutono youkyuunitasi fwi-rudodebaisuga "
         u"hennkoudekinairibaaai.");
     v.classes({7, 9, 10});
-    bit_enum_type(v, comm_status_bits);
+    frame::bit_enum_type(v, comm_status_bits);
 }
 
 void VarAttrs_response_code(frame::Variable& v) {
-    static const frame::Enumeration entries =
-        frame::Enumeration().entry(0, u"Success|fr|Succès|de|Erfolg|kt|seikou");
+    static const frame::Enumeration entries = frame::Enumeration().entry(0, u"Success|fr|Succès|de|Erfolg|kt|seikou");
     v.help(
         u"Command Specific Response Code- Data that is returned in the Field Device response, that indicates the "
         u"relative success of the Command sent in the Host request. This information may relate to the Data of the "

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "hart/bit_entries.h"
+#include "frame/bit_enumeration.h"
 
 namespace hart {
 
@@ -12,7 +12,7 @@ namespace {
 
 // The bits of each byte, highest first, with their status classes in the
 // order they are set. A text repeated within a byte is a separate entry.
-constexpr std::array<BitEntry, 8> byte0{{
+constexpr std::array<frame::BitEntry, 8> byte0{{
     {0x80, u"|en|COM HW-ROM/RAM", {0}},
     {0x40, u"|en|COM SW-EEPROM", {1}},
     {0x20, u"|en|COM HW-EEPROM", {0}},
@@ -23,7 +23,7 @@ constexpr std::array<BitEntry, 8> byte0{{
     {0x01, u"|en|CRITICAL FAIL", {0}},
 }};
 
-constexpr std::array<BitEntry, 8> byte1{{
+constexpr std::array<frame::BitEntry, 8> byte1{{
     {0x80, u"|en|HW-0 SUBMODUL", {0}},
     {0x40, u"|en|HW-COMMODUL", {0}},
     {0x20, u"|en|A/C COMPATIB", {0}},
@@ -34,7 +34,7 @@ constexpr std::array<BitEntry, 8> byte1{{
     {0x01, u"|en|COM SW-ROM/RAM", {1}},
 }};
 
-constexpr std::array<BitEntry, 8> byte2{{
+constexpr std::array<frame::BitEntry, 8> byte2{{
     {0x80, u"|en|SENSOR INCOMPATIBLE 44", {0}},
     {0x40, u"|en|SENSOR UP CH2 47", {0}},
     {0x20, u"|en|SENSOR UP CH1 47", {0}},
@@ -45,7 +45,7 @@ constexpr std::array<BitEntry, 8> byte2{{
     {0x01, u"|en|HW-1SUBMODUL", {0}},
 }};
 
-constexpr std::array<BitEntry, 8> byte3{{
+constexpr std::array<frame::BitEntry, 8> byte3{{
     {0x80, u"|en|SAVE V-MEM", {7}},
     {0x40, u"|en|LOAD V-MEM", {7}},
     {0x20, u"|en|V-MEM NO HW", {0}},
@@ -56,7 +56,7 @@ constexpr std::array<BitEntry, 8> byte3{{
     {0x01, u"|en|SENSOR INCOMPATIBLE CH1 47", {0}},
 }};
 
-constexpr std::array<BitEntry, 8> byte4{{
+constexpr std::array<frame::BitEntry, 8> byte4{{
     {0x80, u"|en|REF.VOLT COM", {0}},
     {0x40, u"|en|POWER BRK.DWN.", {0}},
     {0x20, u"|en|COMMUNIC I/O", {0}},
@@ -67,7 +67,7 @@ constexpr std::array<BitEntry, 8> byte4{{
     {0x01, u"|en|Y-MEM NO HW", {0}},
 }};
 
-constexpr std::array<BitEntry, 8> byte5{{
+constexpr std::array<frame::BitEntry, 8> byte5{{
     {0x80, u"|en|STACK CURR 1", {7, 9}},
     {0x40, u"|en|H-VOLT COMMUNIC.", {0}},
     {0x20, u"|en|L-VOLT COMMUNIC.", {0}},
@@ -78,7 +78,7 @@ constexpr std::array<BitEntry, 8> byte5{{
     {0x01, u"|en|TOL.COIL CURR.", {0}},
 }};
 
-constexpr std::array<BitEntry, 8> byte6{{
+constexpr std::array<frame::BitEntry, 8> byte6{{
     {0x80, u"|en|STACK PULSE 1", {7, 9}},
     {0x40, u"|en|STACK FREQ.OUT4", {7, 9}},
     {0x20, u"|en|STACK FREQ.OUT3", {7, 9}},
@@ -89,7 +89,7 @@ constexpr std::array<BitEntry, 8> byte6{{
     {0x01, u"|en|STACK CURR.OUT2", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte7{{
+constexpr std::array<frame::BitEntry, 8> byte7{{
     {0x80, u"|en|RANGE FREQ 1", {7, 9}},
     {0x40, u"|en|RANGE CURR 4", {7, 9}},
     {0x20, u"|en|RANGE CURR 3", {7, 9}},
@@ -100,7 +100,7 @@ constexpr std::array<BitEntry, 8> byte7{{
     {0x01, u"|en|STACK PULSE 2", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte8{{
+constexpr std::array<frame::BitEntry, 8> byte8{{
     {0x80, u"|en|TOT. OVERFLOW", {7, 9}},
     {0x40, u"|en|RANGE PULSE 4", {7, 9}},
     {0x20, u"|en|RANGE PULSE 3", {7, 9}},
@@ -111,7 +111,7 @@ constexpr std::array<BitEntry, 8> byte8{{
     {0x01, u"|en|RANGE FREQ 2", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte9{{
+constexpr std::array<frame::BitEntry, 8> byte9{{
     {0x80, u"|en|EL.DYN.SENSOR", {0}},
     {0x40, u"|en|EL.DYN.SENSOR", {0}},
     {0x20, u"|en|CARR.TEMP.LIM", {7, 2, 9}},
@@ -122,7 +122,7 @@ constexpr std::array<BitEntry, 8> byte9{{
     {0x01, u"|en|FREQ. LIMIT", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte10{{
+constexpr std::array<frame::BitEntry, 8> byte10{{
     {0x80, u"|en|EMPTY PIPE", {7, 9}},
     {0x40, u"|en|SIGNAL TOO LOW CH2 47", {0}},
     {0x20, u"|en|SIGNAL TOO LOW CH1 47", {0}},
@@ -133,7 +133,7 @@ constexpr std::array<BitEntry, 8> byte10{{
     {0x01, u"|en|EL.DYN.SENSOR", {0}},
 }};
 
-constexpr std::array<BitEntry, 8> byte11{{
+constexpr std::array<frame::BitEntry, 8> byte11{{
     {0x80, u"|en|BATCH QUANTITY", {7, 9}},
     {0x40, u"|en|BATCH TIME", {7, 9}},
     {0x20, u"|en|EPD FULL?EMPTY", {7, 9}},
@@ -144,7 +144,7 @@ constexpr std::array<BitEntry, 8> byte11{{
     {0x01, u"|en|FLOW RANGE", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 6> byte12{{
+constexpr std::array<frame::BitEntry, 6> byte12{{
     {0x80, u"|en|DOWNLOAD ACTIVE", {7, 9}},
     {0x40, u"|en|SOUND VELOC.RANGE CH2 47", {7, 9}},
     {0x20, u"|en|SOUND VELOC.RANGE CH1 47", {7, 9}},
@@ -153,7 +153,7 @@ constexpr std::array<BitEntry, 6> byte12{{
     {0x01, u"|en|PROGRESS NOTE", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte13{{
+constexpr std::array<frame::BitEntry, 8> byte13{{
     {0x80, u"|en|NOISE LIMIT", {7, 9}},
     {0x40, u"|en|TUBE NOT OSC.", {7, 9}},
     {0x20, u"|en|OSC.AMP.LIM.", {7, 9}},
@@ -164,7 +164,7 @@ constexpr std::array<BitEntry, 8> byte13{{
     {0x01, u"|en|UPLOAD ACTIVE", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte14{{
+constexpr std::array<frame::BitEntry, 8> byte14{{
     {0x80, u"|en|SIM.CURR.OUT 1", {7, 9}},
     {0x40, u"|en|POS.ZERO-RET.CH1&CH2 47", {7, 9}},
     {0x20, u"|en|POS.ZERO-RET.CH2 47", {7, 9}},
@@ -175,7 +175,7 @@ constexpr std::array<BitEntry, 8> byte14{{
     {0x01, u"|en|INITIALIZATION 44", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte15{{
+constexpr std::array<frame::BitEntry, 8> byte15{{
     {0x80, u"|en|SIM.PULSE 1", {7, 9}},
     {0x40, u"|en|SIM.FREQ.OUT 4", {7, 9}},
     {0x20, u"|en|SIM.FREQ.OUT 3", {7, 9}},
@@ -186,7 +186,7 @@ constexpr std::array<BitEntry, 8> byte15{{
     {0x01, u"|en|SIM.CURR.OUT 2", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte16{{
+constexpr std::array<frame::BitEntry, 8> byte16{{
     {0x80, u"|en|SIM.STAT./REL.OUT 1", {7, 9}},
     {0x40, u"|en|SIM.STAT.OUT 4", {7, 9}},
     {0x20, u"|en|SIM.STAT.OUT 3", {7, 9}},
@@ -197,7 +197,7 @@ constexpr std::array<BitEntry, 8> byte16{{
     {0x01, u"|en|SIM.PULSE 2", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte17{{
+constexpr std::array<frame::BitEntry, 8> byte17{{
     {0x80, u"|en|SIM.STATUS.IN 1", {7, 9}},
     {0x40, u"|en|SIM.CURR.IN 4", {7, 9}},
     {0x20, u"|en|SIM.CURR.IN 3", {7, 9}},
@@ -208,7 +208,7 @@ constexpr std::array<BitEntry, 8> byte17{{
     {0x01, u"|en|SIM.STAT./REL.OUT 2", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte18{{
+constexpr std::array<frame::BitEntry, 8> byte18{{
     {0x80, u"|en|SIM.MEASUR.CH2", {1, 7}},
     {0x40, u"|en|SIM.MEASUR.CH1", {1, 7}},
     {0x20, u"|en|SIM.MASSFLOW", {7, 9}},
@@ -219,7 +219,7 @@ constexpr std::array<BitEntry, 8> byte18{{
     {0x01, u"|en|SIM.STATUS.IN 2", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte19{{
+constexpr std::array<frame::BitEntry, 8> byte19{{
     {0x80, u"|en|DENS.DEV. LIMIT", {7, 9}},
     {0x40, u"|en|M.FL.DEV. LIMIT", {7, 9}},
     {0x20, u"|en|FLOW LIMIT", {7, 9}},
@@ -230,7 +230,7 @@ constexpr std::array<BitEntry, 8> byte19{{
     {0x01, u"|en|EMPTY PIPE", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte20{{
+constexpr std::array<frame::BitEntry, 8> byte20{{
     {0x80, u"|en|ZERO ADJ.RUNNING CH1 47", {7, 9}},
     {0x40, u"|en|MEAS.FLUID RUNNING", {7, 9}},
     {0x20, u"|en|ZERO ADJ.NOT OK", {6, 9}},
@@ -241,7 +241,7 @@ constexpr std::array<BitEntry, 8> byte20{{
     {0x01, u"|en|REF.D.DEV. LIMIT", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte21{{
+constexpr std::array<frame::BitEntry, 8> byte21{{
     {0x80, u"|en|WALL THICKNESS CALIBR.RUN CH1 47", {7, 9}},
     {0x40, u"|en|WALL THICKNESS MEAS.RUN CH2 47", {7, 9}},
     {0x20, u"|en|WALL THICKNESS MEAS.RUN CH1 47", {7, 9}},
@@ -252,7 +252,7 @@ constexpr std::array<BitEntry, 8> byte21{{
     {0x01, u"|en|ZERO ADJ.RUNNING CH2 47", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte22{{
+constexpr std::array<frame::BitEntry, 8> byte22{{
     {0x80, u"|en|DEV. FLOW VEL. CH1", {7}},
     {0x40, u"|en|DEV. VOL. FLOW CH1", {7}},
     {0x20, u"|en|SW-K-MODL", {7, 9}},
@@ -263,7 +263,7 @@ constexpr std::array<BitEntry, 8> byte22{{
     {0x01, u"|en|WALL THICKNESS CALIBR.RUN CH2 47", {7, 9}},
 }};
 
-constexpr std::array<BitEntry, 8> byte23{{
+constexpr std::array<frame::BitEntry, 8> byte23{{
     {0x80, u"|en|DEV. SOUND VEL. CH2", {7}},
     {0x40, u"|en|DEV. SIGNAL CH2", {7}},
     {0x20, u"|en|DEV. FLOW VEL. CH2", {7}},
@@ -274,7 +274,7 @@ constexpr std::array<BitEntry, 8> byte23{{
     {0x01, u"|en|DEV. SIGNAL CH1", {7}},
 }};
 
-constexpr std::array<BitEntry, 5> byte24{{
+constexpr std::array<frame::BitEntry, 5> byte24{{
     {0x10, u"|en|DEV. AVG. SOUND VEL.", {7}},
     {0x08, u"|en|DEV. AVG. FLOW VEL.", {7}},
     {0x04, u"|en|DEV. AVG. VOL. FLOW", {7}},
@@ -282,7 +282,7 @@ constexpr std::array<BitEntry, 5> byte24{{
     {0x01, u"|en|DEV. TRAN.TIME CH2", {7}},
 }};
 
-constexpr std::array<std::span<const BitEntry>, 25> status_bytes{{
+constexpr std::array<std::span<const frame::BitEntry>, 25> status_bytes{{
     byte0,  byte1,  byte2,  byte3,  byte4,  byte5,  byte6,  byte7,  byte8,  byte9,  byte10, byte11, byte12,
     byte13, byte14, byte15, byte16, byte17, byte18, byte19, byte20, byte21, byte22, byte23, byte24,
 }};
@@ -299,7 +299,9 @@ constexpr int last_byte_with_help = 16;
 // Bytes 17 to 19 set their class flags before their handling; bytes 20 to 24
 // the other way round.
 constexpr int last_byte_classes_first = 19;
-constexpr int help_number(int byte) { return byte <= 5 ? byte + 1 : byte + 9; }
+constexpr int help_number(int byte) {
+    return byte <= 5 ? byte + 1 : byte + 9;
+}
 
 std::u16string number_text(int n) {
     std::u16string text;
@@ -320,8 +322,7 @@ std::u16string status_byte_help(int byte) {
            n +
            u"- Daten über feldgerätespezifische Informationen wie: Ausfall / Warnungen / Prozeßzustand."
            u"|kt|fwi-rudodebaisu supesifwiltuku sute-tasu baito " +
-           n +
-           u" - kosyou / keikoku / purosesuno sute-tasuni kannrennsuru fwi-rudodebaisu zyouhouno de-tadesu.";
+           n + u" - kosyou / keikoku / purosesuno sute-tasuni kannrennsuru fwi-rudodebaisu zyouhouno de-tadesu.";
 }
 
 }  // namespace
@@ -343,7 +344,7 @@ void build_status_byte(frame::Variable& v, int byte) {
         v.handling(frame::ReadOnly);
         v.classes({8, 10, 9});
     }
-    bit_enum_type(v, status_bytes.at(static_cast<std::size_t>(byte)));
+    frame::bit_enum_type(v, status_bytes.at(static_cast<std::size_t>(byte)));
 }
 
 }  // namespace hart
