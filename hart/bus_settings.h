@@ -1,22 +1,72 @@
 // The device's own parameters for its HART interface: tag name, bus address,
-// protocol and write protection switches, manufacturer and device ids as texts.
+// protocol and write protection switches, manufacturer and device ids as
+// texts. All six are always valid; each builder makes the steps that follow
+// validity.
 #pragma once
 
+#include "frame/texts.h"
 #include "frame/variable.h"
 
 namespace hart::identity {
 
-void VarAttrs_COMMHARTTAGNAME(frame::Variable& v);
-void VarValidity_COMMHARTTAGNAME(frame::Variable& v);
-void VarAttrs_COMMHARTBUSADDRESS(frame::Variable& v);
-void VarValidity_COMMHARTBUSADDRESS(frame::Variable& v);
-void VarAttrs_COMMHARTPROTOCOL(frame::Variable& v);
-void VarValidity_COMMHARTPROTOCOL(frame::Variable& v);
-void VarAttrs_COMMHARTWRITEPROTECT(frame::Variable& v);
-void VarValidity_COMMHARTWRITEPROTECT(frame::Variable& v);
-void VarAttrs_COMMHARTMANUFACTID(frame::Variable& v);
-void VarValidity_COMMHARTMANUFACTID(frame::Variable& v);
-void VarAttrs_COMMHARTDEVICEID(frame::Variable& v);
-void VarValidity_COMMHARTDEVICEID(frame::Variable& v);
+namespace detail {
+
+// The tag name may be written while write protection is off and the device is
+// not locked; both are read on every call.
+inline const frame::Handling tag_name_handling =
+    frame::Handling::write_while(frame::var(u"COMMHARTWRITEPROTECT") == 0 && frame::HMISTATELOCKING > 0);
+
+// The entries of both switches.
+inline constexpr frame::EnumEntry off_on[] = {{0, frame::texts::off}, {1, frame::texts::on}};
+
+inline const frame::Enumeration& off_on_entries() {
+    static const frame::Enumeration entries = frame::Enumeration().entries(off_on);
+    return entries;
+}
+
+}  // namespace detail
+
+inline void VarAttrs_COMMHARTTAGNAME(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|TAG NAME|de|MESSSTELLENBEZNG|fr|NOM REPERE|it|NOME TAG");
+    v.handling(detail::tag_name_handling);
+    v.ascii_type(8);
+}
+
+inline void VarAttrs_COMMHARTBUSADDRESS(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|FIELDBUS ADDRESS|de|BUS-ADRESSE|fr|ADRESSE BUS|it|INDIRIZZO BUS");
+    v.handling(frame::LockRule);
+    v.unit(u"|en|");
+    v.float_type().format(u"2.0f").min(0).max(15);
+}
+
+inline void VarAttrs_COMMHARTPROTOCOL(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|HART PROTOCOL|de|HART PROTOCOL|fr|HART PROTOCOL|it|PROTOCOLLO HART");
+    v.handling(frame::ReadOnly);
+    v.enum_type(1, detail::off_on_entries());
+}
+
+inline void VarAttrs_COMMHARTWRITEPROTECT(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|WRITE PROTECT|de|SCHREIBSCHUTZ|fr|PROTEG.EN ECRIT|it|PROTEZ.SCRITTURA");
+    v.handling(frame::ReadOnly);
+    v.enum_type(1, detail::off_on_entries());
+}
+
+inline void VarAttrs_COMMHARTMANUFACTID(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|MANUFACT ID|de|HERSTELLER ID|fr|MANUFACT ID|it|IDENT.COSTRUT.");
+    v.handling(frame::ReadOnly);
+    v.ascii_type(16);
+}
+
+inline void VarAttrs_COMMHARTDEVICEID(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|DEVICE ID|de|GERÄTE ID|fr|IDENT. APPAREIL|it|IDENTIF.APPAREC.");
+    v.handling(frame::ReadOnly);
+    v.ascii_type(16);
+}
 
 }  // namespace hart::identity

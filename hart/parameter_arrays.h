@@ -7,9 +7,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "frame/builders.h"
+#include "hart/array_elements.h"
 #include "hart/parameter_tables.h"
 
 namespace hart {
@@ -41,21 +43,23 @@ constexpr const ParameterArray& parameter_array(int block, int sub_index) {
     throw "no parameter array of that block and sub-index";
 }
 
+namespace detail {
+
 // The item-array builder over one table: a fresh element list, then per row a
 // new element with the parameter number, a reference to the variable (kind
 // 0), empty description and help, appended.
-void BuildParameterArray(const frame::Target<IDDItemArray>& target, const ParameterArray& array);
-
-template <int Block, int SubIndex>
-void ArrayAttrs_arrVarParams(const frame::Target<IDDItemArray>& target) {
-    static constexpr const ParameterArray& array = parameter_array(Block, SubIndex);
-    BuildParameterArray(target, array);
+inline void build_parameter_array(const frame::Target<IDDItemArray>& target, const ParameterArray& array) {
+    IDDItemArray& obj = target.object();
+    SetNewElements(obj);
+    for (const ParameterElement& e : array.elements) AppendElement(obj, e.index, e.variable, kit::ItemKind::variable);
 }
 
-inline constexpr frame::ArrayBuilder ArrayAttrs_arrVarParams1SubIdx1 = ArrayAttrs_arrVarParams<1, 1>;
-inline constexpr frame::ArrayBuilder ArrayAttrs_arrVarParams2SubIdx1 = ArrayAttrs_arrVarParams<2, 1>;
-inline constexpr frame::ArrayBuilder ArrayAttrs_arrVarParams1SubIdx2 = ArrayAttrs_arrVarParams<1, 2>;
-inline constexpr frame::ArrayBuilder ArrayAttrs_arrVarParams1SubIdx3 = ArrayAttrs_arrVarParams<1, 3>;
-inline constexpr frame::ArrayBuilder ArrayAttrs_arrVarParams1SubIdx4 = ArrayAttrs_arrVarParams<1, 4>;
+}  // namespace detail
+
+// Parameter array I, in registration order.
+template <std::size_t I>
+void ArrayAttrs_arrVarParams(const frame::Target<IDDItemArray>& target) {
+    detail::build_parameter_array(target, std::get<I>(parameter_arrays));
+}
 
 }  // namespace hart

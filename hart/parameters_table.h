@@ -1,7 +1,12 @@
-// The builders of the device parameter arrays and their index variables, one line per item: name and builders.
+// The device parameter arrays and their index variables, one row per item.
+// Each array's entry in `parameter_arrays` names the array and its index
+// variable; the rows are made from those entries, so that an array and its
+// index variable are named once.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <utility>
 
 #include "frame/builders.h"
 #include "hart/index_variables.h"
@@ -9,21 +14,28 @@
 
 namespace hart::parameters {
 
-inline constexpr std::array<frame::VariableEntry, 6> variables{{
-    {u"varSubIdx", VarAttrs_varSubIdx, VarValidity_varSubIdx},
-    {u"varIdx11", VarAttrs_varIdx11, VarValidity_varIdx11},
-    {u"varIdx21", VarAttrs_varIdx21, VarValidity_varIdx21},
-    {u"varIdx12", VarAttrs_varIdx12, VarValidity_varIdx12},
-    {u"varIdx13", VarAttrs_varIdx13, VarValidity_varIdx13},
-    {u"varIdx14", VarAttrs_varIdx14, VarValidity_varIdx14},
-}};
+namespace detail {
 
-inline constexpr std::array<frame::ArrayEntry, 5> arrays{{
-    {u"arrVarParams1SubIdx1", ArrayAttrs_arrVarParams1SubIdx1},
-    {u"arrVarParams2SubIdx1", ArrayAttrs_arrVarParams2SubIdx1},
-    {u"arrVarParams1SubIdx2", ArrayAttrs_arrVarParams1SubIdx2},
-    {u"arrVarParams1SubIdx3", ArrayAttrs_arrVarParams1SubIdx3},
-    {u"arrVarParams1SubIdx4", ArrayAttrs_arrVarParams1SubIdx4},
-}};
+template <std::size_t... I>
+constexpr std::array<frame::VariableEntry, 1 + sizeof...(I)> variable_rows(std::index_sequence<I...>) {
+    return {{
+        frame::variable<frame::no_validity, VarAttrs_varSubIdx>(u"varSubIdx"),
+        frame::variable<frame::no_validity, VarAttrs_varIdx<I>>(std::get<I>(parameter_arrays).index_variable)...,
+    }};
+}
+
+template <std::size_t... I>
+constexpr std::array<frame::ArrayEntry, sizeof...(I)> array_rows(std::index_sequence<I...>) {
+    return {{{std::get<I>(parameter_arrays).array, ArrayAttrs_arrVarParams<I>}...}};
+}
+
+inline constexpr auto each_array = std::make_index_sequence<parameter_arrays.size()>();
+
+}  // namespace detail
+
+// varSubIdx, then the index variable of each array.
+inline constexpr auto variables = detail::variable_rows(detail::each_array);
+
+inline constexpr auto arrays = detail::array_rows(detail::each_array);
 
 }  // namespace hart::parameters
