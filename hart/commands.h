@@ -229,55 +229,52 @@ inline constexpr ParameterCommand write_member_of_array_4{181, kit::HartOperatio
 
 }  // namespace parameter_commands
 
-void BuildParameterCommand(const frame::Target<IDDHartCommand>& target, const ParameterCommand& command);
+namespace detail {
 
+// The response codes of the parameter-table commands.
+inline constexpr ResponseCode parameter_read_codes[] = {response::success, response::invalid_selection,
+                                                        response::too_few_bytes, response::invalid_value_selection};
+inline constexpr ResponseCode parameter_write_codes[] = {
+    response::success,       response::invalid_selection,       response::too_high,       response::too_low,
+    response::too_few_bytes, response::invalid_value_selection, response::write_protected};
+
+// A parameter-table command: per transaction the request and reply of the
+// template above, the element resolved at every call.
+inline void build_parameter_command(const frame::Target<IDDHartCommand>& target, const ParameterCommand& command) {
+    const bool write = command.operation == kit::HartOperation::write;
+    // At most two transactions, each with a request of at most four items and a reply of four.
+    std::array<std::array<DataItem, 4>, 2> requests{}, replies{};
+    std::array<Transaction, 2> transactions{};
+    std::size_t n = 0;
+    for (const ParameterTransaction& t : command.transactions) {
+        const ParameterArray& a = t.array;
+        const DataItem index = info_index(variable_item(a.index_variable));
+        const DataItem sub_index = constant_item(static_cast<SHORT>(a.sub_index));
+        const DataItem unit = info(variable_item(u"dummy_unit"));
+        auto element = [&](int line) {
+            return element_item(a.array, ArrayIndex::of(a.index_variable), {device_source, line, 27});
+        };
+        requests.at(n) = {index, sub_index, unit, element(t.request_line)};
+        replies.at(n) = {index, info(variable_item(u"varSubIdx")), unit, element(t.reply_line)};
+        transactions.at(n) = {t.number, std::span<const DataItem>(requests[n]).first(write ? 4 : 2), replies[n]};
+        ++n;
+    }
+    BuildCommand(target, {command.number, command.operation, std::span<const Transaction>(transactions).first(n),
+                          write ? std::span<const ResponseCode>(parameter_write_codes)
+                                : std::span<const ResponseCode>(parameter_read_codes)});
+}
+
+}  // namespace detail
+
+// The builder of a standard command, and of a parameter-table command, over
+// its constant.
 template <const Command& C>
 void CmdAttrs_standard(const frame::Target<IDDHartCommand>& target) {
     BuildCommand(target, C);
 }
 template <const ParameterCommand& C>
 void CmdAttrs_parameters(const frame::Target<IDDHartCommand>& target) {
-    BuildParameterCommand(target, C);
+    detail::build_parameter_command(target, C);
 }
-
-inline constexpr frame::CommandBuilder CmdAttrs_read_unique_identifier =
-    CmdAttrs_standard<standard::read_unique_identifier>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_pv_current_and_percent_range =
-    CmdAttrs_standard<standard::read_pv_current_and_percent_range>;
-inline constexpr frame::CommandBuilder CmdAttrs_write_polling_address =
-    CmdAttrs_standard<standard::write_polling_address>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_unique_identifier_with_tag =
-    CmdAttrs_standard<standard::read_unique_identifier_with_tag>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_message = CmdAttrs_standard<standard::read_message>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_tag_descriptor_date =
-    CmdAttrs_standard<standard::read_tag_descriptor_date>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_pv_output_info = CmdAttrs_standard<standard::read_pv_output_info>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_final_assembly_number =
-    CmdAttrs_standard<standard::read_final_assembly_number>;
-inline constexpr frame::CommandBuilder CmdAttrs_write_message = CmdAttrs_standard<standard::write_message>;
-inline constexpr frame::CommandBuilder CmdAttrs_write_tag_descriptor_date =
-    CmdAttrs_standard<standard::write_tag_descriptor_date>;
-inline constexpr frame::CommandBuilder CmdAttrs_write_final_assembly_number =
-    CmdAttrs_standard<standard::write_final_assembly_number>;
-inline constexpr frame::CommandBuilder CmdAttrs_reset_configuration_change_flag =
-    CmdAttrs_standard<standard::reset_configuration_change_flag>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_additional_transmitter_status =
-    CmdAttrs_standard<standard::read_additional_transmitter_status>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_member_of_array =
-    CmdAttrs_parameters<parameter_commands::read_member_of_array>;
-inline constexpr frame::CommandBuilder CmdAttrs_write_member_of_array =
-    CmdAttrs_parameters<parameter_commands::write_member_of_array>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_member_of_array_2 =
-    CmdAttrs_parameters<parameter_commands::read_member_of_array_2>;
-inline constexpr frame::CommandBuilder CmdAttrs_write_member_of_array_2 =
-    CmdAttrs_parameters<parameter_commands::write_member_of_array_2>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_member_of_array_3 =
-    CmdAttrs_parameters<parameter_commands::read_member_of_array_3>;
-inline constexpr frame::CommandBuilder CmdAttrs_write_member_of_array_3 =
-    CmdAttrs_parameters<parameter_commands::write_member_of_array_3>;
-inline constexpr frame::CommandBuilder CmdAttrs_read_member_of_array_4 =
-    CmdAttrs_parameters<parameter_commands::read_member_of_array_4>;
-inline constexpr frame::CommandBuilder CmdAttrs_write_member_of_array_4 =
-    CmdAttrs_parameters<parameter_commands::write_member_of_array_4>;
 
 }  // namespace hart

@@ -5,8 +5,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
 
 #include "frame/builders.h"
+#include "hart/array_elements.h"
+#include "hart/array_reference.h"
+#include "hart/joined_text.h"
 
 namespace hart {
 
@@ -41,53 +47,188 @@ inline constexpr std::array<DeviceVariable, 17> device_variable_table{{
     {60, u"totsum_collection", u"TOTSUM1"},
 }};
 
-// The device variable of that code (a compile-time error for any other).
-constexpr const DeviceVariable& device_variable(SHORT code) {
+namespace detail {
+
+// The HART texts of the arrays and the collection members.
+inline constexpr JoinedText field_device_variable_help{
+    u"Field Device Variable- Digital measurement that changes with respect to time without user intervention.",
+    u"|fr|Variable d'instrument- Mesure numérique qui varie dans le temps sans intervention de l'utilisateur.",
+    u"|de|Feldgeräte Variable- digitaler Meßwert der ohne Zutun des Bedieners zeitweise seinen Wert ändern kann.",
+    u"|kt|fwi-rudodebaisu bariaburu - dezitarutiha zikannni ookikukannkeisi yu-za-no kannsyouniha eikyousaremasenn."};
+
+inline constexpr JoinedText primary_description{u"PV", u"|fr|VP", u"|de|PV", u"|kt|.b.PV.e."};
+
+inline constexpr JoinedText primary_help{
+    u"Primary Variable- Digital representation that tracks the Analog Output(if it exists) Number 1, under normal "
+    u"operating modes.",
+    u"|fr|Variable primaire- Représentation numérique qui, dans les modes de fonctionnement normaux, suit la sortie "
+    u"analogique numéro 1 (si elle existe).",
+    u"|de|Hauptvariable- digitaler Meßwert der den analogen Ausgang Nr.1 steuert (falls vorhanden), bei normaler "
+    u"Betriebsart.",
+    u"|kt|itizi hennsuu - no-maru opere-thinngu mo-dodeno anarogusyuturyoku(sonnzaisurubaai).b.No.1.e.no "
+    u"dezitaruhyouzidesu."};
+
+inline constexpr JoinedText secondary_help{
+    u"Secondary Variable- Digital representation that tracks the Analog Output(if it exists) Number 2, under normal "
+    u"operating modes.",
+    u"|fr|Variable secondaire- Représentation numérique qui, dans les modes de fonctionnement normaux, suit la sortie "
+    u"analogique numéro 2 (si elle existe).",
+    u"|de|Zweite Variable- digitaler Meßwert der den analogen Ausgang Nr.2 steuert (falls vorhanden), bei normaler "
+    u"Betriebsart.",
+    u"|kt|nizi hennsuu - no-maru opere-thinngu mo-dodeno anarogusyuturyoku(sonnzaisurubaai).b.No.2.e.no "
+    u"dezitaruhyouzidesu."};
+
+inline constexpr JoinedText digital_units_description{u"Unit", u"|fr|Unité phys", u"|de|Phys.Einheit", u"|kt|tanni"};
+
+inline constexpr JoinedText digital_units_help{
+    u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum "
+    u"Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit.",
+    u"|fr|Unité de variable d'instrument- Unité physique à afficher avec la représentation numérique, l'étendue de "
+    u"mesure réglée minimum, la valeur haute d'échelle, la valeur basse d'échelle, le maxi de gamme et le mini de "
+    u"gamme.",
+    u"|de|Einheit Variable Feldgerät- Physikal.Einheit angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, "
+    u"Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.",
+    u"|kt|fwi-rudodebaisu bariaburu tanni - tanniha dezitaruti, saisyousupann, .b.Upper .e.rennziti, .b.Lower "
+    u".e.rennziti, .b.Lower .e.sennsa-rimiltuto, .b.Upper .e.sennsa-rimiltutono hyouzini siyousaremasu."};
+
+inline constexpr JoinedText digital_value_help{
+    u"Field Device Variable Value- Digital value that changes magnitude with respect to time with no user "
+    u"intervention.",
+    u"|fr|Valeur de variable d'instrument- Valeur numérique qui varie dans le temps sans l'intervention de "
+    u"l'utilisateur.",
+    u"|de|Wert Variable Feldgerät- digitaler Wert, der sich ohne Zutun des Anwenders zeitweise verändert.",
+    u"|kt|fwi-rudodebaisu bariaburu - dezitarutiha zikannni ookikukannkeisi yu-za-no kannsyouniha eikyousaremasenn."};
+
+inline constexpr JoinedText analog_value_description{u"AO", u"|fr|AO", u"|de|Analogausgang", u"|kt|.b.AO.e."};
+
+inline constexpr JoinedText analog_value_help{
+    u"Analog Output Value- Value that tracks the Digital Value representation, under normal operating modes.",
+    u"|fr|Valeur de sortie analogique- Valeur qui suit la représentation numérique dans les modes de fonctionnement "
+    u"normaux.",
+    u"|de|Wert Analogausgang- Wert der direkt der digitalen Variable folgt, unter normalen Betriebsbedingungen.",
+    u"|kt|.b.AO (.e.anarogusyuturyokuti) - no-maru opere-thinngu mo-dodeno dezitarutide hyouzisimasu."};
+
+inline constexpr JoinedText percent_range_description{u"% rnge", u"|fr|% éch", u"|de|% Meßspanne", u"|kt|% rennzi"};
+
+inline constexpr JoinedText percent_range_help{
+    u"Percent of Range- Variable that tracks the Digital Value representation with respect to the range defined by the "
+    u"Lower Range Value and Upper Range Value, for normal operating modes. The units of this variable are always in "
+    u"percent.",
+    u"|fr|Pourcentage d'échelle- Variable qui, dans les modes de fonctionnement normaux, suit la représentation "
+    u"numérique sur l'étendue de mesure définie par les valeurs haute et basse de l'échelle. Cette variable est "
+    u"toujours exprimée en pourcentage.",
+    u"|de|Prozent Meßspanne- Variable, die den dig. Wert darstellt mit Bezug zur Meßspanne, die durch Meßanfang und "
+    u"Meßende bestimmt ist. Für normale Betriebsbedinungen. Die Einheit ist immer Prozent.",
+    u"|kt|%rennzi - no-maru opere-thinngu mo-dodeno .b.Lower/Upper .e.rennzitiniyoru dezitaruti hyouzidesu. tanniha "
+    u"tuneni pa-senntodesu."};
+
+// Element 1 of dynamic_variables follows the assignment of current output 1,
+// element 2 is the sum of totalizer 1; each refers to what the element of
+// transmitter_variables of that index refers to.
+struct DynamicVariable {
+    SHORT index;
+    ArrayIndex selector;
+    SourceSite site;
+    JoinedText description;
+    JoinedText help;
+};
+inline constexpr DynamicVariable primary{
+    1, ArrayIndex::of(u"CURROUTPASSIGN1"), {device_source, 1826, 30}, primary_description, primary_help};
+inline constexpr DynamicVariable secondary{
+    2, ArrayIndex::fixed(60), {device_source, 1827, 30}, {u"|en|Tot.1"}, secondary_help};
+
+inline constexpr std::array<Name, 5> loop_warning_variables{u"CURROUTPASSIGN1", u"CURROUTPASSIGNEDVAL04MA1",
+                                                            u"CURROUTPASSIGNEDVAL20MA1", u"CURROUTPTIMECONST1",
+                                                            u"CURROUTPSIMMODE1"};
+
+inline void set_help(IDDItemArray& array, const JoinedText& help) {
+    com::check(array.SetHelp(com::Bstr(help.joined()).get()));
+}
+
+// The element of dynamic_variables: its index, the reference resolved through
+// transmitter_variables (an unresolved one gets no reference call at all),
+// its texts, appended.
+inline void append_dynamic(const frame::Target<IDDItemArray>& target, const DynamicVariable& v) {
+    auto element = NewElement(v.index);
+    if (auto reference = ResolveArrayReference(target.host, u"transmitter_variables", v.selector, v.site))
+        com::check(element->SetReference(reference.get()));
+    AppendElement(target.object(), *element, v.description.joined(), v.help.joined());
+}
+
+struct Member {
+    Name name;
+    Name variable;
+    JoinedText description;
+    JoinedText help;
+};
+
+// A fresh member list, then each member: new DDMember with its name, a new
+// reference (variable, kind 0), description, help, appended.
+inline void set_members(IDDItemCollection& collection, std::initializer_list<Member> members) {
+    auto list = frame::create<IDDMembers>(kit::CLSID_DDMembers);
+    com::check(collection.SetMembers(list.get()));
+    for (const Member& m : members) {
+        auto member = frame::create<IDDMember>(kit::CLSID_DDMember);
+        com::check(member->SetName(com::Bstr(m.name).get()));
+        auto reference = frame::make_reference(m.variable, kit::ItemKind::variable);
+        com::check(member->SetReference(reference.get()));
+        com::check(member->SetDescription(com::Bstr(m.description.joined()).get()));
+        com::check(member->SetHelp(com::Bstr(m.help.joined()).get()));
+        auto now = frame::fetch<IDDMembers>([&](IDDMembers** out) { return collection.get_Members(out); });
+        com::check(now->Add(member.get()));
+    }
+}
+
+}  // namespace detail
+
+inline void ArrayAttrs_transmitter_variables(const frame::Target<IDDItemArray>& target) {
+    IDDItemArray& obj = target.object();
+    detail::set_help(obj, detail::field_device_variable_help);
+    SetNewElements(obj);
     for (const DeviceVariable& d : device_variable_table)
-        if (d.code == code) return d;
-    throw "no device variable of that code";
+        AppendElement(obj, d.code, d.collection, kit::ItemKind::collection);
 }
 
-void ArrayAttrs_transmitter_variables(const frame::Target<IDDItemArray>& target);
-void ArrayAttrs_dynamic_variables(const frame::Target<IDDItemArray>& target);
-void ArrayAttrs_loop_warning_variables(const frame::Target<IDDItemArray>& target);
+inline void ArrayAttrs_dynamic_variables(const frame::Target<IDDItemArray>& target) {
+    IDDItemArray& obj = target.object();
+    detail::set_help(obj, detail::field_device_variable_help);
+    SetNewElements(obj);
+    detail::append_dynamic(target, detail::primary);
+    detail::append_dynamic(target, detail::secondary);
+}
 
-// The collection of one device variable: label "|en|" + its name, then a new
-// member list with DIGITAL_UNITS, DIGITAL_VALUE, ANALOG_VALUE, PERCENT_RANGE.
-void BuildDeviceVariableCollection(const frame::Target<IDDItemCollection>& target, const DeviceVariable& variable);
+inline void ArrayAttrs_loop_warning_variables(const frame::Target<IDDItemArray>& target) {
+    IDDItemArray& obj = target.object();
+    SetNewElements(obj);
+    SHORT index = 0;
+    for (Name variable : detail::loop_warning_variables) AppendElement(obj, index++, variable, kit::ItemKind::variable);
+}
 
-template <SHORT Code>
+// The collection of device variable I (in code order): label "|en|" + its
+// name, then a new member list with DIGITAL_UNITS, DIGITAL_VALUE,
+// ANALOG_VALUE, PERCENT_RANGE.
+template <std::size_t I>
 void CollectionAttrs_device_variable(const frame::Target<IDDItemCollection>& target) {
-    static constexpr const DeviceVariable& variable = device_variable(Code);
-    BuildDeviceVariableCollection(target, variable);
+    static constexpr const DeviceVariable& variable = std::get<I>(device_variable_table);
+    IDDItemCollection& obj = target.object();
+    const std::u16string label = u"|en|" + std::u16string(variable.collection);
+    com::check(obj.SetLabel(com::Bstr(label).get()));
+    detail::set_members(
+        obj,
+        {
+            {u"DIGITAL_UNITS", u"dummy_unit", detail::digital_units_description, detail::digital_units_help},
+            {u"DIGITAL_VALUE", variable.digital_value, {u""}, detail::digital_value_help},
+            {u"ANALOG_VALUE", u"CURROUTPNOMINALCURR1", detail::analog_value_description, detail::analog_value_help},
+            {u"PERCENT_RANGE", u"flow_percent_range", detail::percent_range_description, detail::percent_range_help},
+        });
 }
-
-inline constexpr frame::CollectionBuilder CollectionAttrs_off_collection = CollectionAttrs_device_variable<0>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflow_collection = CollectionAttrs_device_variable<30>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowch2_collection =
-    CollectionAttrs_device_variable<31>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowavg_collection =
-    CollectionAttrs_device_variable<32>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowsum_collection =
-    CollectionAttrs_device_variable<33>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_volumeflowdiff_collection =
-    CollectionAttrs_device_variable<34>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_soundveloc_collection = CollectionAttrs_device_variable<40>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_soundvelocch2_collection =
-    CollectionAttrs_device_variable<41>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_soundvelocavg_collection =
-    CollectionAttrs_device_variable<42>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_flowveloc_collection = CollectionAttrs_device_variable<49>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_flowvelocch2_collection = CollectionAttrs_device_variable<50>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_flowvelocavg_collection = CollectionAttrs_device_variable<51>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_delta_t_collection = CollectionAttrs_device_variable<54>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_delta_tch2_collection = CollectionAttrs_device_variable<55>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_act_t_time_collection = CollectionAttrs_device_variable<56>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_act_t_timech2_collection =
-    CollectionAttrs_device_variable<57>;
-inline constexpr frame::CollectionBuilder CollectionAttrs_totsum_collection = CollectionAttrs_device_variable<60>;
 
 // No label; TAG and ADDRESSNr.
-void CollectionAttrs_DTMData(const frame::Target<IDDItemCollection>& target);
+inline void CollectionAttrs_DTMData(const frame::Target<IDDItemCollection>& target) {
+    detail::set_members(target.object(), {
+                                             {u"TAG", u"tag", {u""}, {u""}},
+                                             {u"ADDRESSNr", u"polling_address", {u""}, {u""}},
+                                         });
+}
 
 }  // namespace hart

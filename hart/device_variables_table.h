@@ -1,7 +1,10 @@
-// The builders of the HART arrays and collections of the device variables, one line per item: name and builders.
+// The HART arrays and collections of the device variables, one row per item:
+// its name and its builder.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <utility>
 
 #include "frame/builders.h"
 #include "hart/device_variables.h"
@@ -14,25 +17,20 @@ inline constexpr std::array<frame::ArrayEntry, 3> arrays{{
     {u"loop_warning_variables", ArrayAttrs_loop_warning_variables},
 }};
 
-inline constexpr std::array<frame::CollectionEntry, 18> collections{{
-    {u"off_collection", CollectionAttrs_off_collection},
-    {u"volumeflow_collection", CollectionAttrs_volumeflow_collection},
-    {u"volumeflowch2_collection", CollectionAttrs_volumeflowch2_collection},
-    {u"volumeflowavg_collection", CollectionAttrs_volumeflowavg_collection},
-    {u"volumeflowsum_collection", CollectionAttrs_volumeflowsum_collection},
-    {u"volumeflowdiff_collection", CollectionAttrs_volumeflowdiff_collection},
-    {u"soundveloc_collection", CollectionAttrs_soundveloc_collection},
-    {u"soundvelocch2_collection", CollectionAttrs_soundvelocch2_collection},
-    {u"soundvelocavg_collection", CollectionAttrs_soundvelocavg_collection},
-    {u"flowveloc_collection", CollectionAttrs_flowveloc_collection},
-    {u"flowvelocch2_collection", CollectionAttrs_flowvelocch2_collection},
-    {u"flowvelocavg_collection", CollectionAttrs_flowvelocavg_collection},
-    {u"delta_t_collection", CollectionAttrs_delta_t_collection},
-    {u"delta_tch2_collection", CollectionAttrs_delta_tch2_collection},
-    {u"act_t_time_collection", CollectionAttrs_act_t_time_collection},
-    {u"act_t_timech2_collection", CollectionAttrs_act_t_timech2_collection},
-    {u"totsum_collection", CollectionAttrs_totsum_collection},
-    {u"DTMData", CollectionAttrs_DTMData},
-}};
+namespace detail {
+
+template <std::size_t... I>
+constexpr std::array<frame::CollectionEntry, sizeof...(I) + 1> collection_rows(std::index_sequence<I...>) {
+    return {{
+        {std::get<I>(device_variable_table).collection, CollectionAttrs_device_variable<I>}...,
+        {u"DTMData", CollectionAttrs_DTMData},
+    }};
+}
+
+}  // namespace detail
+
+// The collection of each device variable, named in its entry of
+// `device_variable_table`, then DTMData.
+inline constexpr auto collections = detail::collection_rows(std::make_index_sequence<device_variable_table.size()>());
 
 }  // namespace hart::device_variables
