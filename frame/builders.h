@@ -116,4 +116,14 @@ struct MethodEntry {
     MethodBuilder validity;
 };
 
+// The validity builder of every method: no method has a validity condition,
+// so it sets nothing and the object keeps the validity it holds.
+inline void MethodValidity(Method&) {}
+
+// A method's row: its name, its body and its attribute builder; its validity
+// builder is MethodValidity.
+constexpr MethodEntry method(Name name, MethodBody body, MethodBuilder attrs) {
+    return {name, body, attrs, &MethodValidity};
+}
+
 }  // namespace frame

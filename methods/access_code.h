@@ -6,14 +6,56 @@
 // the access code and the access state are parameter transfers.)
 #pragma once
 
+#include <optional>
+
 #include "frame/method.h"
+#include "frame/settings.h"
+#include "hart/device_model.h"
 #include "kit/kit.h"
+#include "methods/run.h"
+#include "methods/transfers.h"
 
 namespace methods {
 
-void MethodBody_set_locking_state_offline(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
-                                          bool inAbort);
+namespace detail {
+
+inline constexpr frame::Name entered_code = u"HMIACCESSCODE_LOCAL";
+
+// Whether an entered code is the service code. Without a (well-formed)
+// setting no code is.
+inline bool is_service_code(LONG code) {
+    const std::optional<int> service = frame::service_access_code();
+    return service && code == *service;
+}
+
+}  // namespace detail
+
+inline void MethodBody_set_locking_state_offline(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
+                                                 bool inAbort) {
+    using device_model::Access;
+    constexpr frame::Name access_state = device_model::access_state.name;
+    Run run(kernel, model, name, obj, inAbort);
+    if (run.long_value(detail::entered_code) == 0) return;
+
+    if (detail::is_service_code(run.long_value(detail::entered_code))) {
+        run.assign_long(access_state, Access::service);
+    } else {
+        const LONG code = run.long_value(detail::entered_code);
+        const LONG customer = run.long_value(u"HMIPRIVATECODE");
+        run.assign_long(access_state, code == customer ? Access::customer : Access::locked);
+    }
+    run.assign_long(u"HMIACCESSCODE", run.long_value(detail::entered_code));
+
+    run.assign_long(u"varIdx11", access_code_parameter);
+    if (!run.send_command(write_table1)) return;
+    run.assign_long(u"varIdx11", access_state_parameter);
+    if (!run.send_command(read_table1)) return;
+
+    run.assign_long(detail::entered_code, 0);
+    run.save_values();
+}
+
 // No label, help or class: the object is left as it came.
-void MethodAttrs_set_locking_state_offline(frame::Method& m);
+inline void MethodAttrs_set_locking_state_offline(frame::Method&) {}
 
 }  // namespace methods

@@ -1,4 +1,4 @@
-// What the attribute and validity builders of the methods share.
+// What the attribute builders of the methods share.
 #pragma once
 
 #include "frame/method.h"
@@ -15,10 +15,9 @@ inline constexpr LONG reserved = 9;  // __QIR__ResetCCFMethod
 }  // namespace method_class
 
 // A label and a class: SetLabel, then the flags cleared and the class set.
-void label_and_class(frame::Method& m, frame::Name label, LONG cls);
-
-// The validity builder of every method. No method has a validity condition
-// and none sets one: the object keeps the validity it holds.
-void MethodValidity_unchanged(frame::Method& m);
+inline void label_and_class(frame::Method& m, frame::Name label, LONG cls) {
+    m.label(label);
+    m.method_class(cls);
+}
 
 }  // namespace methods

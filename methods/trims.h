@@ -2,12 +2,17 @@
 // operator through the adjustment of one current output at 4 mA or 20 mA
 // against a reference meter and writes the meter's value to the device;
 // return_to_normal reminds the operator that the loop may be returned to
-// automatic control. The three trims are one body over the output's names.
-// (The send methods of the adjust selections are parameter transfers.)
+// automatic control. The three trims are one body over the output's names,
+// the constant named after the trim. (The send methods of the adjust
+// selections are parameter transfers.)
 #pragma once
 
 #include "frame/method.h"
+#include "hart/joined_text.h"
 #include "kit/kit.h"
+#include "methods/attributes.h"
+#include "methods/run.h"
+#include "methods/transfers.h"
 
 namespace methods {
 
@@ -15,21 +20,100 @@ struct TrimOutput {
     frame::Name selection;     // the adjust selection: 0 off, 1 4 mA, 2 20 mA
     frame::Name adjust_value;  // the value read off the meter
     SHORT adjust_parameter;    // the adjust value's number in the first parameter table
-    frame::Name method;        // the trim's own name, its label
+    frame::Name label;         // the trim's own name
 };
 
-inline constexpr TrimOutput trim_outputs[] = {
-    {u"CURROUTPADJSEL1", u"CURROUTPADJVAL1", 2927, u"TrimmCurrOutp1"},
-    {u"CURROUTPADJSEL2", u"CURROUTPADJVAL2", 3183, u"TrimmCurrOutp2"},
-    {u"CURROUTPADJSEL3", u"CURROUTPADJVAL3", 3439, u"TrimmCurrOutp3"},
+inline constexpr TrimOutput TrimmCurrOutp1{u"CURROUTPADJSEL1", u"CURROUTPADJVAL1", 2927, u"TrimmCurrOutp1"};
+inline constexpr TrimOutput TrimmCurrOutp2{u"CURROUTPADJSEL2", u"CURROUTPADJVAL2", 3183, u"TrimmCurrOutp2"};
+inline constexpr TrimOutput TrimmCurrOutp3{u"CURROUTPADJSEL3", u"CURROUTPADJVAL3", 3439, u"TrimmCurrOutp3"};
+
+namespace detail {
+
+inline constexpr hart::JoinedText note{
+    u"NOTE-Loop may be returned to automatic control",
+    u"|fr|NOTA- La boucle peut être remise en mode automatique",
+    u"|de|HINWEIS- Autom. Steuerg ev. wieder einschalten",
+    u"|kt|.b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai",
+};
+inline constexpr hart::JoinedText warning{
+    u"WARN-Loop should be removed from automatic control",
+    u"|fr|ATTENTION- Sortir la boucle du mode automatique",
+    u"|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd",
+    u"|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai",
+};
+inline constexpr hart::JoinedText connect{
+    u"Connect reference meter",
+    u"|fr|Relier indicateur de réf",
+    u"|de|Referenzanzeige anschl.",
+    u"|kt|kizyunnno sokuteikini setuzokusimasu",
+};
+inline constexpr hart::JoinedText enter{
+    u"Enter meter value",
+    u"|fr|Saisir la valeur de l'indicateur",
+    u"|de|Wert Anzeige eing",
+    u"|kt|me-ta-no suutiwo nyuuryokusitekudasai",
 };
 
-template <int N>
-void MethodBody_TrimmCurrOutp(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort);
-template <int N>
-void MethodAttrs_TrimmCurrOutp(frame::Method& m);
+inline constexpr hart::JoinedText abort_label{
+    u"Aborting return to normal",
+    u"|fr|Abandon retour norm",
+    u"|de|Abbruch Rückk. zu normal",
+    u"|kt|no-marumo-doni modosimasu",
+};
+inline constexpr hart::JoinedText trim_help{
+    u"Digital to Analog Trim- Allows the calibration of a selected Analog Output with an external reference at "
+    u"the operating endpoints of the Analog Output.",
+    u"|fr|Ajustage de sortie analogique- Permet l'étalonnage d'une sortie analogique sélectionnée par rapport à "
+    u"une référence externe aux limites de la plage de fonctionnement de la sortie analogique.",
+    u"|de|Digital zu Analog Abgleich- ermöglicht die Einstellung eines gewählten Analogausgangs mit einem "
+    u"Referenznormal an den Endpunkten des analogen Ausgangs.",
+    u"|kt|.b.D/A .e.torimu (dezitaru/anarogu torimu) - opere-thinngu enndopoinntonitaisuru anarogusyuturyokuto "
+    u"gaibusizikeitono kyaribure-syonnwo okonaimasu.",
+};
 
-void MethodBody_return_to_normal(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort);
-void MethodAttrs_return_to_normal(frame::Method& m);
+// One end point: warning, return_to_normal registered, the meter connected,
+// the adjust value preset and entered by the operator, then written.
+inline bool trim_end_point(Run& run, const TrimOutput& output, FLOAT preset) {
+    if (!run.acknowledge(warning.joined())) return false;
+    run.add_abort_method(u"return_to_normal");
+    if (!run.acknowledge(connect.joined())) return false;
+    run.assign_float(output.adjust_value, preset);
+    if (!run.enter_value(enter.joined(), output.adjust_value)) return false;
+    return run.send_parameter(u"varIdx11", output.adjust_parameter, write_table1);
+}
+
+}  // namespace detail
+
+template <const TrimOutput& Output>
+void MethodBody_TrimmCurrOutp(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort) {
+    Run run(kernel, model, name, obj, inAbort, trim_locals);
+    run.trim_handling();
+    if (!run.send_parameter(u"varIdx11", Output.adjust_parameter, read_table1)) return;
+    if (run.integer_value(Output.selection) == 0) {
+        if (!run.acknowledge(detail::note.joined())) return;
+    }
+    if (run.integer_value(Output.selection) == 1) {
+        if (!detail::trim_end_point(run, Output, 4)) return;
+    }
+    if (run.integer_value(Output.selection) == 2) static_cast<void>(detail::trim_end_point(run, Output, 20));
+}
+
+template <const TrimOutput& Output>
+void MethodAttrs_TrimmCurrOutp(frame::Method& m) {
+    m.label(Output.label);
+    m.help(detail::trim_help.joined());
+    m.method_class(method_class::action);
+}
+
+inline void MethodBody_return_to_normal(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
+                                        bool inAbort) {
+    Run run(kernel, model, name, obj, inAbort, note_locals);
+    static_cast<void>(run.acknowledge(detail::note.joined()));
+}
+
+// The label only; the class flags are left as they are.
+inline void MethodAttrs_return_to_normal(frame::Method& m) {
+    m.label(detail::abort_label.joined());
+}
 
 }  // namespace methods
