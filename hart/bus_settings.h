@@ -6,6 +6,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/device_model.h"
 
 namespace hart::identity {
 
@@ -13,8 +14,8 @@ namespace detail {
 
 // The tag name may be written while write protection is off and the device is
 // not locked; both are read on every call.
-inline const frame::Handling tag_name_handling =
-    frame::Handling::write_while(frame::var(u"COMMHARTWRITEPROTECT") == 0 && frame::HMISTATELOCKING > 0);
+inline const frame::Handling tag_name_handling = frame::Handling::write_while(
+    frame::var(u"COMMHARTWRITEPROTECT") == 0 && device_model::access_state > device_model::Access::locked);
 
 // The entries of both switches.
 inline constexpr frame::EnumEntry off_on[] = {{0, frame::texts::off}, {1, frame::texts::on}};

@@ -13,6 +13,7 @@
 #include "hart/array_elements.h"
 #include "hart/array_reference.h"
 #include "hart/joined_text.h"
+#include "hart/texts.h"
 
 namespace hart {
 
@@ -109,18 +110,6 @@ inline constexpr JoinedText analog_value_help{
     u"|kt|.b.AO (.e.anarogusyuturyokuti) - no-maru opere-thinngu mo-dodeno dezitarutide hyouzisimasu."};
 
 inline constexpr JoinedText percent_range_description{u"% rnge", u"|fr|% éch", u"|de|% Meßspanne", u"|kt|% rennzi"};
-
-inline constexpr JoinedText percent_range_help{
-    u"Percent of Range- Variable that tracks the Digital Value representation with respect to the range defined by the "
-    u"Lower Range Value and Upper Range Value, for normal operating modes. The units of this variable are always in "
-    u"percent.",
-    u"|fr|Pourcentage d'échelle- Variable qui, dans les modes de fonctionnement normaux, suit la représentation "
-    u"numérique sur l'étendue de mesure définie par les valeurs haute et basse de l'échelle. Cette variable est "
-    u"toujours exprimée en pourcentage.",
-    u"|de|Prozent Meßspanne- Variable, die den dig. Wert darstellt mit Bezug zur Meßspanne, die durch Meßanfang und "
-    u"Meßende bestimmt ist. Für normale Betriebsbedinungen. Die Einheit ist immer Prozent.",
-    u"|kt|%rennzi - no-maru opere-thinngu mo-dodeno .b.Lower/Upper .e.rennzitiniyoru dezitaruti hyouzidesu. tanniha "
-    u"tuneni pa-senntodesu."};
 
 // Element 1 of dynamic_variables follows the assignment of current output 1,
 // element 2 is the sum of totalizer 1; each refers to what the element of
@@ -219,7 +208,7 @@ void CollectionAttrs_device_variable(const frame::Target<IDDItemCollection>& tar
             {u"DIGITAL_UNITS", u"dummy_unit", detail::digital_units_description, detail::digital_units_help},
             {u"DIGITAL_VALUE", variable.digital_value, {u""}, detail::digital_value_help},
             {u"ANALOG_VALUE", u"CURROUTPNOMINALCURR1", detail::analog_value_description, detail::analog_value_help},
-            {u"PERCENT_RANGE", u"flow_percent_range", detail::percent_range_description, detail::percent_range_help},
+            {u"PERCENT_RANGE", u"flow_percent_range", detail::percent_range_description, texts::percent_of_range_help},
         });
 }
 

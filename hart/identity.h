@@ -8,6 +8,7 @@
 #include "frame/variable.h"
 #include "hart/common_tables.h"
 #include "hart/identity_codes.h"
+#include "hart/texts.h"
 
 namespace hart::identity {
 
@@ -32,7 +33,7 @@ inline constexpr frame::EnumEntry device_type_entries[] = {
 inline constexpr frame::EnumEntry transfer_function_entries[] = {
     {0, u"Linear|fr|Linéaire|de|Linear|kt|rinia"},
     {1, u"Sq root|fr|Racine carrée|de|Radiziert|kt|sukuwhea ru-to"},
-    {253, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru"},
+    {253, special},
 };
 
 inline constexpr frame::EnumEntry ALARMSELECTCODEDUMMY_entries[] = {
@@ -428,17 +429,7 @@ inline void VarAttrs_flow_percent_range(frame::Variable& v) {
         u"|fr|% échelle VP"
         u"|de|PV % Meßspanne"
         u"|kt|.b.PV %.e.rennzi");
-    v.help(
-        u"Percent of Range- Variable that tracks the Digital Value representation with respect to the range defined by "
-        u"the Lower Range Value and Upper Range Value, for normal operating modes. The units of this variable are "
-        u"always in percent."
-        u"|fr|Pourcentage d'échelle- Variable qui, dans les modes de fonctionnement normaux, suit la représentation "
-        u"numérique sur l'étendue de mesure définie par les valeurs haute et basse de l'échelle. Cette variable est "
-        u"toujours exprimée en pourcentage."
-        u"|de|Prozent Meßspanne- Variable, die den dig. Wert darstellt mit Bezug zur Meßspanne, die durch Meßanfang "
-        u"und Meßende bestimmt ist. Für normale Betriebsbedinungen. Die Einheit ist immer Prozent."
-        u"|kt|%rennzi - no-maru opere-thinngu mo-dodeno .b.Lower/Upper .e.rennzitiniyoru dezitaruti hyouzidesu. "
-        u"tanniha tuneni pa-senntodesu.");
+    v.help(texts::percent_of_range_help.joined());
     v.unit(u"%|kt|%");
     v.float_type().format(u".2f");
 }

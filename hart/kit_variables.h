@@ -5,7 +5,7 @@
 
 #include "frame/clear_flags.h"
 #include "frame/variable.h"
-#include "hart/status.h"
+#include "hart/texts.h"
 #include "kit/codes.h"
 
 namespace hart {
@@ -130,14 +130,14 @@ inline void VarAttrs___QIR__InterfaceVersion(frame::Variable& v) {
 
 inline void VarAttrs_header_status(frame::Variable& v) {
     static const frame::Enumeration entries = frame::Enumeration().entries(detail::header_status_entries);
-    v.label(device_status_label);
+    v.label(texts::device_status_label);
     v.classes({12});
     v.enum_type(1, entries);
     detail::header_status_handling(v);
 }
 
 inline void VarAttrs_header_state(frame::Variable& v) {
-    v.label(device_status_label);
+    v.label(texts::device_status_label);
     v.classes({12});
     v.integer_type();
 }

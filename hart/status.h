@@ -7,11 +7,9 @@
 
 #include "frame/bit_enumeration.h"
 #include "frame/variable.h"
+#include "hart/texts.h"
 
 namespace hart {
-
-// The label of device_status, which the header variables share.
-inline constexpr frame::Name device_status_label = u"Device status|de|Gerätestatus";
 
 namespace detail {
 
@@ -90,7 +88,7 @@ inline constexpr frame::EnumEntry response_code_entries[] = {
 }  // namespace detail
 
 inline void VarAttrs_device_status(frame::Variable& v) {
-    v.label(device_status_label);
+    v.label(texts::device_status_label);
     v.help(
         u"Field Device Status- Data indicating that the Field Device has detected condition(s) in the Field Device "
         u"relating to: its hardware / the validity of a variable / its operating status / an internal process."
