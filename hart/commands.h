@@ -238,8 +238,8 @@ inline constexpr ResponseCode parameter_write_codes[] = {
     response::success,       response::invalid_selection,       response::too_high,       response::too_low,
     response::too_few_bytes, response::invalid_value_selection, response::write_protected};
 
-// A parameter-table command: per transaction the request and reply of the
-// template above, the element resolved at every call.
+// A parameter-table command: per transaction the request and reply laid out
+// at ParameterTransaction, the element resolved at every call.
 inline void build_parameter_command(const frame::Target<IDDHartCommand>& target, const ParameterCommand& command) {
     const bool write = command.operation == kit::HartOperation::write;
     // At most two transactions, each with a request of at most four items and a reply of four.

@@ -36,6 +36,7 @@ inline constexpr auto each_array = std::make_index_sequence<parameter_arrays.siz
 // varSubIdx, then the index variable of each array.
 inline constexpr auto variables = detail::variable_rows(detail::each_array);
 
+// Each parameter array.
 inline constexpr auto arrays = detail::array_rows(detail::each_array);
 
 }  // namespace hart::parameters
