@@ -2,25 +2,124 @@
 // sensor configuration and sensor cable.
 #pragma once
 
+#include "frame/texts.h"
 #include "frame/variable.h"
+#include "variables/channels/channel.h"
 
 namespace channels {
 
+namespace detail {
+
+inline constexpr frame::EnumEntry measuring_modes[] = {
+    {MeasuringMode::off, frame::texts::off},
+    {MeasuringMode::clamp_on, u"|en|CLAMP ON|de|CLAMP ON|fr|CLAMP ON|it|SENSORE EXT."},
+    {MeasuringMode::insertion, u"|en|INSERTION|de|INSERTION|fr|INSERTION|it|SENSORE INT."},
+    {MeasuringMode::liquid_sound_velocity, words::liquid_sound_velocity},
+    {MeasuringMode::pipe_sound_velocity, words::pipe_sound_velocity},
+    {MeasuringMode::wall_thickness, words::wall_thickness},
+};
+
+// The sensor models of each mode.
+inline constexpr frame::EnumEntry clamp_on_sensors[] = {
+    {0, u"|en|DFC-05A"}, {1, u"|en|DFC-05B"}, {2, u"|en|DFC-1A"}, {3, u"|en|DFC-1B"}, {4, u"|en|DFC-2A"},
+    {5, u"|en|DFC-2B"},  {6, u"|en|DFC-4A"},  {7, u"|en|DFC-HT"}, {8, u"|en|DFC-LT"},
+};
+inline constexpr frame::EnumEntry insertion_sensors[] = {{9, u"|en|DFI-1"}};
+inline constexpr frame::EnumEntry liquid_sensors[] = {{10, u"|en|DFL-1"}, {11, u"|en|DFL-2"}};
+inline constexpr frame::EnumEntry pipe_sensors[] = {{12, u"|en|DFW-5"}};
+inline constexpr frame::EnumEntry simulation_sensor[] = {
+    {13, u"|en|SIMULATION|de|SIMULATION|fr|SIMULATION|it|SIMULATION"}};
+inline constexpr frame::EnumEntry demonstration_sensor[] = {
+    {14, u"|en|DEMONSTRATION|de|DEMONSTRATION|fr|DEMONSTRATION|it|DEMONSTRATION"}};
+inline constexpr frame::EnumEntry late_clamp_on_sensors[] = {{15, u"DFC-8A"}};
+inline constexpr frame::EnumEntry no_sensor[] = {{16, u"|en|"}};
+
+// The sensor models that each mode offers, then the simulation and
+// demonstration entries of the administrator and service access levels.
 template <int N>
-void VarAttrs_SENSSONICPARAMEASUREMENT(frame::Variable& v);
+const frame::Enumeration& sensor_types() {
+    using device_model::Access;
+    constexpr frame::Operand m = measuring_mode<N>;
+    static const frame::Enumeration entries =
+        frame::Enumeration()
+            .when(m == MeasuringMode::clamp_on, clamp_on_sensors)
+            .when(m == MeasuringMode::insertion, insertion_sensors)
+            .when(m == MeasuringMode::liquid_sound_velocity, liquid_sensors)
+            .when(m == MeasuringMode::pipe_sound_velocity || m == MeasuringMode::wall_thickness, pipe_sensors)
+            .when(device_model::access_state == Access::administrator, simulation_sensor)
+            .when(device_model::access_state == Access::service, demonstration_sensor)
+            .when(m == MeasuringMode::clamp_on, late_clamp_on_sensors)
+            .when(m == MeasuringMode::off, no_sensor);
+    return entries;
+}
+
+inline constexpr frame::EnumEntry one_traverse[] = {
+    {SensorConfiguration::one_traverse,
+     u"|en|NO. TRAVERSE: 1|de|ANZ.TRAVERSEN: 1|fr|NO. TRAVERSE: 1|it|NO. TRAVERSE: 1"}};
+inline constexpr frame::EnumEntry two_traverses[] = {
+    {SensorConfiguration::two_traverses,
+     u"|en|NO. TRAVERSE: 2|de|ANZ.TRAVERSEN: 2|fr|NO. TRAVERSE: 2|it|NO. TRAVERSE: 2"}};
+inline constexpr frame::EnumEntry three_traverses[] = {
+    {SensorConfiguration::three_traverses,
+     u"|en|NO. TRAVERSE: 3|de|ANZ.TRAVERSEN: 3|fr|NO. TRAVERSE: 3|it|NO. TRAVERSE: 3"}};
+inline constexpr frame::EnumEntry four_traverses[] = {
+    {SensorConfiguration::four_traverses,
+     u"|en|NO. TRAVERSE: 4|de|ANZ.TRAVERSEN: 4|fr|NO. TRAVERSE: 4|it|NO. TRAVERSE: 4"}};
+inline constexpr frame::EnumEntry paths[] = {
+    {SensorConfiguration::single_path, u"|en|SINGLE PATH|de|EINSPUR|fr|SINGLE PATH|it|UNA TRACCIA"},
+    {SensorConfiguration::dual_path, u"|en|DUAL PATH|de|ZWEISPUR|fr|DUAL PATH|it|DUE TRACCE"},
+};
+inline constexpr frame::EnumEntry no_configuration[] = {{6, u"|en|"}};
+
+// Traverses for clamp-on (one to four) and liquid sound velocity (one or
+// three), paths for insertion.
 template <int N>
-void VarValidity_SENSSONICPARAMEASUREMENT(frame::Variable& v);
+const frame::Enumeration& sensor_configurations() {
+    constexpr frame::Operand m = measuring_mode<N>;
+    static const frame::Enumeration entries =
+        frame::Enumeration()
+            .when(m == MeasuringMode::clamp_on || m == MeasuringMode::liquid_sound_velocity, one_traverse)
+            .when(m == MeasuringMode::clamp_on, two_traverses)
+            .when(m == MeasuringMode::clamp_on || m == MeasuringMode::liquid_sound_velocity, three_traverses)
+            .when(m == MeasuringMode::clamp_on, four_traverses)
+            .when(m == MeasuringMode::insertion, paths)
+            .when(m == MeasuringMode::off, no_configuration);
+    return entries;
+}
+
+inline constexpr frame::EnumEntry cable_lengths[] = {
+    {0, u"|en|LEN.5m/15 feet|de|LEN.5m/15 feet|fr|LEN.5m/15 feet|it|LEN.5m/15 feet"},
+    {1, u"|en|LEN.10m/30 feet|de|LEN.10m/30 feet|fr|LEN.10m/30 feet|it|LEN.10m/30 feet"},
+    {2, u"|en|LEN.15m/45 feet|de|LEN.15m/45 feet|fr|LEN.15m/45 feet|it|LEN.15m/45 feet"},
+    {3, u"|en|LEN.30m/90 feet|de|LEN.30m/90 feet|fr|LEN.30m/90 feet|it|LEN.30m/90 feet"},
+};
+
+}  // namespace detail
+
+// The measuring mode serves both channels and is always valid.
+inline void VarAttrs_SENSSONICPARAMEASUREMENT(frame::Variable& v) {
+    head(v, {2}, u"|en|MEASUREMENT|de|MESSUNG|fr|MEASUREMENT|it|MISURA", frame::LockRule);
+    v.post_edit_actions({give_update_notice});
+    v.enum_type(1, fixed_entries<detail::measuring_modes>());
+}
+
 template <int N>
-void VarAttrs_SENSSONICPARASENSORTYPE(frame::Variable& v);
+void VarAttrs_SENSSONICPARASENSORTYPE(frame::Variable& v) {
+    head(v, {2}, u"|en|SENSOR TYPE|de|SENSOR TYP|fr|TYPE DE CAPTEUR|it|TIPO SENSORE", frame::LockRule);
+    v.enum_type(1, detail::sensor_types<N>());
+}
+
+// The configuration is offered in the flow-measuring modes.
 template <int N>
-void VarValidity_SENSSONICPARASENSORTYPE(frame::Variable& v);
-template <int N>
-void VarAttrs_SENSSONICPARASENSORCONFIG(frame::Variable& v);
-template <int N>
-void VarValidity_SENSSONICPARASENSORCONFIG(frame::Variable& v);
-template <int N>
-void VarAttrs_SENSSONICPARASENSORCABLE(frame::Variable& v);
-template <int N>
-void VarValidity_SENSSONICPARASENSORCABLE(frame::Variable& v);
+void VarAttrs_SENSSONICPARASENSORCONFIG(frame::Variable& v) {
+    head(v, {2}, u"|en|SENSOR CONFIG.|de|AUFNEHMER KONFIG|fr|CONFIG. CAPTEUR|it|CONFIGUR.SENSORE", frame::LockRule);
+    v.post_edit_actions({give_update_notice});
+    v.enum_type(1, detail::sensor_configurations<N>());
+}
+
+inline void VarAttrs_SENSSONICPARASENSORCABLE(frame::Variable& v) {
+    head(v, {2}, u"|en|CABLE LENGTH|de|KABELLÄNGE|fr|LONGUEUR CABLE|it|LUNGHEZZA CAVO", frame::LockRule);
+    v.enum_type(1, fixed_entries<detail::cable_lengths>());
+}
 
 }  // namespace channels
