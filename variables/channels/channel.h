@@ -65,6 +65,28 @@ inline void head(frame::Variable& v, std::initializer_list<LONG> classes, frame:
     v.handling(handling);
 }
 
+// The same for a value: class 2, and 9 as well for a measured value.
+inline void value_head(frame::Variable& v, bool measured, frame::Name label, const frame::Handling& handling) {
+    if (measured)
+        head(v, {2, 9}, label, handling);
+    else
+        head(v, {2}, label, handling);
+}
+
+// An enumerated setting: class 2, its label, written under LockRule, then its
+// entries (size 1).
+inline void choice(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
+    head(v, {2}, label, frame::LockRule);
+    v.enum_type(1, entries);
+}
+
+// The same with give_update_notice after an edit.
+inline void choice_with_notice(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
+    head(v, {2}, label, frame::LockRule);
+    v.post_edit_actions({give_update_notice});
+    v.enum_type(1, entries);
+}
+
 // The enumeration of a fixed list of entries, made once.
 template <const auto& List>
 const frame::Enumeration& fixed_entries() {

@@ -39,9 +39,8 @@ inline constexpr frame::EnumEntry zero_point_adjustments[] = {
 }  // namespace detail
 
 inline void VarAttrs_PROCPARAASSIGNLOWFLOW(frame::Variable& v) {
-    head(v, {2}, u"|en|ASSIGN LF-CUTOFF|de|ZUORD.SCHLEICHM.|fr|AFFEC.DEBI.FUITE|it|ASS.TAG.BAS.POR.", frame::LockRule);
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, fixed_entries<detail::low_flow_assignments>());
+    choice_with_notice(v, u"|en|ASSIGN LF-CUTOFF|de|ZUORD.SCHLEICHM.|fr|AFFEC.DEBI.FUITE|it|ASS.TAG.BAS.POR.",
+                       fixed_entries<detail::low_flow_assignments>());
 }
 
 inline void VarAttrs_PROCPARALOWFLOWCUTONVAL(frame::Variable& v) {
@@ -63,9 +62,8 @@ inline void VarAttrs_PROCPARAPRESSSHOCKSUPRESSION(frame::Variable& v) {
 }
 
 inline void VarAttrs_PROCPARAZEROPOINTADJ(frame::Variable& v) {
-    head(v, {2}, u"|en|ZEROPOINT ADJUST|de|NULLPUNKT ABGL.|fr|AJUSTEMENT ZERO|it|CORR.STATIC.ZERO", frame::LockRule);
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, fixed_entries<detail::zero_point_adjustments>());
+    choice_with_notice(v, u"|en|ZEROPOINT ADJUST|de|NULLPUNKT ABGL.|fr|AJUSTEMENT ZERO|it|CORR.STATIC.ZERO",
+                       fixed_entries<detail::zero_point_adjustments>());
 }
 
 inline void VarAttrs_PROCPARAZEROPOINT(frame::Variable& v) {

@@ -48,9 +48,7 @@ inline constexpr frame::EnumEntry liquids[] = {
 }  // namespace detail
 
 inline void VarAttrs_PROCPARALIQUID(frame::Variable& v) {
-    head(v, {2}, u"|en|LIQUID|de|FLÜSSIGKEIT|fr|LIQUIDE|it|LIQUIDO", frame::LockRule);
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, fixed_entries<detail::liquids>());
+    choice_with_notice(v, u"|en|LIQUID|de|FLÜSSIGKEIT|fr|LIQUIDE|it|LIQUIDO", fixed_entries<detail::liquids>());
 }
 
 inline void VarAttrs_PROCPARAACTUALTEMPERATURE(frame::Variable& v) {
@@ -66,9 +64,7 @@ inline void VarAttrs_PROCPARADISPSOUNDVELOCITYLIQUID(frame::Variable& v) {
 }
 
 inline void VarAttrs_PROCPARASTORESOUNDVELOCITYLIQUID(frame::Variable& v) {
-    head(v, {2}, words::store, frame::LockRule);
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, fixed_entries<no_yes>());
+    choice_with_notice(v, words::store, fixed_entries<no_yes>());
 }
 
 inline void VarAttrs_PROCPARAACTUALSOUNDVELOCITYLIQUID(frame::Variable& v) {

@@ -40,13 +40,6 @@ inline void dimension(frame::Variable& v, const Dimension& d) {
     v.float_type().format(d.format).min(0).max(d.max);
 }
 
-// A material: as a dimension, without unit, enumerated.
-inline void material(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
-    head(v, {2}, label, frame::LockRule);
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, entries);
-}
-
 inline constexpr frame::EnumEntry pipe_materials[] = {
     {0, u"|en|CARBON STEEL|de|KOHLENSTOFFSTAHL|fr|ACIER CARBONE|it|ACCIAIO CARBONIO"},
     {1, u"|en|DUCTILE IRON|de|GUSSEISEN|fr|DUCTILE IRON|it|DUCTILE IRON"},
@@ -82,8 +75,8 @@ inline constexpr frame::EnumEntry liner_materials[] = {
 }  // namespace detail
 
 inline void VarAttrs_PROCPARAPIPEMATERIAL(frame::Variable& v) {
-    detail::material(v, u"|en|PIPE MATERIAL|de|ROHRMATERIAL|fr|MATERIAU TUYAU.|it|MATERIALE TUBO",
-                     fixed_entries<detail::pipe_materials>());
+    choice_with_notice(v, u"|en|PIPE MATERIAL|de|ROHRMATERIAL|fr|MATERIAU TUYAU.|it|MATERIALE TUBO",
+                       fixed_entries<detail::pipe_materials>());
 }
 
 inline void VarAttrs_PROCPARAPIPEDIAMETER(frame::Variable& v) {
@@ -110,8 +103,8 @@ inline void VarAttrs_PROCPARAWALLTHICKNESS(frame::Variable& v) {
 }
 
 inline void VarAttrs_PROCPARALINERMATERIAL(frame::Variable& v) {
-    detail::material(v, u"|en|LINER MATERIAL|de|AUSKLEIDUNGSMAT.|fr|LINER MATERIAL|it|MATERIALE RIVEST",
-                     fixed_entries<detail::liner_materials>());
+    choice_with_notice(v, u"|en|LINER MATERIAL|de|AUSKLEIDUNGSMAT.|fr|LINER MATERIAL|it|MATERIALE RIVEST",
+                       fixed_entries<detail::liner_materials>());
 }
 
 inline void VarAttrs_PROCPARALINERSOUNDVELOCITY(frame::Variable& v) {

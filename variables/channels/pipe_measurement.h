@@ -27,7 +27,7 @@ inline constexpr frame::Name longitudinal_label =
 // measured value is read only and has class 9 as well; a parameter is
 // written under LockRule.
 struct PipeValue {
-    bool measured;
+    bool measured = false;
     frame::Name label;
     void (*unit)(frame::Variable&);
     frame::Name format;
@@ -37,25 +37,20 @@ struct PipeValue {
 
 // A value: its head, its unit, then a float type with its format and range.
 inline void pipe_value(frame::Variable& v, const PipeValue& value) {
-    if (value.measured)
-        head(v, {2, 9}, value.label, frame::ReadOnly);
-    else
-        head(v, {2}, value.label, frame::LockRule);
+    value_head(v, value.measured, value.label, value.measured ? frame::ReadOnly : frame::LockRule);
     value.unit(v);
     v.float_type().format(value.format).min(value.min).max(value.max);
 }
 
 // A store question: NO or YES, no unit, no action.
 inline void store(frame::Variable& v) {
-    head(v, {2}, words::store, frame::LockRule);
-    v.enum_type(1, fixed_entries<no_yes>());
+    choice(v, words::store, fixed_entries<no_yes>());
 }
 
 }  // namespace detail
 
 inline void VarAttrs_PROCPARAREFTHICKNESS(frame::Variable& v) {
-    detail::pipe_value(v, {.measured = false,
-                           .label = u"|en|REFERENCE VALUE|de|REFERENZWERT|fr|VALEUR REFERENCE|it|VALORE RIFERIMEN",
+    detail::pipe_value(v, {.label = u"|en|REFERENCE VALUE|de|REFERENZWERT|fr|VALEUR REFERENCE|it|VALORE RIFERIMEN",
                            .unit = length_unit,
                            .format = u"5.4f",
                            .min = 0,
@@ -76,12 +71,8 @@ inline void VarAttrs_PROCPARASTORESOUNDVELOCITYPIPE(frame::Variable& v) {
 }
 
 inline void VarAttrs_PROCPARAPIPESOUNDVELOCITYLONG(frame::Variable& v) {
-    detail::pipe_value(v, {.measured = false,
-                           .label = detail::longitudinal_label,
-                           .unit = velocity_unit,
-                           .format = u"5.0f",
-                           .min = 800,
-                           .max = 6500});
+    detail::pipe_value(
+        v, {.label = detail::longitudinal_label, .unit = velocity_unit, .format = u"5.0f", .min = 800, .max = 6500});
 }
 
 inline void VarAttrs_PROCPARAMEASVALWALLTHICKNESS(frame::Variable& v) {

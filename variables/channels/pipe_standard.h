@@ -100,9 +100,8 @@ void VarAttrs_PROCPARAPIPESTANDARD(frame::Variable& v) {
 
 template <int N>
 void VarAttrs_PROCPARAPIPENOMINALSIZE(frame::Variable& v) {
-    head(v, {2}, u"|en|NOMINAL DIAMETER|de|NENNWEITE|fr|DIAMETRE NOMINAL|it|DIAMETRO NOMIN.", frame::LockRule);
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, detail::nominal_sizes<N>());
+    choice_with_notice(v, u"|en|NOMINAL DIAMETER|de|NENNWEITE|fr|DIAMETRE NOMINAL|it|DIAMETRO NOMIN.",
+                       detail::nominal_sizes<N>());
 }
 
 }  // namespace channels

@@ -27,7 +27,7 @@ namespace detail {
 
 // What sets one length apart from another.
 struct Length {
-    bool measured;  // class 9 as well
+    bool measured = false;  // class 9 as well
     frame::Name label;
     frame::Name format;
     frame::Limit max;
@@ -35,10 +35,7 @@ struct Length {
 
 // A length: read only, in the length unit, a float type from 0 up to its maximum.
 inline void length(frame::Variable& v, const Length& l) {
-    if (l.measured)
-        head(v, {2, 9}, l.label, frame::ReadOnly);
-    else
-        head(v, {2}, l.label, frame::ReadOnly);
+    value_head(v, l.measured, l.label, frame::ReadOnly);
     length_unit(v);
     v.float_type().format(l.format).min(0).max(l.max);
 }
@@ -51,31 +48,27 @@ inline void VarAttrs_SENSSONICPARASENSORPOSITION(frame::Variable& v) {
 }
 
 inline void VarAttrs_SENSSONICPARAWIRELENGTH(frame::Variable& v) {
-    detail::length(v, {.measured = false,
-                       .label = u"|en|WIRE LENGTH|de|SCHNURLÄNGE|fr|LONG.CORDELETTE|it|LUNGHEZZA FILO",
+    detail::length(v, {.label = u"|en|WIRE LENGTH|de|SCHNURLÄNGE|fr|LONG.CORDELETTE|it|LUNGHEZZA FILO",
                        .format = u"6.2f",
                        .max = frame::no_limit});
 }
 
 inline void VarAttrs_SENSSONICPARASENSORSPACING(frame::Variable& v) {
-    detail::length(v, {.measured = false,
-                       .label = u"|en|SENSOR DISTANCE|de|SENSORABSTAND|fr|DIST. CAPTEURS|it|DISTANZA SENSORE",
+    detail::length(v, {.label = u"|en|SENSOR DISTANCE|de|SENSORABSTAND|fr|DIST. CAPTEURS|it|DISTANZA SENSORE",
                        .format = u"6.2f",
                        .max = 9999});
 }
 
 inline void VarAttrs_SENSSONICPARAARCLENGTH(frame::Variable& v) {
-    detail::length(v, {.measured = false,
-                       .label = u"|en|ARC LENGTH|de|BOGENLÄNGE|fr|LONG.ARC CERCLE|it|LUNGHEZZA ARCO",
+    detail::length(v, {.label = u"|en|ARC LENGTH|de|BOGENLÄNGE|fr|LONG.ARC CERCLE|it|LUNGHEZZA ARCO",
                        .format = u"6.2f",
                        .max = 9999});
 }
 
 inline void VarAttrs_SENSSONICPARAPATHLENGTH(frame::Variable& v) {
-    detail::length(v, {.measured = false,
-                       .label = u"|en|PATH LENGTH|de|SPURLÄNGE|fr|LONG. TRAVERSE|it|LUNGHEZ.FASCIO",
-                       .format = u"6.2f",
-                       .max = 9999});
+    detail::length(
+        v,
+        {.label = u"|en|PATH LENGTH|de|SPURLÄNGE|fr|LONG. TRAVERSE|it|LUNGHEZ.FASCIO", .format = u"6.2f", .max = 9999});
 }
 
 inline void VarAttrs_SENSSONICPARADELTASENSPOS(frame::Variable& v) {

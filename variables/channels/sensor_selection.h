@@ -24,15 +24,6 @@ inline constexpr frame::EnumEntry clamp_on_sensors[] = {
     {0, u"|en|DFC-05A"}, {1, u"|en|DFC-05B"}, {2, u"|en|DFC-1A"}, {3, u"|en|DFC-1B"}, {4, u"|en|DFC-2A"},
     {5, u"|en|DFC-2B"},  {6, u"|en|DFC-4A"},  {7, u"|en|DFC-HT"}, {8, u"|en|DFC-LT"},
 };
-inline constexpr frame::EnumEntry insertion_sensors[] = {{9, u"|en|DFI-1"}};
-inline constexpr frame::EnumEntry liquid_sensors[] = {{10, u"|en|DFL-1"}, {11, u"|en|DFL-2"}};
-inline constexpr frame::EnumEntry pipe_sensors[] = {{12, u"|en|DFW-5"}};
-inline constexpr frame::EnumEntry simulation_sensor[] = {
-    {13, u"|en|SIMULATION|de|SIMULATION|fr|SIMULATION|it|SIMULATION"}};
-inline constexpr frame::EnumEntry demonstration_sensor[] = {
-    {14, u"|en|DEMONSTRATION|de|DEMONSTRATION|fr|DEMONSTRATION|it|DEMONSTRATION"}};
-inline constexpr frame::EnumEntry late_clamp_on_sensors[] = {{15, u"DFC-8A"}};
-inline constexpr frame::EnumEntry no_sensor[] = {{16, u"|en|"}};
 
 // The sensor models that each mode offers, then the simulation and
 // demonstration entries of the administrator and service access levels.
@@ -43,33 +34,17 @@ const frame::Enumeration& sensor_types() {
     static const frame::Enumeration entries =
         frame::Enumeration()
             .when(m == MeasuringMode::clamp_on, clamp_on_sensors)
-            .when(m == MeasuringMode::insertion, insertion_sensors)
-            .when(m == MeasuringMode::liquid_sound_velocity, liquid_sensors)
-            .when(m == MeasuringMode::pipe_sound_velocity || m == MeasuringMode::wall_thickness, pipe_sensors)
-            .when(device_model::access_state == Access::administrator, simulation_sensor)
-            .when(device_model::access_state == Access::service, demonstration_sensor)
-            .when(m == MeasuringMode::clamp_on, late_clamp_on_sensors)
-            .when(m == MeasuringMode::off, no_sensor);
+            .when(m == MeasuringMode::insertion, {{9, u"|en|DFI-1"}})
+            .when(m == MeasuringMode::liquid_sound_velocity, {{10, u"|en|DFL-1"}, {11, u"|en|DFL-2"}})
+            .when(m == MeasuringMode::pipe_sound_velocity || m == MeasuringMode::wall_thickness, {{12, u"|en|DFW-5"}})
+            .when(device_model::access_state == Access::administrator,
+                  {{13, u"|en|SIMULATION|de|SIMULATION|fr|SIMULATION|it|SIMULATION"}})
+            .when(device_model::access_state == Access::service,
+                  {{14, u"|en|DEMONSTRATION|de|DEMONSTRATION|fr|DEMONSTRATION|it|DEMONSTRATION"}})
+            .when(m == MeasuringMode::clamp_on, {{15, u"DFC-8A"}})
+            .when(m == MeasuringMode::off, {{16, u"|en|"}});
     return entries;
 }
-
-inline constexpr frame::EnumEntry one_traverse[] = {
-    {SensorConfiguration::one_traverse,
-     u"|en|NO. TRAVERSE: 1|de|ANZ.TRAVERSEN: 1|fr|NO. TRAVERSE: 1|it|NO. TRAVERSE: 1"}};
-inline constexpr frame::EnumEntry two_traverses[] = {
-    {SensorConfiguration::two_traverses,
-     u"|en|NO. TRAVERSE: 2|de|ANZ.TRAVERSEN: 2|fr|NO. TRAVERSE: 2|it|NO. TRAVERSE: 2"}};
-inline constexpr frame::EnumEntry three_traverses[] = {
-    {SensorConfiguration::three_traverses,
-     u"|en|NO. TRAVERSE: 3|de|ANZ.TRAVERSEN: 3|fr|NO. TRAVERSE: 3|it|NO. TRAVERSE: 3"}};
-inline constexpr frame::EnumEntry four_traverses[] = {
-    {SensorConfiguration::four_traverses,
-     u"|en|NO. TRAVERSE: 4|de|ANZ.TRAVERSEN: 4|fr|NO. TRAVERSE: 4|it|NO. TRAVERSE: 4"}};
-inline constexpr frame::EnumEntry paths[] = {
-    {SensorConfiguration::single_path, u"|en|SINGLE PATH|de|EINSPUR|fr|SINGLE PATH|it|UNA TRACCIA"},
-    {SensorConfiguration::dual_path, u"|en|DUAL PATH|de|ZWEISPUR|fr|DUAL PATH|it|DUE TRACCE"},
-};
-inline constexpr frame::EnumEntry no_configuration[] = {{6, u"|en|"}};
 
 // Traverses for clamp-on (one to four) and liquid sound velocity (one or
 // three), paths for insertion.
@@ -78,12 +53,22 @@ const frame::Enumeration& sensor_configurations() {
     constexpr frame::Operand m = measuring_mode<N>;
     static const frame::Enumeration entries =
         frame::Enumeration()
-            .when(m == MeasuringMode::clamp_on || m == MeasuringMode::liquid_sound_velocity, one_traverse)
-            .when(m == MeasuringMode::clamp_on, two_traverses)
-            .when(m == MeasuringMode::clamp_on || m == MeasuringMode::liquid_sound_velocity, three_traverses)
-            .when(m == MeasuringMode::clamp_on, four_traverses)
-            .when(m == MeasuringMode::insertion, paths)
-            .when(m == MeasuringMode::off, no_configuration);
+            .when(m == MeasuringMode::clamp_on || m == MeasuringMode::liquid_sound_velocity,
+                  {{SensorConfiguration::one_traverse,
+                    u"|en|NO. TRAVERSE: 1|de|ANZ.TRAVERSEN: 1|fr|NO. TRAVERSE: 1|it|NO. TRAVERSE: 1"}})
+            .when(m == MeasuringMode::clamp_on,
+                  {{SensorConfiguration::two_traverses,
+                    u"|en|NO. TRAVERSE: 2|de|ANZ.TRAVERSEN: 2|fr|NO. TRAVERSE: 2|it|NO. TRAVERSE: 2"}})
+            .when(m == MeasuringMode::clamp_on || m == MeasuringMode::liquid_sound_velocity,
+                  {{SensorConfiguration::three_traverses,
+                    u"|en|NO. TRAVERSE: 3|de|ANZ.TRAVERSEN: 3|fr|NO. TRAVERSE: 3|it|NO. TRAVERSE: 3"}})
+            .when(m == MeasuringMode::clamp_on,
+                  {{SensorConfiguration::four_traverses,
+                    u"|en|NO. TRAVERSE: 4|de|ANZ.TRAVERSEN: 4|fr|NO. TRAVERSE: 4|it|NO. TRAVERSE: 4"}})
+            .when(m == MeasuringMode::insertion,
+                  {{SensorConfiguration::single_path, u"|en|SINGLE PATH|de|EINSPUR|fr|SINGLE PATH|it|UNA TRACCIA"},
+                   {SensorConfiguration::dual_path, u"|en|DUAL PATH|de|ZWEISPUR|fr|DUAL PATH|it|DUE TRACCE"}})
+            .when(m == MeasuringMode::off, {{6, u"|en|"}});
     return entries;
 }
 
@@ -98,28 +83,25 @@ inline constexpr frame::EnumEntry cable_lengths[] = {
 
 // The measuring mode serves both channels and is always valid.
 inline void VarAttrs_SENSSONICPARAMEASUREMENT(frame::Variable& v) {
-    head(v, {2}, u"|en|MEASUREMENT|de|MESSUNG|fr|MEASUREMENT|it|MISURA", frame::LockRule);
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, fixed_entries<detail::measuring_modes>());
+    choice_with_notice(v, u"|en|MEASUREMENT|de|MESSUNG|fr|MEASUREMENT|it|MISURA",
+                       fixed_entries<detail::measuring_modes>());
 }
 
 template <int N>
 void VarAttrs_SENSSONICPARASENSORTYPE(frame::Variable& v) {
-    head(v, {2}, u"|en|SENSOR TYPE|de|SENSOR TYP|fr|TYPE DE CAPTEUR|it|TIPO SENSORE", frame::LockRule);
-    v.enum_type(1, detail::sensor_types<N>());
+    choice(v, u"|en|SENSOR TYPE|de|SENSOR TYP|fr|TYPE DE CAPTEUR|it|TIPO SENSORE", detail::sensor_types<N>());
 }
 
 // The configuration is offered in the flow-measuring modes.
 template <int N>
 void VarAttrs_SENSSONICPARASENSORCONFIG(frame::Variable& v) {
-    head(v, {2}, u"|en|SENSOR CONFIG.|de|AUFNEHMER KONFIG|fr|CONFIG. CAPTEUR|it|CONFIGUR.SENSORE", frame::LockRule);
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, detail::sensor_configurations<N>());
+    choice_with_notice(v, u"|en|SENSOR CONFIG.|de|AUFNEHMER KONFIG|fr|CONFIG. CAPTEUR|it|CONFIGUR.SENSORE",
+                       detail::sensor_configurations<N>());
 }
 
 inline void VarAttrs_SENSSONICPARASENSORCABLE(frame::Variable& v) {
-    head(v, {2}, u"|en|CABLE LENGTH|de|KABELLÄNGE|fr|LONGUEUR CABLE|it|LUNGHEZZA CAVO", frame::LockRule);
-    v.enum_type(1, fixed_entries<detail::cable_lengths>());
+    choice(v, u"|en|CABLE LENGTH|de|KABELLÄNGE|fr|LONGUEUR CABLE|it|LUNGHEZZA CAVO",
+           fixed_entries<detail::cable_lengths>());
 }
 
 }  // namespace channels

@@ -13,7 +13,7 @@ namespace detail {
 
 // What sets one service value apart from another.
 struct ServiceValue {
-    bool measured;  // class 9 as well
+    bool measured = false;  // class 9 as well
     frame::Name label;
     frame::Name unit;
 };
@@ -22,10 +22,7 @@ struct ServiceValue {
 // amplifier values are written under LockRule.
 inline void service_value(frame::Variable& v, const ServiceValue& value, const frame::Handling& handling,
                           frame::Name format) {
-    if (value.measured)
-        head(v, {2, 9}, value.label, handling);
-    else
-        head(v, {2}, value.label, handling);
+    value_head(v, value.measured, value.label, handling);
     v.unit(value.unit);
     v.float_type().format(format).min(-frame::no_limit).max(frame::no_limit);
 }
@@ -52,8 +49,7 @@ inline void VarAttrs_SERVICESONICACTUALTRANSITTIME(frame::Variable& v) {
 }
 
 inline void VarAttrs_SERVICESONICNOMINALTRANSITTIME(frame::Variable& v) {
-    detail::time_value(v, {.measured = false,
-                           .label = u"|en|NOM.TRANSIT TIME|de|SOLL.LAUFZEIT|fr|TEMPS TRANS.NOM.|it|TEMPOTRANSITONOM",
+    detail::time_value(v, {.label = u"|en|NOM.TRANSIT TIME|de|SOLL.LAUFZEIT|fr|TEMPS TRANS.NOM.|it|TEMPOTRANSITONOM",
                            .unit = u"|en|us"});
 }
 

@@ -27,13 +27,13 @@ inline void VarAttrs_SYSPARAFLOWDAMPING(frame::Variable& v) {
 }
 
 inline void VarAttrs_SYSPARAINSTALLEDDIRECTION(frame::Variable& v) {
-    head(v, {2}, u"|en|INSTL.DIR.SENSOR|de|EINBAURICHT.AUFN|fr|SENS INSTAL.CAPT|it|INST.DIR.SENSORE", frame::LockRule);
-    v.enum_type(1, fixed_entries<detail::installation_directions>());
+    choice(v, u"|en|INSTL.DIR.SENSOR|de|EINBAURICHT.AUFN|fr|SENS INSTAL.CAPT|it|INST.DIR.SENSORE",
+           fixed_entries<detail::installation_directions>());
 }
 
 inline void VarAttrs_SYSPARAPOSITIVEZERORETURN(frame::Variable& v) {
-    head(v, {2}, u"|en|POS. ZERO RETURN|de|MESSWERTUNTERDR.|fr|BLOCAGE MESURE|it|SISTEMA InATTESA", frame::LockRule);
-    v.enum_type(1, fixed_entries<detail::off_on>());
+    choice(v, u"|en|POS. ZERO RETURN|de|MESSWERTUNTERDR.|fr|BLOCAGE MESURE|it|SISTEMA InATTESA",
+           fixed_entries<detail::off_on>());
 }
 
 }  // namespace channels

@@ -11,11 +11,6 @@ namespace channels {
 
 namespace detail {
 
-// The head of the eight: class 2, the label, LockRule.
-inline void system_unit(frame::Variable& v, frame::Name label) {
-    head(v, {2}, label, frame::LockRule);
-}
-
 // A selector's enumeration with the texts of a unit table, made once.
 template <const auto& Table>
 const frame::Enumeration& unit_table_entries() {
@@ -65,7 +60,7 @@ inline constexpr frame::EnumEntry temperature_units[] = {
 }  // namespace detail
 
 inline void VarAttrs_SYSUNITVOLFLOW(frame::Variable& v) {
-    detail::system_unit(v, u"|en|UNIT VOLUME FLOW|de|EINHT.VOL.FLUSS|fr|UNITE DEBIT VOL.|it|UNITA  PORT.VOL");
+    head(v, {2}, u"|en|UNIT VOLUME FLOW|de|EINHT.VOL.FLUSS|fr|UNITE DEBIT VOL.|it|UNITA  PORT.VOL", frame::LockRule);
     v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
     v.post_edit_actions({give_update_notice});
     // The entry texts are those of the unit table (the user's unit has texts of its own there).
@@ -73,44 +68,40 @@ inline void VarAttrs_SYSUNITVOLFLOW(frame::Variable& v) {
 }
 
 inline void VarAttrs_SYSUNITVOL(frame::Variable& v) {
-    detail::system_unit(v, u"|en|UNIT VOLUME|de|EINHEIT VOLUMEN|fr|UNITE VOLUME|it|UNITA  VOLUME");
+    head(v, {2}, u"|en|UNIT VOLUME|de|EINHEIT VOLUMEN|fr|UNITE VOLUME|it|UNITA  VOLUME", frame::LockRule);
     v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
     v.post_edit_actions({give_update_notice});
     v.enum_type(1, fixed_entries<detail::volume_units>());
 }
 
 inline void VarAttrs_SYSUNITFLOWSPEED(frame::Variable& v) {
-    detail::system_unit(v, u"|en|UNIT VELOCITY|de|EINHEIT GESCHW.|fr|UNITE VITESSE|it|UNITA VELOCITA");
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, detail::unit_table_entries<VelocityUnitTexts>());
+    choice_with_notice(v, u"|en|UNIT VELOCITY|de|EINHEIT GESCHW.|fr|UNITE VITESSE|it|UNITA VELOCITA",
+                       detail::unit_table_entries<VelocityUnitTexts>());
 }
 
 inline void VarAttrs_SYSUNITNOMINALDIAMETER(frame::Variable& v) {
-    detail::system_unit(v, u"|en|UNIT LENGTH|de|EINHEIT LÄNGE|fr|UNITE LONGUEUR|it|UNITA LUNGHEZZA");
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, fixed_entries<detail::length_units>());
+    choice_with_notice(v, u"|en|UNIT LENGTH|de|EINHEIT LÄNGE|fr|UNITE LONGUEUR|it|UNITA LUNGHEZZA",
+                       fixed_entries<detail::length_units>());
 }
 
 inline void VarAttrs_SYSUNITTEMPERATURE(frame::Variable& v) {
-    detail::system_unit(v, u"|en|UNIT TEMPERATURE|de|EINHT.TEMPERATUR|fr|UNITE TEMP.|it|UNITA  TEMPERAT.");
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, fixed_entries<detail::temperature_units>());
+    choice_with_notice(v, u"|en|UNIT TEMPERATURE|de|EINHT.TEMPERATUR|fr|UNITE TEMP.|it|UNITA  TEMPERAT.",
+                       fixed_entries<detail::temperature_units>());
 }
 
 inline void VarAttrs_SYSUNITCINVISCOSITY(frame::Variable& v) {
-    detail::system_unit(v, u"|en|UNIT VISCOSITY|de|EINHT.VISKOSITÄT|fr|UNITE VISCOSITE|it|UNITA VISCOSITA");
-    v.post_edit_actions({give_update_notice});
-    v.enum_type(1, detail::unit_table_entries<ViscosityUnitTexts>());
+    choice_with_notice(v, u"|en|UNIT VISCOSITY|de|EINHT.VISKOSITÄT|fr|UNITE VISCOSITE|it|UNITA VISCOSITA",
+                       detail::unit_table_entries<ViscosityUnitTexts>());
 }
 
 inline void VarAttrs_SYSUNITARBITRARYVOL(frame::Variable& v) {
-    detail::system_unit(v, u"|en|TEXT ARB.VOLUME|de|TEXT VOL.EINH.|fr|NOM UNITE|it|TESTO SPEC. VOL.");
+    head(v, {2}, u"|en|TEXT ARB.VOLUME|de|TEXT VOL.EINH.|fr|NOM UNITE|it|TESTO SPEC. VOL.", frame::LockRule);
     v.post_edit_actions({give_update_notice});
     v.ascii_type(4);
 }
 
 inline void VarAttrs_SYSUNITARBITRARYVOLFACTOR(frame::Variable& v) {
-    detail::system_unit(v, u"|en|FCTOR ARB.VOLUME|de|FAKTOR VOL.EINH.|fr|FACTEUR UNITE|it|FATT.ALTRE UNITA");
+    head(v, {2}, u"|en|FCTOR ARB.VOLUME|de|FAKTOR VOL.EINH.|fr|FACTEUR UNITE|it|FATT.ALTRE UNITA", frame::LockRule);
     v.unit(u"|en|/l");
     v.float_type().format(u"7.6f").min(0).max(frame::no_limit);
 }
