@@ -48,7 +48,7 @@ template <int N>
 inline constexpr auto insertion_mode = measuring_mode<N> == MeasuringMode::insertion;
 template <int N>
 inline constexpr auto dual_path =
-    measuring_mode<N> == MeasuringMode::insertion&& configuration<N> == SensorConfiguration::dual_path;
+    (measuring_mode<N> == MeasuringMode::insertion) && configuration<N> == SensorConfiguration::dual_path;
 
 // Service access (not the administrator's).
 inline constexpr auto service_access = device_model::access_state == device_model::Access::service;
