@@ -17,23 +17,30 @@ template <int N>
 inline constexpr frame::Operand zero_point_adjustment = frame::var(twin<N>({u"PROCPARAZEROPOINTADJ1",
                                                                             u"PROCPARAZEROPOINTADJ2"}));
 
-// The low-flow values while the cut-off is assigned (not OFF); the zero point
-// while an adjustment runs (not CANCEL).
+struct LowFlowCutOff {
+    enum : int { off = 0, volume_flow = 1 };
+};
+struct ZeroPointAdjustment {
+    enum : int { cancel = 0, start = 1 };
+};
+
+// The low-flow values while the cut-off is assigned; the zero point while an
+// adjustment runs.
 template <int N>
-inline constexpr auto low_flow_valid = channel_on<N>&& low_flow_assignment<N> != 0;
+inline constexpr auto low_flow_valid = channel_on<N>&& low_flow_assignment<N> != LowFlowCutOff::off;
 template <int N>
-inline constexpr auto zero_point_valid = channel_on<N>&& zero_point_adjustment<N> != 0;
+inline constexpr auto zero_point_valid = channel_on<N>&& zero_point_adjustment<N> != ZeroPointAdjustment::cancel;
 
 namespace detail {
 
 inline constexpr frame::EnumEntry low_flow_assignments[] = {
-    {0, frame::texts::off},
-    {1, u"|en|VOLUME FLOW|de|VOLUMENFLUSS|fr|DEBIT VOLUMIQUE|it|PORTATA VOLUMETR"},
+    {LowFlowCutOff::off, frame::texts::off},
+    {LowFlowCutOff::volume_flow, u"|en|VOLUME FLOW|de|VOLUMENFLUSS|fr|DEBIT VOLUMIQUE|it|PORTATA VOLUMETR"},
 };
 
 inline constexpr frame::EnumEntry zero_point_adjustments[] = {
-    {0, u"|en|CANCEL|de|ABBRECHEN|fr|ANNULATION|it|ANNULLA"},
-    {1, u"|en|START|de|START|fr|DEPART|it|AVVIO"},
+    {ZeroPointAdjustment::cancel, u"|en|CANCEL|de|ABBRECHEN|fr|ANNULATION|it|ANNULLA"},
+    {ZeroPointAdjustment::start, u"|en|START|de|START|fr|DEPART|it|AVVIO"},
 };
 
 }  // namespace detail

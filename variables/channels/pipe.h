@@ -10,16 +10,17 @@
 
 namespace channels {
 
-// Channel N's liner material (0: no liner).
+// Channel N's liner material.
 template <int N>
 inline constexpr frame::Operand liner = frame::var(twin<N>({u"PROCPARALINERMATERIAL1", u"PROCPARALINERMATERIAL2"}));
+inline constexpr int no_liner = 0;
 
 // The dimensions are shown in the flow-measuring modes, the wall thickness
 // also while it is measured, the liner's values while there is a liner.
 template <int N>
 inline constexpr auto wall_thickness_valid = flow_mode<N> || measuring_mode<N> == MeasuringMode::wall_thickness;
 template <int N>
-inline constexpr auto liner_valid = flow_mode<N>&& liner<N> != 0;
+inline constexpr auto liner_valid = flow_mode<N>&& liner<N> != no_liner;
 
 namespace detail {
 
@@ -65,7 +66,7 @@ inline constexpr frame::EnumEntry pipe_materials[] = {
 };
 
 inline constexpr frame::EnumEntry liner_materials[] = {
-    {0, u"|en|LINER NONE|de|KEINE AUSKLEIDNG|fr|LINER NONE|it|NESSUN RIVESTIM."},
+    {no_liner, u"|en|LINER NONE|de|KEINE AUSKLEIDNG|fr|LINER NONE|it|NESSUN RIVESTIM."},
     {1, u"|en|MORTAR|de|ZEMENT|fr|MORTAR|it|MORTAR"},
     {2, u"|en|RUBBER|de|GUMMI|fr|RUBBER|it|RUBBER"},
     {3, u"|en|TAR EPOXY|de|EPOXYDHARZ|fr|TAR EPOXY|it|TAR EPOXY"},
