@@ -60,24 +60,22 @@ template <int N>
 const frame::Enumeration& nominal_sizes() {
     constexpr frame::Operand s = pipe_standard<N>;
     constexpr auto din_pn = s == PipeStandard::din_pn10 || s == PipeStandard::din_pn16;
-    constexpr auto din_to_28614 = s >= PipeStandard::din_pn10 && s <= PipeStandard::din_28614;
+    constexpr auto din_but_28615 =
+        (s >= PipeStandard::din_pn10 && s <= PipeStandard::din_28614) || s == PipeStandard::din_28619;
     constexpr auto awwa = s >= PipeStandard::awwa_class50 && s <= PipeStandard::awwa_class55;
     static const frame::Enumeration entries =
         frame::Enumeration()
-            .when(s == PipeStandard::din_pn10 || s == PipeStandard::din_pn16 || s == PipeStandard::ansi_sch40 ||
-                      s == PipeStandard::ansi_sch80,
-                  {{2, u"|en|DN50/2IN"}})
+            .when(din_pn || s == PipeStandard::ansi_sch40 || s == PipeStandard::ansi_sch80, {{2, u"|en|DN50/2IN"}})
             .entries(sizes_80_to_400)
             .when(din_pn || (s >= PipeStandard::ansi_sch40 && s <= PipeStandard::awwa_class55),
                   {{10, u"|en|DN450/18IN"}})
             .entries(sizes_500_to_600)
-            .when(din_to_28614 || s == PipeStandard::din_28619, {{13, u"|en|DN700/28IN"}})
+            .when(din_but_28615, {{13, u"|en|DN700/28IN"}})
             .when(din_pn, {{14, u"|en|DN750/30IN"}})
-            .when((din_to_28614 || s == PipeStandard::din_28619) || awwa, {{15, u"|en|DN800/32IN"}})
-            .when(din_to_28614 || s == PipeStandard::din_28619, {{16, u"|en|DN900/36IN"}})
-            .when(din_to_28614 || s == PipeStandard::din_28619, {{17, u"|en|DN1000/40IN"}})
-            .when(s == PipeStandard::din_pn10 || s == PipeStandard::din_pn16 || s == PipeStandard::din_28614 ||
-                      s == PipeStandard::din_28619 || awwa,
+            .when(din_but_28615 || awwa, {{15, u"|en|DN800/32IN"}})
+            .when(din_but_28615, {{16, u"|en|DN900/36IN"}})
+            .when(din_but_28615, {{17, u"|en|DN1000/40IN"}})
+            .when(din_pn || s == PipeStandard::din_28614 || s == PipeStandard::din_28619 || awwa,
                   {{18, u"|en|DN1200/48IN"}})
             .when(din_pn || awwa, {{19, u"|en|DN1400/54IN"}})
             .when(din_pn, {{21, u"|en|DN1600/64IN"}})
