@@ -1,65 +1,115 @@
 // What the builders of a measuring channel read: the channel's measuring mode
-// and the variables that gate its items, and the tests of the mode that the
-// builders share. Channel n's builders read only channel n's variables.
-//
-// Measuring mode: 0 off, 1 clamp-on, 2 insertion, 3 sound velocity of the
-// liquid, 4 sound velocity of the pipe, 5 wall thickness.
+// and sensor configuration, the tests of the mode that its items' validity
+// rules share, and the small pieces that many of its builders use. Channel
+// N's builders read only channel N's variables.
 #pragma once
 
 #include <initializer_list>
 
 #include "frame/condition.h"
 #include "frame/variable.h"
+#include "hart/device_model.h"
 
 namespace channels {
 
-// The name of channel n's item: the first for channel 1, the second for channel 2.
-template <int N>
-requires(N == 1 || N == 2) constexpr frame::Name pick(frame::Name one, frame::Name two) {
-    return N == 1 ? one : two;
-}
+using device_model::both_channels_on;
+using device_model::channel_on;
+using device_model::measuring_mode;
+using device_model::MeasuringMode;
+using device_model::twin;
 
+// Channel N's sensor configuration.
 template <int N>
-inline constexpr frame::Operand mode = frame::var(pick<N>(u"SENSSONICPARAMEASUREMENT1", u"SENSSONICPARAMEASUREMENT2"));
-// The sensor configuration: 0 to 3 one to four traverses, 4 single path, 5 dual path.
-template <int N>
-inline constexpr frame::Operand configuration = frame::var(pick<N>(u"SENSSONICPARASENSORCONFIG1",
-                                                                   u"SENSSONICPARASENSORCONFIG2"));
+inline constexpr frame::Operand configuration = frame::var(twin<N>({u"SENSSONICPARASENSORCONFIG1",
+                                                                    u"SENSSONICPARASENSORCONFIG2"}));
+struct SensorConfiguration {
+    enum : int {
+        one_traverse = 0,
+        two_traverses = 1,
+        three_traverses = 2,
+        four_traverses = 3,
+        single_path = 4,
+        dual_path = 5,
+    };
+};
 
-// The channel measures at all.
-template <int N>
-inline constexpr auto channel_on = mode<N> != 0;
-// Both channels measure (channel 1 read first, both always read).
-inline constexpr auto both_channels_on = channel_on<1> && channel_on<2>;
 // One of the flow-measuring modes: clamp-on, insertion or sound velocity of the liquid.
 template <int N>
-inline constexpr auto flow_mode = mode<N> == 1 || mode<N> == 2 || mode<N> == 3;
+inline constexpr auto flow_mode =
+    measuring_mode<N> == MeasuringMode::clamp_on || measuring_mode<N> == MeasuringMode::insertion ||
+    measuring_mode<N> == MeasuringMode::liquid_sound_velocity;
 // Clamp-on or insertion.
 template <int N>
-inline constexpr auto sensor_mode = mode<N> == 1 || mode<N> == 2;
+inline constexpr auto sensor_mode =
+    measuring_mode<N> == MeasuringMode::clamp_on || measuring_mode<N> == MeasuringMode::insertion;
+
+// Insertion sensors; insertion sensors on two paths.
+template <int N>
+inline constexpr auto insertion_mode = measuring_mode<N> == MeasuringMode::insertion;
+template <int N>
+inline constexpr auto dual_path =
+    (measuring_mode<N> == MeasuringMode::insertion) && configuration<N> == SensorConfiguration::dual_path;
 
 // Service access (not the administrator's).
-inline constexpr auto service_access = frame::HMISTATELOCKING == 2;
+inline constexpr auto service_access = device_model::access_state == device_model::Access::service;
 
 // The method run after most edits.
 inline constexpr frame::Name give_update_notice = u"give_update_notice";
 
-// The first steps of most attribute builders: validity, class flags, label
-// and handling.
-template <frame::Condition Valid>
-void head(frame::Variable& v, const Valid& valid, std::initializer_list<LONG> classes, frame::Name label,
-          const frame::Handling& handling) {
-    v.validity(valid);
+// The steps that follow validity in most attribute builders: class flags,
+// label and handling.
+inline void head(frame::Variable& v, std::initializer_list<LONG> classes, frame::Name label,
+                 const frame::Handling& handling) {
     v.classes(classes);
     v.label(label);
     v.handling(handling);
 }
 
-// The entries of the two store questions.
-inline const frame::Enumeration& no_yes() {
-    static const frame::Enumeration entries =
-        frame::Enumeration().entry(0, u"|en|NO|de|NEIN|fr|NON|it|NO").entry(1, u"|en|YES|de|JA|fr|OUI|it|SI");
+// The same for a value: class 2, and 9 as well for a measured value.
+inline void value_head(frame::Variable& v, bool measured, frame::Name label, const frame::Handling& handling) {
+    if (measured)
+        head(v, {2, 9}, label, handling);
+    else
+        head(v, {2}, label, handling);
+}
+
+// An enumerated setting: class 2, its label, written under LockRule, then its
+// entries (size 1).
+inline void choice(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
+    head(v, {2}, label, frame::LockRule);
+    v.enum_type(1, entries);
+}
+
+// The same with give_update_notice after an edit.
+inline void choice_with_notice(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
+    head(v, {2}, label, frame::LockRule);
+    v.post_edit_actions({give_update_notice});
+    v.enum_type(1, entries);
+}
+
+// The enumeration of a fixed list of entries, made once.
+template <const auto& List>
+const frame::Enumeration& fixed_entries() {
+    static const frame::Enumeration entries = frame::Enumeration().entries(List);
     return entries;
 }
+
+// Texts that several of the channels' items share word for word.
+namespace words {
+inline constexpr frame::Name others = u"|en|OTHERS|de|ANDERE|fr|AUTRE|it|ALTRI";
+inline constexpr frame::Name store = u"|en|STORE ?|de|SPEICHERN ?|fr|STORE ?|it|STORE ?";
+inline constexpr frame::Name zero_point = u"|en|ZEROPOINT|de|NULLPUNKT|fr|ZERO|it|PUNTO DI ZERO";
+inline constexpr frame::Name wall_thickness = u"|en|WALL THICKNESS|de|WANDSTÄRKE|fr|EP. PAROI|it|SPESSORE TUBO";
+inline constexpr frame::Name liquid_sound_velocity =
+    u"|en|SOUND VEL.LIQ.|de|SCHALLG.FLÜSS.|fr|VIT. SON LIQ.|it|VEL.SUONO LIQ.";
+inline constexpr frame::Name pipe_sound_velocity =
+    u"|en|SOUND VEL.PIPE|de|SCHALLG. ROHR|fr|VIT. SON COND.|it|VEL.SUONO TUBO";
+}  // namespace words
+
+// The entries of the store questions.
+inline constexpr frame::EnumEntry no_yes[] = {
+    {0, u"|en|NO|de|NEIN|fr|NON|it|NO"},
+    {1, u"|en|YES|de|JA|fr|OUI|it|SI"},
+};
 
 }  // namespace channels

@@ -1,34 +1,82 @@
 // The processing of each channel's flow signal: low-flow cut-off, pressure
-// shock suppression and zero-point adjustment.
+// shock suppression and zero-point adjustment. Each builder serves both
+// channels; a row names its channel's validity rule.
 #pragma once
 
+#include "frame/texts.h"
 #include "frame/variable.h"
+#include "variables/channels/channel.h"
+#include "variables/channels/unit_texts.h"
 
 namespace channels {
 
 template <int N>
-void VarAttrs_PROCPARAASSIGNLOWFLOW(frame::Variable& v);
+inline constexpr frame::Operand low_flow_assignment = frame::var(twin<N>({u"PROCPARAASSIGNLOWFLOW1",
+                                                                          u"PROCPARAASSIGNLOWFLOW2"}));
 template <int N>
-void VarValidity_PROCPARAASSIGNLOWFLOW(frame::Variable& v);
+inline constexpr frame::Operand zero_point_adjustment = frame::var(twin<N>({u"PROCPARAZEROPOINTADJ1",
+                                                                            u"PROCPARAZEROPOINTADJ2"}));
+
+struct LowFlowCutOff {
+    enum : int { off = 0, volume_flow = 1 };
+};
+struct ZeroPointAdjustment {
+    enum : int { cancel = 0, start = 1 };
+};
+
+// The low-flow values while the cut-off is assigned; the zero point while an
+// adjustment runs.
 template <int N>
-void VarAttrs_PROCPARALOWFLOWCUTONVAL(frame::Variable& v);
+inline constexpr auto low_flow_valid = channel_on<N>&& low_flow_assignment<N> != LowFlowCutOff::off;
 template <int N>
-void VarValidity_PROCPARALOWFLOWCUTONVAL(frame::Variable& v);
-template <int N>
-void VarAttrs_PROCPARALOWFLOWCUTHYST(frame::Variable& v);
-template <int N>
-void VarValidity_PROCPARALOWFLOWCUTHYST(frame::Variable& v);
-template <int N>
-void VarAttrs_PROCPARAPRESSSHOCKSUPRESSION(frame::Variable& v);
-template <int N>
-void VarValidity_PROCPARAPRESSSHOCKSUPRESSION(frame::Variable& v);
-template <int N>
-void VarAttrs_PROCPARAZEROPOINTADJ(frame::Variable& v);
-template <int N>
-void VarValidity_PROCPARAZEROPOINTADJ(frame::Variable& v);
-template <int N>
-void VarAttrs_PROCPARAZEROPOINT(frame::Variable& v);
-template <int N>
-void VarValidity_PROCPARAZEROPOINT(frame::Variable& v);
+inline constexpr auto zero_point_valid = channel_on<N>&& zero_point_adjustment<N> != ZeroPointAdjustment::cancel;
+
+namespace detail {
+
+inline constexpr frame::EnumEntry low_flow_assignments[] = {
+    {LowFlowCutOff::off, frame::texts::off},
+    {LowFlowCutOff::volume_flow, u"|en|VOLUME FLOW|de|VOLUMENFLUSS|fr|DEBIT VOLUMIQUE|it|PORTATA VOLUMETR"},
+};
+
+inline constexpr frame::EnumEntry zero_point_adjustments[] = {
+    {ZeroPointAdjustment::cancel, u"|en|CANCEL|de|ABBRECHEN|fr|ANNULATION|it|ANNULLA"},
+    {ZeroPointAdjustment::start, u"|en|START|de|START|fr|DEPART|it|AVVIO"},
+};
+
+}  // namespace detail
+
+inline void VarAttrs_PROCPARAASSIGNLOWFLOW(frame::Variable& v) {
+    choice_with_notice(v, u"|en|ASSIGN LF-CUTOFF|de|ZUORD.SCHLEICHM.|fr|AFFEC.DEBI.FUITE|it|ASS.TAG.BAS.POR.",
+                       fixed_entries<detail::low_flow_assignments>());
+}
+
+inline void VarAttrs_PROCPARALOWFLOWCUTONVAL(frame::Variable& v) {
+    head(v, {2}, u"|en|ON-VAL.LF-CUTOFF|de|EINPKT SCHLEICHM|fr|VAL.ON.DEBI.FUIT|it|VAL.ECC.T.B.POR.", frame::LockRule);
+    volume_flow_unit(v);
+    v.float_type().format(u"7.6f").min(-frame::no_limit).max(frame::no_limit);
+}
+
+inline void VarAttrs_PROCPARALOWFLOWCUTHYST(frame::Variable& v) {
+    head(v, {2}, u"|en|OFFVAL.LF-CUTOFF|de|AUSPKT SCHLEICHM|fr|VAL.OFF DEBI.FUI|it|VAL.DISEC.T.B.P.", frame::LockRule);
+    v.unit(u"|en|%");
+    v.float_type().format(u"4.0f").min(0).max(100);
+}
+
+inline void VarAttrs_PROCPARAPRESSSHOCKSUPRESSION(frame::Variable& v) {
+    head(v, {2}, u"|en|PRESS.SHOCK SUPP|de|DRUCKSTOSSUNTERD|fr|SUPPR.EFFET.PULS|it|SOPP.IMPULS.PRES", frame::LockRule);
+    v.unit(u"|en|s");
+    v.float_type().format(u"5.2f").min(0).max(100);
+}
+
+inline void VarAttrs_PROCPARAZEROPOINTADJ(frame::Variable& v) {
+    choice_with_notice(v, u"|en|ZEROPOINT ADJUST|de|NULLPUNKT ABGL.|fr|AJUSTEMENT ZERO|it|CORR.STATIC.ZERO",
+                       fixed_entries<detail::zero_point_adjustments>());
+}
+
+inline void VarAttrs_PROCPARAZEROPOINT(frame::Variable& v) {
+    head(v, {2}, words::zero_point, frame::ReadOnly);
+    v.unit(u"|en|ns");
+    v.float_type().format(u"5.4f").min(-frame::no_limit).max(frame::no_limit);
+}
 
 }  // namespace channels

@@ -1,38 +1,103 @@
 // The measured values of the two channels and the values that combine both.
+// A channel's values are valid while it is on, the values of both while both
+// are.
 #pragma once
 
 #include "frame/variable.h"
+#include "variables/channels/channel.h"
+#include "variables/channels/unit_texts.h"
 
 namespace channels {
 
-// Channel n's own values (channel 1: MEASVARVOLFLOW, ...; channel 2: MEASVARVOLFLOWCH2, ...).
+namespace detail {
+
+// What sets one measured value apart from another.
+struct MeasuredValue {
+    frame::Name label;
+    void (*unit)(frame::Variable&);
+    frame::Name format = u"5.4f";
+    frame::Limit min = -frame::no_limit;
+};
+
+// A measured value: read only, classes 2 and 9, its unit, then a float type
+// with its format, from its minimum up to no limit.
+inline void measured_value(frame::Variable& v, const MeasuredValue& value) {
+    head(v, {2, 9}, value.label, frame::ReadOnly);
+    value.unit(v);
+    v.float_type().format(value.format).min(value.min).max(frame::no_limit);
+}
+
+// The English section with no text: not the empty unit.
+inline void empty_english_unit(frame::Variable& v) {
+    v.unit(u"|en|");
+}
+
+}  // namespace detail
+
+// Channel N's own values (channel 1: MEASVARVOLFLOW, ...; channel 2: MEASVARVOLFLOWCH2, ...).
 template <int N>
-void VarAttrs_MEASVARVOLFLOW(frame::Variable& v);
+void VarAttrs_MEASVARVOLFLOW(frame::Variable& v) {
+    detail::measured_value(
+        v, {.label = twin<N>({u"|en|VOLUME FLOW  CH1|de|VOLUMENFLUSS  K1|fr|DEBIT VOLUME CH1|it|PORTATAVOLUM.CH1",
+                              u"|en|VOLUME FLOW  CH2|de|VOLUMENFLUSS  K2|fr|DEBIT VOLUME CH2|it|PORTATAVOLUM.CH2"}),
+            .unit = volume_flow_unit});
+}
+
 template <int N>
-void VarValidity_MEASVARVOLFLOW(frame::Variable& v);
+void VarAttrs_MEASVARFLOWVELOCITY(frame::Variable& v) {
+    detail::measured_value(
+        v, {.label = twin<N>({u"|en|FLOW VELOC.  CH1|de|DURCHF.GESCHW.K1|fr|FLOW VELOC. CH1|it|VELOC.DEFLUS.CH1",
+                              u"|en|FLOW VELOC.  CH2|de|DURCHF.GESCHW.K2|fr|FLOW VELOC. CH2|it|VELOC.DEFLUS.CH2"}),
+            .unit = velocity_unit});
+}
+
 template <int N>
-void VarAttrs_MEASVARFLOWVELOCITY(frame::Variable& v);
+void VarAttrs_MEASVARSOUNDVELOCITY(frame::Variable& v) {
+    detail::measured_value(
+        v, {.label = twin<N>({u"|en|SOUND VELOC. CH1|de|SCHALLGESCHW. K1|fr|VITESSE SON  CH1|it|VELOC.SUONO  CH1",
+                              u"|en|SOUND VELOC. CH2|de|SCHALLGESCHW. K2|fr|VITESSE SON  CH2|it|VELOC.SUONO  CH2"}),
+            .unit = velocity_unit});
+}
+
 template <int N>
-void VarValidity_MEASVARFLOWVELOCITY(frame::Variable& v);
-template <int N>
-void VarAttrs_MEASVARSOUNDVELOCITY(frame::Variable& v);
-template <int N>
-void VarValidity_MEASVARSOUNDVELOCITY(frame::Variable& v);
-template <int N>
-void VarAttrs_MEASVARSIGNALSTRENGTH(frame::Variable& v);
-template <int N>
-void VarValidity_MEASVARSIGNALSTRENGTH(frame::Variable& v);
+void VarAttrs_MEASVARSIGNALSTRENGTH(frame::Variable& v) {
+    detail::measured_value(
+        v, {.label = twin<N>({u"|en|SIG.STRENGTH CH1|de|SIGNALSTÄRKE  K1|fr|AMPL.SIGNAL  CH1|it|AMPIEZZA SEGNCH1",
+                              u"|en|SIG.STRENGTH CH2|de|SIGNALSTÄRKE  K2|fr|AMPL.SIGNAL  CH2|it|AMPIEZZA SEGNCH2"}),
+            .unit = detail::empty_english_unit,
+            .format = u"5.1f",
+            .min = 0});
+}
 
 // The values of both channels.
-void VarAttrs_MEASVARVOLFLOWAVG(frame::Variable& v);
-void VarValidity_MEASVARVOLFLOWAVG(frame::Variable& v);
-void VarAttrs_MEASVARVOLFLOWSUM(frame::Variable& v);
-void VarValidity_MEASVARVOLFLOWSUM(frame::Variable& v);
-void VarAttrs_MEASVARVOLFLOWDIFF(frame::Variable& v);
-void VarValidity_MEASVARVOLFLOWDIFF(frame::Variable& v);
-void VarAttrs_MEASVARFLOWVELOCITYAVG(frame::Variable& v);
-void VarValidity_MEASVARFLOWVELOCITYAVG(frame::Variable& v);
-void VarAttrs_MEASVARSOUNDVELOCITYAVG(frame::Variable& v);
-void VarValidity_MEASVARSOUNDVELOCITYAVG(frame::Variable& v);
+inline void VarAttrs_MEASVARVOLFLOWAVG(frame::Variable& v) {
+    detail::measured_value(v,
+                           {.label = u"|en|VOLUME FLOW  AVG|de|MITTL. VOL.FLUSS|fr|VOLUME FLOW AVG|it|PORT.VOLUM.MEDIA",
+                            .unit = volume_flow_unit});
+}
+
+inline void VarAttrs_MEASVARVOLFLOWSUM(frame::Variable& v) {
+    detail::measured_value(v,
+                           {.label = u"|en|VOLUME FLOW SUM|de|VOLUMENFL. SUMME|fr|VOLUME FLOW SUM|it|SOMMA PORT.VOLUM",
+                            .unit = volume_flow_unit});
+}
+
+inline void VarAttrs_MEASVARVOLFLOWDIFF(frame::Variable& v) {
+    detail::measured_value(
+        v, {.label = u"|en|VOLUME FLOW DIFF|de|VOLUMENFL. DIFF.|fr|VOLUME FLOW DIFF|it|DIFF. PORT.VOLUM",
+            .unit = volume_flow_unit});
+}
+
+inline void VarAttrs_MEASVARFLOWVELOCITYAVG(frame::Variable& v) {
+    detail::measured_value(v,
+                           {.label = u"|en|FLOW VELOC. AVG|de|MITTL.DURCHF.GES|fr|FLOW VELOC.AVG|it|VELOC.DEFL.MEDIA",
+                            .unit = velocity_unit});
+}
+
+inline void VarAttrs_MEASVARSOUNDVELOCITYAVG(frame::Variable& v) {
+    detail::measured_value(v,
+                           {.label = u"|en|SOUND VELOC. AVG|de|MITTLERE SCHALLG|fr|VIT.MOYEN. SON|it|VELOC.SUONOMEDIA",
+                            .unit = velocity_unit});
+}
 
 }  // namespace channels
