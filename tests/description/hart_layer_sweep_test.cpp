@@ -7,6 +7,7 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/fixture.h"
+#include "tests/description/template_order.h"
 
 namespace {
 
@@ -31,52 +32,9 @@ std::size_t find_line(const Lines& t, const std::string& text, std::size_t from 
     return t.size();
 }
 
-// The rules of one attribute-builder trace; returns the first broken rule.
+// The template's rules; the HART variables keep orders of their own.
 std::string broken_rule(const Lines& t) {
-    // Validity: SetValidity(true) is the first call wherever there is one.
-    if (find_line(t, "IDDVariable.SetValidity(") < t.size() && t.front() != "Obj: IDDVariable.SetValidity(true)")
-        return "validity is not first";
-
-    // Class flags: one clearing of 0 to 12 in rising order, at once followed
-    // by the setting calls, and nothing set to true before it.
-    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
-    if (clear == t.size()) return "class flags not cleared";
-    for (int n = 0; n <= 12; ++n) {
-        const std::size_t i = clear + static_cast<std::size_t>(n);
-        if (i >= t.size() || !t[i].ends_with("IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)"))
-            return "class-flag clearing incomplete at " + std::to_string(n);
-    }
-    if (find_line(t, "IDDVarClassFlags.SetFlag(0, false)", clear + 1) < t.size()) return "class flags cleared twice";
-    for (std::size_t i = 0; i < clear; ++i)
-        if (t[i].find("IDDVarClassFlags.SetFlag(") != std::string::npos) return "class flag set before clearing";
-    if (clear + 14 >= t.size() || t[clear + 13].find("IDDVariable.ClassFlags") == std::string::npos ||
-        !t[clear + 14].ends_with(", true)"))
-        return "class-flag clearing not followed at once by a flag";
-
-    // Handling: write and read withdrawn, then the grants; no grant before.
-    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (!t[i].starts_with("Obj: IDDVariable.SetHandling(") || !t[i].ends_with(", true)")) continue;
-        if (withdraw == t.size() || i < withdraw) return "handling granted before clearing";
-    }
-    if (withdraw < t.size()) {
-        if (withdraw + 1 >= t.size() || t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)")
-            return "handling clearing incomplete";
-        if (find_line(t, "Obj: IDDVariable.SetHandling(0, false)", withdraw + 1) < t.size())
-            return "handling cleared twice";
-    }
-
-    // A new type object comes before every other call on the variable's type.
-    const std::size_t created = find_line(t, "new DDVarType -> ");
-    if (created < t.size()) {
-        if (find_line(t, "new DDVarType -> ", created + 1) < t.size()) return "two new type objects";
-        if (created + 1 >= t.size() || !t[created + 1].starts_with("Obj: IDDVariable.SetVarType("))
-            return "new type object not handed over at once";
-        for (std::size_t i = 0; i < created; ++i)
-            if (t[i].starts_with("Obj: IDDVariable.VarType") || t[i].find("IDDVarType.Set") != std::string::npos)
-                return "type call before the new type object";
-    }
-    return {};
+    return testing_support::broken_template_rule(t, false);
 }
 
 class HartLayerSweep : public Description {};
