@@ -330,17 +330,12 @@ protected:
     }
 };
 
-TEST_F(ChannelsSweep, TheSubsystemIsItsCatalogueRanges) {
+TEST_F(ChannelsSweep, TheFamiliesAreTheSubsystemsVariables) {
     const auto names = subsystem_variables();
     ASSERT_EQ(names.size(), 143u);
     std::size_t listed = 0;
     for (const Family& f : families()) listed += f.names.size();
     EXPECT_EQ(listed, 143u);
-    for (std::size_t i = 0; i < frame::catalogue::variables.size(); ++i) {
-        const std::size_t p = i + 1;
-        const bool inside = (p >= 157 && p <= 229) || (p >= 292 && p <= 347) || (p >= 393 && p <= 406);
-        EXPECT_EQ(frame::catalogue::variable_owners[i] == 4, inside) << "position " << p;
-    }
     const auto all = families();
     std::set<std::u16string_view> in_families;
     for (const Family& f : all)

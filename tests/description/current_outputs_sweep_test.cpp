@@ -17,10 +17,6 @@ namespace {
 using testing_support::Description;
 using testing_support::Lines;
 
-// Catalogue positions (1-based) of the current outputs' variables.
-constexpr int first_position = 87;
-constexpr int last_position = 125;
-
 std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
     for (std::size_t i = from; i < t.size(); ++i)
         if (t[i].find(text) != std::string::npos) return i;
@@ -190,10 +186,7 @@ TEST_F(CurrentOutputsSweep, EveryVariableUnderAGridOfValues) {
                         velocity_units[(r / 3) % 3]};
                 apply(s);
 
-                for (int position = first_position; position <= last_position; ++position) {
-                    const std::u16string_view name =
-                        frame::catalogue::variables[static_cast<std::size_t>(position - 1)];
-                    ASSERT_EQ(frame::catalogue::variable_owners[static_cast<std::size_t>(position - 1)], 7);
+                for (const std::u16string_view name : testing_support::variables_of(7)) {
                     const std::string text = com::utf8(name);
                     const std::string family = text.substr(0, text.size() - 1);
                     const int n = text.back() - '0';

@@ -17,9 +17,6 @@ namespace {
 using namespace device_tests;
 using testing_support::Description;
 
-// Catalogue positions (1-based) of the subsystem's variables.
-constexpr std::pair<std::size_t, std::size_t> ranges[] = {{348, 354}, {377, 392}, {407, 472}};
-
 // The current values of one grid row, by name.
 using Values = std::map<std::u16string, int>;
 using Rule = std::function<bool(const Values&)>;
@@ -242,14 +239,10 @@ std::string with_kind(const std::string& method) {
 
 class DeviceSweep : public Description {};
 
-TEST_F(DeviceSweep, TheSubsystemIsItsCatalogueRanges) {
+TEST_F(DeviceSweep, TheExpectationsAreTheSubsystemsVariables) {
     const auto expected = expectations();
     std::vector<std::u16string> catalogue;
-    for (const auto& [first, last] : ranges)
-        for (std::size_t p = first; p <= last; ++p) {
-            catalogue.emplace_back(frame::catalogue::variables[p - 1]);
-            EXPECT_EQ(frame::catalogue::variable_owners[p - 1], 5) << p;
-        }
+    for (std::u16string_view name : testing_support::variables_of(5)) catalogue.emplace_back(name);
     std::vector<std::u16string> named;
     for (const Expected& e : expected) named.push_back(e.name);
     EXPECT_EQ(named.size(), 89u);

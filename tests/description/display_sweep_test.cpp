@@ -15,9 +15,6 @@ namespace {
 using testing_support::Description;
 using testing_support::Lines;
 
-constexpr std::size_t first_position = 126;  // 1-based catalogue positions
-constexpr std::size_t last_position = 156;
-
 enum class Write { never, always, lock, customer };
 
 struct Expected {
@@ -128,12 +125,10 @@ std::vector<std::string> method_names(refkit::DDReferenceList* list) {
 
 class DisplaySweep : public Description {};
 
-TEST_F(DisplaySweep, TheSubsystemIsCatalogueRange) {
-    ASSERT_EQ(std::size(expected), last_position - first_position + 1);
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(frame::catalogue::variables[first_position - 1 + i], expected[i].name);
-        EXPECT_EQ(frame::catalogue::variable_owners[first_position - 1 + i], 6);
-    }
+TEST_F(DisplaySweep, TheExpectationsAreTheSubsystemsVariables) {
+    const auto names = testing_support::variables_of(6);
+    ASSERT_EQ(std::size(expected), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], expected[i].name);
 }
 
 TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {

@@ -14,16 +14,15 @@ namespace {
 using testing_support::Description;
 using testing_support::Lines;
 
-// Catalogue positions (1-based) of the HART layer's variables, and of those
-// among them whose builders this suite owns: the transaction outcome, the
-// status bytes, the flags, the I/O module table, OFFVALUE, dummy_unit and the
-// kit and header variables.
-constexpr std::pair<int, int> layer[] = {{1, 86}, {473, 480}};
-constexpr std::pair<int, int> owned[] = {{7, 9}, {28, 66}, {70, 73}, {80, 80}, {473, 480}};
-
-bool within(int position, std::span<const std::pair<int, int>> ranges) {
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [&](const auto& r) { return position >= r.first && position <= r.second; });
+// The HART layer's variables whose builders this suite owns: the
+// transaction outcome, the status bytes, the flags, the I/O module table,
+// OFFVALUE, dummy_unit and the kit and header variables.
+bool owned(std::u16string_view name) {
+    for (std::u16string_view n : {u"response_code", u"comm_status", u"device_status", u"OFFVALUE", u"dummy_unit"})
+        if (name == n) return true;
+    for (std::u16string_view prefix : {u"xmtr_specific_status_", u"is_", u"HWBLOCKTABLEENTRY", u"__QIR__", u"header_"})
+        if (name.starts_with(prefix)) return true;
+    return false;
 }
 
 std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
@@ -54,10 +53,9 @@ TEST_F(HartLayerSweep, EveryVariableUnderAGridOfValues) {
             set(names[i], grid[pick]);
         }
         for (std::size_t i = 0; i < names.size(); ++i) {
-            const int position = static_cast<int>(i) + 1;
-            if (!within(position, layer)) continue;
-            const bool mine = within(position, owned);
+            if (frame::catalogue::variable_owners[i] != 2) continue;
             const std::u16string_view name = names[i];
+            const bool mine = owned(name);
             SCOPED_TRACE(com::utf8(name) + " in row " + std::to_string(row));
 
             const Lines attrs = trace(host::Kind::var, name);
