@@ -14,7 +14,12 @@ namespace channels_tests {
 
 using testing_support::Lines;
 using testing_support::operator+;
+using testing_support::class_flags;
+using testing_support::clear_handling;
+using testing_support::enum_head;
+using testing_support::grant;
 using testing_support::on_type;
+using testing_support::validity;
 
 // The subsystem's variables in catalogue order.
 inline std::vector<std::u16string_view> subsystem_variables() {
@@ -88,33 +93,8 @@ private:
     int references_ = 0, items_ = 0, lists_ = 0, entries_ = 0;
 };
 
-inline Lines validity(bool valid) {
-    return {std::string("Obj: IDDVariable.SetValidity(") + (valid ? "true" : "false") + ")"};
-}
-
-// ClassFlags, the 13 clears, then each flag on the set fetched anew.
-inline Lines class_flags(std::initializer_list<int> flags) {
-    Lines l = {"Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1"};
-    for (int n = 0; n <= 12; ++n)
-        l.push_back("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
-    for (int flag : flags) {
-        l.push_back("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
-        l.push_back("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(flag) + ", true)");
-    }
-    return l;
-}
-
 inline Lines label(const std::string& text) {
     return {"Obj: IDDVariable.SetLabel(" + text_of(text) + ")"};
-}
-
-inline Lines clear_handling() {
-    return {"Obj: IDDVariable.SetHandling(0, false)", "Obj: IDDVariable.SetHandling(1, false)"};
-}
-
-inline Lines grant(bool write) {
-    if (!write) return {"Obj: IDDVariable.SetHandling(1, true)"};
-    return {"Obj: IDDVariable.SetHandling(1, true)", "Obj: IDDVariable.SetHandling(0, true)"};
 }
 
 inline Lines unit(const std::string& text) {
@@ -131,11 +111,6 @@ inline Lines float_type(const std::string& format, const std::string& min, const
           "SetMinValue(0, " + min + ")", "SetMaxValue(0, " + max + ")"})
         l = l + on_type(call);
     return l;
-}
-
-// The head of an enumerated type on the variable's current type object.
-inline Lines enum_head(int limit) {
-    return on_type("SetKind(4)") + on_type("SetSize(1)") + on_type("SetEnumLimit(" + std::to_string(limit) + ")");
 }
 
 }  // namespace channels_tests

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "tests/description/channels_support.h"
+#include "tests/description/template_order.h"
 
 namespace {
 
@@ -302,41 +303,9 @@ std::size_t count_lines(const Lines& t, const std::string& text) {
         std::count_if(t.begin(), t.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
-// The rules of one attribute-builder trace; returns the first broken rule.
+// The template's rules, in the fixed order of the channels' variables.
 std::string broken_rule(const Lines& t) {
-    if (t.empty() || t.front() != "Obj: IDDVariable.SetValidity(true)") return "validity is not first";
-    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
-    if (clear == t.size()) return "class flags not cleared";
-    for (int n = 0; n <= 12; ++n) {
-        const std::size_t i = clear + static_cast<std::size_t>(n);
-        if (i >= t.size() || !t[i].ends_with("IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)"))
-            return "class-flag clearing incomplete at " + std::to_string(n);
-    }
-    if (count_lines(t, "IDDVarClassFlags.SetFlag(0, false)") != 1) return "class flags cleared twice";
-    if (find_line(t, "SetValidity(", clear) < t.size()) return "validity after the class flags";
-    if (find_line(t, "IDDVarClassFlags.SetFlag(") < clear) return "flag set before clearing";
-    const std::size_t label = find_line(t, "Obj: IDDVariable.SetLabel(");
-    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
-    if (label == t.size() || label < clear) return "no label after the class flags";
-    if (withdraw == t.size() || withdraw < label) return "handling not cleared after the label";
-    if (t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)") return "handling clearing incomplete";
-    if (count_lines(t, "SetHandling(0, false)") != 1) return "handling cleared twice";
-    if (find_line(t, "Obj: IDDVariable.SetHandling(1, true)") < withdraw) return "read granted before clearing";
-    // Unit, edit actions, type: in that order, after the handling.
-    const std::size_t unit = find_line(t, "SetConstantUnit(");
-    const std::size_t actions = find_line(t, "new DDReferenceList");
-    const std::size_t type = std::min(find_line(t, "new DDVarType"), find_line(t, "Obj: IDDVariable.VarType"));
-    if (type == t.size()) return "no type";
-    std::size_t last = withdraw;
-    for (std::size_t step : {unit, actions, type}) {
-        if (step == t.size()) continue;
-        if (step < last) return "unit, edit actions and type out of order";
-        last = step;
-    }
-    const std::size_t created = find_line(t, "new DDVarType -> ");
-    if (created < t.size() && (created != type || t[created + 1] != "Obj: IDDVariable.SetVarType(DDVarType#1)"))
-        return "new type object not first";
-    return {};
+    return testing_support::broken_template_rule(t, true);
 }
 
 bool ends_in(std::u16string_view name, std::u16string_view suffix) {
@@ -361,17 +330,12 @@ protected:
     }
 };
 
-TEST_F(ChannelsSweep, TheSubsystemIsItsCatalogueRanges) {
+TEST_F(ChannelsSweep, TheFamiliesAreTheSubsystemsVariables) {
     const auto names = subsystem_variables();
     ASSERT_EQ(names.size(), 143u);
     std::size_t listed = 0;
     for (const Family& f : families()) listed += f.names.size();
     EXPECT_EQ(listed, 143u);
-    for (std::size_t i = 0; i < frame::catalogue::variables.size(); ++i) {
-        const std::size_t p = i + 1;
-        const bool inside = (p >= 157 && p <= 229) || (p >= 292 && p <= 347) || (p >= 393 && p <= 406);
-        EXPECT_EQ(frame::catalogue::variable_owners[i] == 4, inside) << "position " << p;
-    }
     const auto all = families();
     std::set<std::u16string_view> in_families;
     for (const Family& f : all)

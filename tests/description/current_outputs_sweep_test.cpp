@@ -10,15 +10,12 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/fixture.h"
+#include "tests/description/template_order.h"
 
 namespace {
 
 using testing_support::Description;
 using testing_support::Lines;
-
-// Catalogue positions (1-based) of the current outputs' variables.
-constexpr int first_position = 87;
-constexpr int last_position = 125;
 
 std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
     for (std::size_t i = from; i < t.size(); ++i)
@@ -30,42 +27,12 @@ bool mentions(const Lines& t, const std::string& variable) {
     return find_line(t, "Init(\"" + variable + "\", 0)") < t.size();
 }
 
-// The first order rule that an attribute-builder trace breaks, or "".
+// The template's rules, in the fixed order; every current-output variable
+// has class 2 alone and is an enumeration or a float.
 std::string broken_rule(const Lines& t, bool enumerated) {
-    if (t.empty() || t.front() != "Obj: IDDVariable.SetValidity(true)") return "validity is not first";
-
-    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
-    if (clear == t.size()) return "class flags not cleared";
-    for (std::size_t i = 0; i < clear; ++i)
-        if (t[i].find("IDDVarClassFlags.SetFlag(") != std::string::npos) return "class flag set before clearing";
-    for (int n = 0; n <= 12; ++n) {
-        const std::size_t i = clear + static_cast<std::size_t>(n);
-        if (i >= t.size() || !t[i].ends_with("IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)"))
-            return "class-flag clearing incomplete at " + std::to_string(n);
-    }
-    if (find_line(t, "SetFlag(0, false)", clear + 1) < t.size()) return "class flags cleared twice";
-    if (clear + 14 >= t.size() || !t[clear + 14].ends_with("IDDVarClassFlags.SetFlag(2, true)"))
-        return "class 2 not set at once after clearing";
-
-    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
-    if (withdraw == t.size() || withdraw + 1 >= t.size() || t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)")
-        return "handling not cleared";
-    if (find_line(t, "Obj: IDDVariable.SetHandling(0, false)", withdraw + 1) < t.size())
-        return "handling cleared twice";
-    for (std::size_t i = 0; i < withdraw; ++i)
-        if (t[i].starts_with("Obj: IDDVariable.SetHandling(")) return "handling granted before clearing";
-
-    const std::size_t created = find_line(t, "new DDVarType -> ");
-    if (enumerated) {
-        if (created < t.size()) return "an enumeration got a new type object";
-    } else {
-        if (created == t.size()) return "a float kept its type object";
-        if (find_line(t, "new DDVarType -> ", created + 1) < t.size()) return "two new type objects";
-        if (created + 1 >= t.size() || !t[created + 1].starts_with("Obj: IDDVariable.SetVarType("))
-            return "new type object not handed over at once";
-        for (std::size_t i = 0; i < created; ++i)
-            if (t[i].starts_with("Obj: IDDVariable.VarType")) return "type call before the new type object";
-    }
+    if (std::string broken = testing_support::broken_template_rule(t, true); !broken.empty()) return broken;
+    if (find_line(t, "IDDVarClassFlags.SetFlag(2, true)") == t.size()) return "no class 2";
+    if (enumerated != (find_line(t, "IDDVarType.SetKind(4)") < t.size())) return "another kind of type";
     return {};
 }
 
@@ -219,10 +186,7 @@ TEST_F(CurrentOutputsSweep, EveryVariableUnderAGridOfValues) {
                         velocity_units[(r / 3) % 3]};
                 apply(s);
 
-                for (int position = first_position; position <= last_position; ++position) {
-                    const std::u16string_view name =
-                        frame::catalogue::variables[static_cast<std::size_t>(position - 1)];
-                    ASSERT_EQ(frame::catalogue::variable_owners[static_cast<std::size_t>(position - 1)], 7);
+                for (const std::u16string_view name : testing_support::variables_of(7)) {
                     const std::string text = com::utf8(name);
                     const std::string family = text.substr(0, text.size() - 1);
                     const int n = text.back() - '0';

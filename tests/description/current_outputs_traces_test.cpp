@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/description/fixture.h"
+#include "tests/description/trace_lines.h"
 
 namespace {
 
@@ -99,17 +100,7 @@ private:
     int references_ = 0, lists_ = 0, entries_ = 0;
 };
 
-// The names of the variables a trace reads, in order.
-std::vector<std::string> reads(const Lines& trace) {
-    std::vector<std::string> names;
-    for (const std::string& l : trace) {
-        const auto at = l.find("IDDReference.Init(\"");
-        if (at == std::string::npos || !l.ends_with(", 0)")) continue;
-        const auto from = at + 19;
-        names.push_back(l.substr(from, l.find('"', from) - from));
-    }
-    return names;
-}
+using testing_support::reads;
 
 std::size_t count(const Lines& trace, const std::string& line) {
     return static_cast<std::size_t>(std::count(trace.begin(), trace.end(), line));

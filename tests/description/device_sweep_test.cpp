@@ -10,14 +10,12 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/device_support.h"
+#include "tests/description/template_order.h"
 
 namespace {
 
 using namespace device_tests;
 using testing_support::Description;
-
-// Catalogue positions (1-based) of the subsystem's variables.
-constexpr std::pair<std::size_t, std::size_t> ranges[] = {{348, 354}, {377, 392}, {407, 472}};
 
 // The current values of one grid row, by name.
 using Values = std::map<std::u16string, int>;
@@ -37,9 +35,15 @@ struct Expected {
     Rule rule;  // empty: always valid
 };
 
-int at(const Values& x, const std::u16string& name) { return x.at(name); }
-int L(const Values& x) { return at(x, u"HMISTATELOCKING"); }
-std::u16string digit(int n) { return std::u16string(1, static_cast<char16_t>(u'0' + n)); }
+int at(const Values& x, const std::u16string& name) {
+    return x.at(name);
+}
+int L(const Values& x) {
+    return at(x, u"HMISTATELOCKING");
+}
+std::u16string digit(int n) {
+    return std::u16string(1, static_cast<char16_t>(u'0' + n));
+}
 
 bool fitted(const Values& x, int slot) {
     const int e = at(x, u"HWBLOCKTABLEENTRY" + digit(slot));
@@ -63,8 +67,14 @@ std::vector<Expected> expectations() {
          [=](const Values& x) { return status_assigned(x) && at(x, u"STATEINPSIM") == 1; }},
         {u"STATEINPTERMINALNO", plain, Write::never, Type::enumerated, 3, "", "", status_input},
 
-        {u"SUPERVISIONASSIGNSYSERROR", plain, Write::lock, Type::enumerated, 1576, "IsPulseFreqAssign",
-         "give_update_notice", {}},
+        {u"SUPERVISIONASSIGNSYSERROR",
+         plain,
+         Write::lock,
+         Type::enumerated,
+         1576,
+         "IsPulseFreqAssign",
+         "give_update_notice",
+         {}},
         {u"SUPERVISIONCATEGORYSYSERROR", plain, Write::lock, Type::enumerated, 1, "", "",
          [](const Values& x) { return at(x, u"SUPERVISIONASSIGNSYSERROR") != 0; }},
         {u"SUPERVISIONASSIGNPROCERROR", plain, Write::lock, Type::enumerated, 56, "", "", {}},
@@ -92,9 +102,7 @@ std::vector<Expected> expectations() {
     };
 
     // The totalizers, family by family as the catalogue lists them.
-    auto assigned = [](int n) {
-        return Rule([n](const Values& x) { return at(x, u"TOTASSIGN" + digit(n)) != 0; });
-    };
+    auto assigned = [](int n) { return Rule([n](const Values& x) { return at(x, u"TOTASSIGN" + digit(n)) != 0; }); };
     for (int n = 1; n <= 3; ++n)
         e.push_back({u"TOTASSIGN" + digit(n), plain, Write::lock, Type::enumerated, 14, "", "give_update_notice", {}});
     for (int n = 1; n <= 3; ++n)
@@ -115,9 +123,7 @@ std::vector<Expected> expectations() {
 
     // The version information: all read only, class 2.
     const Rule kmodl = [](const Values& x) { return at(x, u"VERSIONINFOKMODLSTATUS") != 0; };
-    const Rule kmodl_or_service = [](const Values& x) {
-        return at(x, u"VERSIONINFOKMODLSTATUS") != 0 || L(x) == 2;
-    };
+    const Rule kmodl_or_service = [](const Values& x) { return at(x, u"VERSIONINFOKMODLSTATUS") != 0 || L(x) == 2; };
     auto info = [&](std::u16string name, Type type, LONG n, Rule rule) {
         e.push_back({u"VERSIONINFO" + name, plain, Write::never, type, n, "", "", std::move(rule)});
     };
@@ -197,63 +203,21 @@ std::size_t count_lines(const Lines& t, const std::string& text) {
     return n;
 }
 
-// The order of an attribute builder's steps; returns the first rule broken.
+// The template's rules, in the fixed order; only floats have a unit here,
+// and each variable has the kind of type it is listed with.
 std::string broken_rule(const Lines& t, Type type) {
-    if (t.empty() || t.front() != "Obj: IDDVariable.SetValidity(true)") return "validity is not first";
-    const std::size_t validity_calls = count_lines(t, "IDDVariable.SetValidity(");
-    if (validity_calls > 2) return "validity set more than twice";
-    const std::size_t last_validity = validity_calls == 2 ? find_line(t, "IDDVariable.SetValidity(", 1) : 0;
-
-    // ClearVarClassFlags: 0 to 12 in rising order after the validity, then
-    // the flags, each on the set fetched anew.
-    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
-    if (clear == t.size() || clear < last_validity) return "class flags not cleared after the validity";
-    if (clear + 14 >= t.size()) return "trace ends in the class flags";
-    for (int n = 0; n <= 12; ++n)
-        if (!t[clear + static_cast<std::size_t>(n)].ends_with("SetFlag(" + std::to_string(n) + ", false)"))
-            return "class-flag clearing incomplete at " + std::to_string(n);
-    if (t[clear + 13] != "Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1" || !t[clear + 14].ends_with(", true)"))
-        return "class flag not set at once after clearing";
-    const std::size_t label = find_line(t, "Obj: IDDVariable.SetLabel(");
-    if (label == t.size() || label < clear) return "label not after the class flags";
-    if (count_lines(t, "Obj: IDDVariable.SetLabel(") != 1) return "label set more than once";
-
-    // ClearVarHandling once after the label, before the grants; read first.
-    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
-    if (withdraw == t.size() || withdraw < label || t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)")
-        return "handling not cleared after the label";
-    const std::size_t read = find_line(t, "Obj: IDDVariable.SetHandling(1, true)");
-    if (read == t.size() || read < withdraw) return "read not granted after clearing";
-    if (find_line(t, "Obj: IDDVariable.SetHandling(0, true)") < read) return "write granted before read";
-    if (count_lines(t, "SetHandling(") > 4) return "handling set more than once";
-
-    // Unit and edit actions after the handling, the type last.
-    const std::size_t unit = find_line(t, "Obj: IDDVariable.SetConstantUnit(");
-    if (unit < t.size() && unit < read) return "unit before the handling";
-    if (unit < t.size() && type != Type::floating) return "unit on a variable that is no float";
-    const std::size_t pre = find_line(t, "SetPreEditActions"), post = find_line(t, "SetPostEditActions");
-    if (pre < t.size() && post < pre) return "post-edit list before the pre-edit list";
-    const std::size_t type_start =
-        type == Type::floating ? find_line(t, "new DDVarType -> ") : find_line(t, "Obj: IDDVariable.VarType");
-    if (type_start == t.size()) return "no type";
-    if (type_start < read || (post < t.size() && type_start < post) || (pre < t.size() && type_start < pre) ||
-        (unit < t.size() && type_start < unit))
-        return "type not last";
-
-    if (type == Type::floating) {
-        if (t[type_start + 1] != "Obj: IDDVariable.SetVarType(DDVarType#1)") return "new type object not handed over";
-        if (count_lines(t, "new DDVarType") != 1) return "more than one new type object";
-    } else {
-        if (count_lines(t, "new DDVarType") != 0) return "new type object for a type that keeps its own";
-    }
+    if (std::string broken = testing_support::broken_template_rule(t, true); !broken.empty()) return broken;
+    if (find_line(t, "Obj: IDDVariable.SetConstantUnit(") < t.size() && type != Type::floating)
+        return "unit on a variable that is no float";
+    if ((type == Type::floating) != (find_line(t, "IDDVarType.SetKind(0)") < t.size())) return "another kind of type";
     return {};
 }
 
 bool writable(Write rule, int state) {
     switch (rule) {
-    case Write::never: return false;
-    case Write::lock: return state > 0;
-    case Write::service: return state == 2;
+        case Write::never: return false;
+        case Write::lock: return state > 0;
+        case Write::service: return state == 2;
     }
     return false;
 }
@@ -269,18 +233,16 @@ std::string method_names(refkit::DDReferenceList* list) {
     return names;
 }
 
-std::string with_kind(const std::string& method) { return method.empty() ? method : method + "/4"; }
+std::string with_kind(const std::string& method) {
+    return method.empty() ? method : method + "/4";
+}
 
 class DeviceSweep : public Description {};
 
-TEST_F(DeviceSweep, TheSubsystemIsItsCatalogueRanges) {
+TEST_F(DeviceSweep, TheExpectationsAreTheSubsystemsVariables) {
     const auto expected = expectations();
     std::vector<std::u16string> catalogue;
-    for (const auto& [first, last] : ranges)
-        for (std::size_t p = first; p <= last; ++p) {
-            catalogue.emplace_back(frame::catalogue::variables[p - 1]);
-            EXPECT_EQ(frame::catalogue::variable_owners[p - 1], 5) << p;
-        }
+    for (std::u16string_view name : testing_support::variables_of(5)) catalogue.emplace_back(name);
     std::vector<std::u16string> named;
     for (const Expected& e : expected) named.push_back(e.name);
     EXPECT_EQ(named.size(), 89u);
@@ -337,38 +299,38 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
 
             const refkit::DDVarType& type = v.type();
             switch (e.type) {
-            case Type::enumerated: {
-                EXPECT_EQ(type.kind(), 4);
-                EXPECT_EQ(type.size(), 1);
-                EXPECT_EQ(type.enum_limit(), e.limit_or_size);
-                const auto values = entry_values(v);
-                EXPECT_FALSE(values.empty());
-                for (std::size_t i = 1; i < values.size(); ++i) {
-                    EXPECT_LT(values[i - 1], values[i]);
+                case Type::enumerated: {
+                    EXPECT_EQ(type.kind(), 4);
+                    EXPECT_EQ(type.size(), 1);
+                    EXPECT_EQ(type.enum_limit(), e.limit_or_size);
+                    const auto values = entry_values(v);
+                    EXPECT_FALSE(values.empty());
+                    for (std::size_t i = 1; i < values.size(); ++i) {
+                        EXPECT_LT(values[i - 1], values[i]);
+                    }
+                    // EnumLimitRule never lies below an entry offered.
+                    if (!values.empty()) {
+                        EXPECT_LE(values.back(), e.limit_or_size);
+                    }
+                    for (const auto& entry : type.enum_values()) {
+                        auto* ev = refkit::impl<refkit::DDEnumValue>(entry.entry.get());
+                        EXPECT_EQ(ev->help(), u"");
+                        EXPECT_EQ(ev->value(), entry.key);
+                    }
+                    break;
                 }
-                // EnumLimitRule never lies below an entry offered.
-                if (!values.empty()) {
-                    EXPECT_LE(values.back(), e.limit_or_size);
-                }
-                for (const auto& entry : type.enum_values()) {
-                    auto* ev = refkit::impl<refkit::DDEnumValue>(entry.entry.get());
-                    EXPECT_EQ(ev->help(), u"");
-                    EXPECT_EQ(ev->value(), entry.key);
-                }
-                break;
-            }
-            case Type::ascii:
-                EXPECT_EQ(type.kind(), 7);
-                EXPECT_EQ(type.size(), e.limit_or_size);
-                EXPECT_TRUE(type.enum_values().empty());
-                break;
-            case Type::floating:
-                EXPECT_EQ(type.kind(), 0);
-                EXPECT_EQ(type.arithmetic_option(), 0);
-                EXPECT_TRUE(v.unit().written);
-                EXPECT_NE(type.min_value(), nullptr);
-                EXPECT_NE(type.max_value(), nullptr);
-                break;
+                case Type::ascii:
+                    EXPECT_EQ(type.kind(), 7);
+                    EXPECT_EQ(type.size(), e.limit_or_size);
+                    EXPECT_TRUE(type.enum_values().empty());
+                    break;
+                case Type::floating:
+                    EXPECT_EQ(type.kind(), 0);
+                    EXPECT_EQ(type.arithmetic_option(), 0);
+                    EXPECT_TRUE(v.unit().written);
+                    EXPECT_NE(type.min_value(), nullptr);
+                    EXPECT_NE(type.max_value(), nullptr);
+                    break;
             }
         }
     }

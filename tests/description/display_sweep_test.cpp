@@ -8,14 +8,12 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/display_support.h"
+#include "tests/description/template_order.h"
 
 namespace {
 
 using testing_support::Description;
 using testing_support::Lines;
-
-constexpr std::size_t first_position = 126;  // 1-based catalogue positions
-constexpr std::size_t last_position = 156;
 
 enum class Write { never, always, lock, customer };
 
@@ -96,62 +94,21 @@ std::size_t count_lines(const Lines& t, const std::string& text) {
     return n;
 }
 
-// The order of an attribute builder's steps; returns the first rule broken.
+// The template's rules, in the fixed order; one class flag, and a float or
+// an enumeration as listed.
 std::string broken_rule(const Lines& t, bool is_float) {
-    if (t.empty() || t.front() != "Obj: IDDVariable.SetValidity(true)") return "validity is not first";
-    const std::size_t validity_calls = count_lines(t, "IDDVariable.SetValidity(");
-    if (validity_calls > 2) return "validity set more than twice";
-    const std::size_t last_validity = validity_calls == 2 ? find_line(t, "IDDVariable.SetValidity(", 1) : 0;
-
-    // ClearVarClassFlags: 0 to 12 in rising order, after the validity, then at
-    // once the one flag on the set fetched anew.
-    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
-    if (clear == t.size() || clear < last_validity) return "class flags not cleared after the validity";
-    for (int n = 0; n <= 12; ++n)
-        if (!t[clear + static_cast<std::size_t>(n)].ends_with("SetFlag(" + std::to_string(n) + ", false)"))
-            return "class-flag clearing incomplete at " + std::to_string(n);
-    if (t[clear + 13] != "Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1" || !t[clear + 14].ends_with(", true)"))
-        return "class flag not set at once after clearing";
+    if (std::string broken = testing_support::broken_template_rule(t, true); !broken.empty()) return broken;
     if (count_lines(t, "IDDVarClassFlags.SetFlag(") != 14) return "other class-flag calls";
-
-    // ClearVarHandling once, before every grant; read granted before write.
-    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
-    if (withdraw == t.size() || t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)")
-        return "handling not cleared";
-    if (withdraw < clear) return "handling before the class flags";
-    const std::size_t read = find_line(t, "Obj: IDDVariable.SetHandling(1, true)");
-    if (read == t.size() || read < withdraw) return "read not granted after clearing";
-    const std::size_t write = find_line(t, "Obj: IDDVariable.SetHandling(0, true)");
-    if (write < read) return "write granted before read";
-    if (count_lines(t, "SetHandling(") > 4) return "handling set more than once";
-
-    // The type: a float makes a new type object before any type call, an
-    // enumeration keeps its own; kind, then size, then the limit, then entries.
-    const std::size_t created = find_line(t, "new DDVarType -> ");
-    if (is_float) {
-        if (created == t.size() || t[created + 1] != "Obj: IDDVariable.SetVarType(DDVarType#1)")
-            return "float without a new type object";
-        if (count_lines(t, "new DDVarType") != 1) return "more than one new type object";
-        if (find_line(t, "Obj: IDDVariable.VarType") < created) return "type call before the new type object";
-    } else {
-        if (created != t.size()) return "enumeration given a new type object";
-        const std::size_t kind = find_line(t, "IDDVarType.SetKind(4)");
-        const std::size_t size = find_line(t, "IDDVarType.SetSize(1)");
-        const std::size_t limit = find_line(t, "IDDVarType.SetEnumLimit(");
-        const std::size_t first_entry = find_line(t, "new DDEnumValue");
-        if (!(kind < size && size < limit && limit < first_entry && first_entry < t.size()))
-            return "kind, size, limit and entries out of order";
-    }
-    if (find_line(t, "Obj: IDDVariable.VarType") < read) return "type before the handling";
+    if (is_float != (find_line(t, "IDDVarType.SetKind(0)") < t.size())) return "another kind of type";
     return {};
 }
 
 bool writable(Write rule, int state) {
     switch (rule) {
-    case Write::never: return false;
-    case Write::always: return true;
-    case Write::lock: return state > 0;
-    case Write::customer: return state == 1;
+        case Write::never: return false;
+        case Write::always: return true;
+        case Write::lock: return state > 0;
+        case Write::customer: return state == 1;
     }
     return false;
 }
@@ -168,12 +125,10 @@ std::vector<std::string> method_names(refkit::DDReferenceList* list) {
 
 class DisplaySweep : public Description {};
 
-TEST_F(DisplaySweep, TheSubsystemIsCatalogueRange) {
-    ASSERT_EQ(std::size(expected), last_position - first_position + 1);
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(frame::catalogue::variables[first_position - 1 + i], expected[i].name);
-        EXPECT_EQ(frame::catalogue::variable_owners[first_position - 1 + i], 6);
-    }
+TEST_F(DisplaySweep, TheExpectationsAreTheSubsystemsVariables) {
+    const auto names = testing_support::variables_of(6);
+    ASSERT_EQ(std::size(expected), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], expected[i].name);
 }
 
 TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
@@ -207,8 +162,8 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
             EXPECT_EQ(v.writable(), writable(e.write, state));
             EXPECT_EQ(v.type().kind(), is_float ? 0 : 4);
             EXPECT_EQ(v.type().enum_limit(), e.enum_limit);
-            const std::vector<std::string> actions = e.post_edit.empty() ? std::vector<std::string>{}
-                                                                         : std::vector{e.post_edit + "/4"};
+            const std::vector<std::string> actions =
+                e.post_edit.empty() ? std::vector<std::string>{} : std::vector{e.post_edit + "/4"};
             EXPECT_EQ(method_names(v.post_edit_actions()), actions);
             for (const auto& entry : v.type().enum_values()) EXPECT_EQ(entry.entry->help(), u"");
 
@@ -231,7 +186,7 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
         }
     }
     EXPECT_EQ(conditional, 18u);
-    EXPECT_EQ(reading_state, 29u);  // all but the state itself and the entry field
+    EXPECT_EQ(reading_state, 29u);          // all but the state itself and the entry field
     EXPECT_EQ(validity_reading_state, 1u);  // the customer's code
 }
 

@@ -1,5 +1,7 @@
 #include "tests/description/fixture.h"
 
+#include "frame/catalogue.h"
+
 namespace testing_support {
 
 void Description::SetUp() {
@@ -28,18 +30,25 @@ int Description::sweep() {
     for (const auto& [kind, name] : items) {
         std::vector<host::Kind> kinds;
         switch (kind) {
-        case 0: kinds = {host::Kind::var, host::Kind::var_validity, host::Kind::var_type}; break;
-        case 1: kinds = {host::Kind::command}; break;
-        case 2: kinds = {host::Kind::menu}; break;
-        case 4: kinds = {host::Kind::method, host::Kind::method_validity}; break;
-        case 5: kinds = {host::Kind::relation}; break;
-        case 8: kinds = {host::Kind::array}; break;
-        case 9: kinds = {host::Kind::collection}; break;
+            case 0: kinds = {host::Kind::var, host::Kind::var_validity, host::Kind::var_type}; break;
+            case 1: kinds = {host::Kind::command}; break;
+            case 2: kinds = {host::Kind::menu}; break;
+            case 4: kinds = {host::Kind::method, host::Kind::method_validity}; break;
+            case 5: kinds = {host::Kind::relation}; break;
+            case 8: kinds = {host::Kind::array}; break;
+            case 9: kinds = {host::Kind::collection}; break;
         }
         for (host::Kind k : kinds)
             if (FAILED(session_->compute(k, name).hr)) ++failures;
     }
     return failures;
+}
+
+std::vector<std::u16string_view> variables_of(int subsystem) {
+    std::vector<std::u16string_view> names;
+    for (std::size_t i = 0; i < frame::catalogue::variables.size(); ++i)
+        if (frame::catalogue::variable_owners[i] == subsystem) names.push_back(frame::catalogue::variables[i]);
+    return names;
 }
 
 Lines slice(const Lines& lines, std::size_t from, std::size_t n) {

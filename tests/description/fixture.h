@@ -54,6 +54,9 @@ private:
     std::unique_ptr<host::Session> session_;
 };
 
+// The catalogued variables that a subsystem owns, in registration order.
+std::vector<std::u16string_view> variables_of(int subsystem);
+
 // Lines [from, from + n) of a trace, for comparing a part.
 Lines slice(const Lines& lines, std::size_t from, std::size_t n);
 

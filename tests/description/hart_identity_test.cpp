@@ -11,6 +11,7 @@
 #include "refkit/trace.h"
 #include "refkit/variables.h"
 #include "tests/description/fixture.h"
+#include "tests/description/trace_lines.h"
 
 namespace {
 
@@ -18,28 +19,15 @@ using refkit::DDVariable;
 using testing_support::Description;
 using testing_support::Lines;
 
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testing_support::operator+;
 
 Lines classes(std::initializer_list<int> flags) {
-    Lines l = {"Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1"};
-    for (int n = 0; n <= 12; ++n)
-        l.push_back("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
-    for (int flag : flags) {
-        l.push_back("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
-        l.push_back("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(flag) + ", true)");
-    }
-    return l;
+    return testing_support::class_flags(flags);
 }
 
 // A read of another variable: reference n, the kernel's variable n, its value.
 Lines read(int n, const std::string& name, const std::string& value) {
-    const std::string r = "DDReference#" + std::to_string(n);
-    return {"new DDReference -> " + r, r + ": IDDReference.Init(\"" + name + "\", 0)",
-            "Kernel: IKernel.GetVariable(" + r + "(\"" + name + "\",0)) -> DDVariable#" + std::to_string(n),
-            "DDVariable#" + std::to_string(n) + ": IDDVariable.Value -> " + value};
+    return testing_support::read(n, n, name, value);
 }
 
 const Lines clear_handling = {"Obj: IDDVariable.SetHandling(0, false)", "Obj: IDDVariable.SetHandling(1, false)"};

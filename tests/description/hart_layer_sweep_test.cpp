@@ -7,22 +7,22 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/fixture.h"
+#include "tests/description/template_order.h"
 
 namespace {
 
 using testing_support::Description;
 using testing_support::Lines;
 
-// Catalogue positions (1-based) of the HART layer's variables, and of those
-// among them whose builders this suite owns: the transaction outcome, the
-// status bytes, the flags, the I/O module table, OFFVALUE, dummy_unit and the
-// kit and header variables.
-constexpr std::pair<int, int> layer[] = {{1, 86}, {473, 480}};
-constexpr std::pair<int, int> owned[] = {{7, 9}, {28, 66}, {70, 73}, {80, 80}, {473, 480}};
-
-bool within(int position, std::span<const std::pair<int, int>> ranges) {
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [&](const auto& r) { return position >= r.first && position <= r.second; });
+// The HART layer's variables whose builders this suite owns: the
+// transaction outcome, the status bytes, the flags, the I/O module table,
+// OFFVALUE, dummy_unit and the kit and header variables.
+bool owned(std::u16string_view name) {
+    for (std::u16string_view n : {u"response_code", u"comm_status", u"device_status", u"OFFVALUE", u"dummy_unit"})
+        if (name == n) return true;
+    for (std::u16string_view prefix : {u"xmtr_specific_status_", u"is_", u"HWBLOCKTABLEENTRY", u"__QIR__", u"header_"})
+        if (name.starts_with(prefix)) return true;
+    return false;
 }
 
 std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
@@ -31,52 +31,9 @@ std::size_t find_line(const Lines& t, const std::string& text, std::size_t from 
     return t.size();
 }
 
-// The rules of one attribute-builder trace; returns the first broken rule.
+// The template's rules; the HART variables keep orders of their own.
 std::string broken_rule(const Lines& t) {
-    // Validity: SetValidity(true) is the first call wherever there is one.
-    if (find_line(t, "IDDVariable.SetValidity(") < t.size() && t.front() != "Obj: IDDVariable.SetValidity(true)")
-        return "validity is not first";
-
-    // Class flags: one clearing of 0 to 12 in rising order, at once followed
-    // by the setting calls, and nothing set to true before it.
-    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
-    if (clear == t.size()) return "class flags not cleared";
-    for (int n = 0; n <= 12; ++n) {
-        const std::size_t i = clear + static_cast<std::size_t>(n);
-        if (i >= t.size() || !t[i].ends_with("IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)"))
-            return "class-flag clearing incomplete at " + std::to_string(n);
-    }
-    if (find_line(t, "IDDVarClassFlags.SetFlag(0, false)", clear + 1) < t.size()) return "class flags cleared twice";
-    for (std::size_t i = 0; i < clear; ++i)
-        if (t[i].find("IDDVarClassFlags.SetFlag(") != std::string::npos) return "class flag set before clearing";
-    if (clear + 14 >= t.size() || t[clear + 13].find("IDDVariable.ClassFlags") == std::string::npos ||
-        !t[clear + 14].ends_with(", true)"))
-        return "class-flag clearing not followed at once by a flag";
-
-    // Handling: write and read withdrawn, then the grants; no grant before.
-    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (!t[i].starts_with("Obj: IDDVariable.SetHandling(") || !t[i].ends_with(", true)")) continue;
-        if (withdraw == t.size() || i < withdraw) return "handling granted before clearing";
-    }
-    if (withdraw < t.size()) {
-        if (withdraw + 1 >= t.size() || t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)")
-            return "handling clearing incomplete";
-        if (find_line(t, "Obj: IDDVariable.SetHandling(0, false)", withdraw + 1) < t.size())
-            return "handling cleared twice";
-    }
-
-    // A new type object comes before every other call on the variable's type.
-    const std::size_t created = find_line(t, "new DDVarType -> ");
-    if (created < t.size()) {
-        if (find_line(t, "new DDVarType -> ", created + 1) < t.size()) return "two new type objects";
-        if (created + 1 >= t.size() || !t[created + 1].starts_with("Obj: IDDVariable.SetVarType("))
-            return "new type object not handed over at once";
-        for (std::size_t i = 0; i < created; ++i)
-            if (t[i].starts_with("Obj: IDDVariable.VarType") || t[i].find("IDDVarType.Set") != std::string::npos)
-                return "type call before the new type object";
-    }
-    return {};
+    return testing_support::broken_template_rule(t, false);
 }
 
 class HartLayerSweep : public Description {};
@@ -96,10 +53,9 @@ TEST_F(HartLayerSweep, EveryVariableUnderAGridOfValues) {
             set(names[i], grid[pick]);
         }
         for (std::size_t i = 0; i < names.size(); ++i) {
-            const int position = static_cast<int>(i) + 1;
-            if (!within(position, layer)) continue;
-            const bool mine = within(position, owned);
+            if (frame::catalogue::variable_owners[i] != 2) continue;
             const std::u16string_view name = names[i];
+            const bool mine = owned(name);
             SCOPED_TRACE(com::utf8(name) + " in row " + std::to_string(row));
 
             const Lines attrs = trace(host::Kind::var, name);

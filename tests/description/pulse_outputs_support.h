@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/description/fixture.h"
+#include "tests/description/trace_lines.h"
 
 namespace pulse_outputs_testing {
 
@@ -48,7 +49,8 @@ public:
 
     Expected& classes(std::initializer_list<int> flags) {
         line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
-        for (int n = 0; n <= 12; ++n) line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
+        for (int n = 0; n <= 12; ++n)
+            line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
         for (int flag : flags) {
             line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
             line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(flag) + ", true)");
@@ -138,18 +140,7 @@ private:
     std::map<std::string, int> variables_;
 };
 
-// The names of the variables a trace reads, in order.
-inline std::vector<std::string> reads(const Lines& trace) {
-    std::vector<std::string> names;
-    const std::string init = ": IDDReference.Init(\"";
-    for (const std::string& l : trace) {
-        const auto at = l.find(init);
-        if (at == std::string::npos || !l.ends_with("\", 0)")) continue;
-        const auto from = at + init.size();
-        names.push_back(l.substr(from, l.size() - from - 5));
-    }
-    return names;
-}
+using testing_support::reads;
 
 // The lines of a trace that contain a text.
 inline Lines lines_with(const Lines& trace, const std::string& text) {

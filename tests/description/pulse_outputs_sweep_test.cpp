@@ -9,6 +9,7 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/pulse_outputs_support.h"
+#include "tests/description/template_order.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ struct Kind {
     const char* name;  // the item name without its digit
     Gate gate;
     bool read_only;
-    int enum_limit;       // -1: a float
-    const char* action;   // "Pre:method", "Post:method" or ""; "#" stands for the digit
+    int enum_limit;      // -1: a float
+    const char* action;  // "Pre:method", "Post:method" or ""; "#" stands for the digit
 };
 
 constexpr Kind kinds[] = {
@@ -86,17 +87,17 @@ std::pair<bool, std::vector<std::string>> ladder(const Kind& k, const Row& r, in
     const bool pulse = r.mode[i] == 0 && r.pulse_assign[i] != 0;
     auto also = [&](std::initializer_list<std::string> names) { read.insert(read.end(), names); };
     switch (k.gate) {
-    case Gate::fitted: return {true, read};
-    case Gate::frequency_assignment: also({mode}); return {r.mode[i] == 1, read};
-    case Gate::frequency: also({mode, "FREQOUTPASSIGN" + d}); return {frequency, read};
-    case Gate::failsafe_value:
-        also({mode, "FREQOUTPASSIGN" + d, "FREQOUTPFAILSAFEMODE" + d});
-        return {frequency && r.failsafe_mode[i] == 1, read};
-    case Gate::simulation_value:
-        also({mode, "FREQOUTPASSIGN" + d, "FREQOUTPSIMMODE" + d});
-        return {frequency && r.sim_mode[i] == 1, read};
-    case Gate::pulse_assignment: also({mode}); return {r.mode[i] == 0, read};
-    case Gate::pulse: also({mode, "PULSEOUTPASSIGN" + d}); return {pulse, read};
+        case Gate::fitted: return {true, read};
+        case Gate::frequency_assignment: also({mode}); return {r.mode[i] == 1, read};
+        case Gate::frequency: also({mode, "FREQOUTPASSIGN" + d}); return {frequency, read};
+        case Gate::failsafe_value:
+            also({mode, "FREQOUTPASSIGN" + d, "FREQOUTPFAILSAFEMODE" + d});
+            return {frequency && r.failsafe_mode[i] == 1, read};
+        case Gate::simulation_value:
+            also({mode, "FREQOUTPASSIGN" + d, "FREQOUTPSIMMODE" + d});
+            return {frequency && r.sim_mode[i] == 1, read};
+        case Gate::pulse_assignment: also({mode}); return {r.mode[i] == 0, read};
+        case Gate::pulse: also({mode, "PULSEOUTPASSIGN" + d}); return {pulse, read};
     }
     return {};
 }
@@ -107,57 +108,13 @@ std::size_t find_line(const Lines& t, const std::string& text, std::size_t from 
     return t.size();
 }
 
-// The step of the common order that a line of an attribute trace belongs
-// to: 1 validity, 2 class flags, 3 label, 4 handling, 5 edit action, 6 unit,
-// 7 type; 0 for the reads of operands, which any step may make.
-int step_of(const std::string& l) {
-    if (l.starts_with("Obj: IDDVariable.SetValidity(")) return 1;
-    if (l.find("ClassFlags") != std::string::npos) return 2;
-    if (l.starts_with("Obj: IDDVariable.SetLabel(")) return 3;
-    if (l.starts_with("Obj: IDDVariable.SetHandling(")) return 4;
-    if (l.find("DDReferenceList") != std::string::npos || l.ends_with("\", 4)")) return 5;
-    if (l.starts_with("Obj: IDDVariable.SetConstantUnit(")) return 6;
-    if (l.find("VarType") != std::string::npos || l.find("DDEnumValue") != std::string::npos) return 7;
-    return 0;
-}
-
-// The order rules of an attribute trace; the first broken one, or "".
+// The template's rules, in the fixed order; every pulse/frequency-output
+// variable decides its validity by a condition.
 std::string broken_rule(const Lines& t) {
-    int step = 0;
-    for (const auto& l : t) {
-        const int s = step_of(l);
-        if (s != 0 && s < step) return "out of step order: " + l;
-        step = std::max(step, s);
-    }
-    if (t.empty() || t.front() != "Obj: IDDVariable.SetValidity(true)") return "validity is not first";
+    if (std::string broken = testing_support::broken_template_rule(t, true); !broken.empty()) return broken;
     std::size_t validity_calls = 0;
     for (const auto& l : t) validity_calls += l.starts_with("Obj: IDDVariable.SetValidity(");
     if (validity_calls != 2) return "validity set " + std::to_string(validity_calls) + " times";
-
-    const std::size_t clear = find_line(t, "IDDVarClassFlags.SetFlag(0, false)");
-    if (clear == t.size()) return "class flags not cleared";
-    for (int n = 0; n <= 12; ++n)
-        if (clear + n >= t.size() || !t[clear + n].ends_with("SetFlag(" + std::to_string(n) + ", false)"))
-            return "class-flag clearing incomplete";
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i].find("IDDVarClassFlags.SetFlag(") == std::string::npos) continue;
-        if (i < clear) return "class flag set before clearing";
-        if (i >= clear + 13 && t[i].ends_with(", false)")) return "class flag cleared twice";
-    }
-
-    const std::size_t withdraw = find_line(t, "Obj: IDDVariable.SetHandling(0, false)");
-    if (withdraw == t.size() || t[withdraw + 1] != "Obj: IDDVariable.SetHandling(1, false)")
-        return "handling not cleared";
-    for (std::size_t i = 0; i < withdraw; ++i)
-        if (t[i].starts_with("Obj: IDDVariable.SetHandling(")) return "handling granted before clearing";
-    if (find_line(t, "Obj: IDDVariable.SetHandling(0, false)", withdraw + 1) < t.size()) return "handling cleared twice";
-
-    const std::size_t created = find_line(t, "new DDVarType -> ");
-    if (created < t.size()) {
-        if (!t[created + 1].starts_with("Obj: IDDVariable.SetVarType(")) return "new type not handed over at once";
-        for (std::size_t i = 0; i < created; ++i)
-            if (t[i].find("VarType") != std::string::npos) return "type call before the new type object";
-    }
     return {};
 }
 
