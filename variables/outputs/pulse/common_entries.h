@@ -1,28 +1,57 @@
-// Labels and entries that the frequency and the pulse output share: the
-// measuring mode, the failsafe mode and the output signal.
+// The settings' first steps and the labels and entries that the frequency
+// and the pulse output share: the measuring modes, the failsafe modes and
+// the output signal.
 #pragma once
 
+#include "frame/texts.h"
 #include "frame/variable.h"
 
 namespace pulse_outputs {
 
-inline constexpr frame::Name measuring_mode_label = u"|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA";
-inline constexpr frame::Name measuring_mode_standard = u"|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD";
-inline constexpr frame::Name measuring_mode_symmetry = u"|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO";
+// Class 2, the label and LockRule: the steps every setting of an output
+// begins with after its validity.
+inline void setting(frame::Variable& v, frame::Name label) {
+    v.classes({2});
+    v.label(label);
+    v.handling(frame::LockRule);
+}
+
 inline constexpr frame::Name measuring_mode_pulsating_flow =
     u"|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE";
 
-inline constexpr frame::Name failsafe_mode_label = u"|en|FAILSAFE MODE|de|FEHLERVERHALTEN|fr|MODE DEFAUT|it|MODO SICUREZZA";
-inline constexpr frame::Name failsafe_fallback_value =
-    u"|en|FALLBACK VALUE|de|RUHEPEGEL|fr|FREQUENCE 0 Hz|it|VALORE PREIMP.";
-inline constexpr frame::Name failsafe_hold_value = u"|en|HOLD VALUE|de|LETZTER WERT|fr|BLOCAGE DERN.VAL|it|ULTIMO VALORE";
-inline constexpr frame::Name failsafe_actual_value =
-    u"|en|ACTUAL VALUE|de|AKTUELLER WERT|fr|VAL. INSTANTANEE|it|VALORE ATTUALE";
+// All three measuring modes (the pulse output's, whatever its symmetry).
+inline constexpr frame::EnumEntry measuring_modes[] = {
+    {0, frame::texts::standard},
+    {1, frame::texts::symmetry},
+    {2, measuring_mode_pulsating_flow},
+};
+
+inline constexpr frame::EnumEntry failsafe_fallback_value = {
+    0, u"|en|FALLBACK VALUE|de|RUHEPEGEL|fr|FREQUENCE 0 Hz|it|VALORE PREIMP."};
+inline constexpr frame::EnumEntry failsafe_level = {
+    1, u"|en|FAILSAFE LEVEL|de|STÖRPEGEL|fr|NIVEAU DEFAUT|it|LIVELLO SICUREZ."};
+inline constexpr frame::EnumEntry failsafe_hold_value = {2, frame::texts::hold_value};
+inline constexpr frame::EnumEntry failsafe_actual_value = {3, frame::texts::actual_value};
+
+// The frequency output's failsafe modes; a pulse output has no failsafe
+// level (1).
+inline constexpr frame::EnumEntry frequency_failsafe_modes[] = {failsafe_fallback_value, failsafe_level,
+                                                                failsafe_hold_value, failsafe_actual_value};
+inline constexpr frame::EnumEntry pulse_failsafe_modes[] = {failsafe_fallback_value, failsafe_hold_value,
+                                                            failsafe_actual_value};
 
 inline constexpr frame::Name output_signal_label =
     u"|en|OUTPUT SIGNAL|de|AUSGANGSSIGNAL|fr|SIGNAL DE SORTIE|it|SEGNALE USCITA";
 
 // Passive or active, positive or negative: 0 to 3.
-const frame::Enumeration& output_signals();
+inline constexpr frame::EnumEntry output_signals[] = {
+    {0, u"|en|PASSIVE/POSITIVE|de|PASSIV-POSITIV|fr|PASSIF / POSITIF|it|PASSIVA/POSITIVA"},
+    {1, u"|en|PASSIVE/NEGATIVE|de|PASSIV-NEGATIV|fr|PASSIF / NEGATIF|it|PASSIVA/NEGATIVA"},
+    {2, u"|en|ACTIVE/POSITIVE|de|AKTIV-POSITIV|fr|ACTIF / POSITIF|it|ATTIVA/POSITIVA"},
+    {3, u"|en|ACTIVE/NEGATIVE|de|AKTIV-NEGATIV|fr|ACTIF / NEGATIF|it|ATTIVA/NEGATIVA"},
+};
+
+// The simulation switch.
+inline constexpr frame::EnumEntry off_on[] = {{0, frame::texts::off}, {1, frame::texts::on}};
 
 }  // namespace pulse_outputs
