@@ -10,7 +10,10 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "variables/channels/unit_texts.h"
 #include "variables/outputs/pulse/assign_codes.h"
+#include "variables/outputs/pulse/pulse_output_model.h"
+#include "variables/outputs/pulse/pulse_value_unit_texts.h"
 
 namespace pulse_outputs {
 
@@ -71,6 +74,35 @@ inline const PulseFreqAssignCode* matching_assign_code(const com::Variant& value
         if (detail::equals(value, c.code)) return &c;
     }
     return nullptr;
+}
+
+// The values that follow an assignment: the frequency output's scale values
+// and the pulse output's pulse value.
+enum class FollowingValue { scale_value, pulse_value };
+
+// The unit of a value that follows output N's assignment: "" first; then,
+// while the output is fitted (tested afresh; the mode is not, so an invalid
+// value may carry a unit), the unit of the assigned quantity: for a scale
+// value the system volume-flow or velocity unit, for the pulse value (volume
+// flows only) the system volume unit per pulse; for no such quantity, or an
+// output not fitted, "" once more.
+template <int N>
+void unit_by_assignment(frame::Variable& v, FollowingValue value) {
+    const bool pulse = value == FollowingValue::pulse_value;
+    v.unit(u"");
+    const PulseFreqAssignCode* code = nullptr;
+    if (pulse_output_fitted<N>.eval(v.host())) {
+        const frame::Operand assignment = pulse ? pulse_assignment<N> : frequency_assignment<N>;
+        code = matching_assign_code(v.host().value(assignment.name), pulse);
+    }
+    if (!code)
+        v.unit(u"");
+    else if (pulse)
+        v.select_unit(channels::SYSUNITVOL, PulseValueUnitTexts);
+    else if (code->unit == AssignedUnit::volume_flow)
+        v.select_unit(channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts);
+    else
+        v.select_unit(channels::SYSUNITFLOWSPEED, channels::VelocityUnitTexts);
 }
 
 }  // namespace pulse_outputs

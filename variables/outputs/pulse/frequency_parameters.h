@@ -4,8 +4,8 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
-#include "variables/outputs/pulse/common_entries.h"
 #include "variables/outputs/pulse/pulse_output_model.h"
+#include "variables/outputs/pulse/shared_settings.h"
 
 namespace pulse_outputs {
 
@@ -44,8 +44,7 @@ void VarAttrs_FREQOUTPFAILSAFEMODE(frame::Variable& v) {
 template <int N>
 void VarAttrs_FREQOUTPFAILSAFEVAL(frame::Variable& v) {
     setting(v, u"|en|FAILSAFE VALUE|de|WERT STÖRPEGEL|fr|VALEUR SI DEF.|it|VALORE FAILSAFE");
-    v.unit(u"|en|Hz");
-    v.float_type().format(u"5.4f").min(0).max(12500);
+    frequency_type(v, {.min = 0, .max = 12500});
 }
 
 template <int N>
@@ -58,8 +57,7 @@ void VarAttrs_FREQOUTPSIMMODE(frame::Variable& v) {
 template <int N>
 void VarAttrs_FREQOUTPSIMVAL(frame::Variable& v) {
     setting(v, u"|en|VALUE SIM.FREQ.|de|WERT SIMUL.FREQ|fr|FREQ. SIMULEE|it|VALORE SIM.FREQ.");
-    v.unit(u"|en|Hz");
-    v.float_type().format(u"5.4f").min(0).max(12500);
+    frequency_type(v, {.min = 0, .max = 12500});
 }
 
 template <int N>

@@ -4,7 +4,7 @@
 
 #include "frame/variable.h"
 #include "variables/outputs/pulse/assignment.h"
-#include "variables/outputs/pulse/common_entries.h"
+#include "variables/outputs/pulse/shared_settings.h"
 
 namespace pulse_outputs {
 
@@ -18,15 +18,13 @@ void VarAttrs_FREQOUTPASSIGN(frame::Variable& v) {
 template <int N>
 void VarAttrs_FREQOUTPSTARTFREQ(frame::Variable& v) {
     setting(v, u"|en|START VALUE FREQ|de|ANFANGSFREQUENZ|fr|FREQUENCE MIN|it|INIZIO SCALA FR.");
-    v.unit(u"|en|Hz");
-    v.float_type().format(u"5.4f").min(0).max(10000);
+    frequency_type(v, {.min = 0, .max = 10000});
 }
 
 template <int N>
 void VarAttrs_FREQOUTPENDFREQ(frame::Variable& v) {
     setting(v, u"|en|END VALUE FREQ|de|ENDFREQUENZ|fr|FREQUENCE MAX|it|FONDO SCALA FRE.");
-    v.unit(u"|en|Hz");
-    v.float_type().format(u"5.4f").min(2).max(10000);
+    frequency_type(v, {.min = 2, .max = 10000});
 }
 
 // The frequency the output gives now: read only.
@@ -35,8 +33,7 @@ void VarAttrs_FREQOUTPNOMINALVAL(frame::Variable& v) {
     v.classes({2, 9});
     v.label(u"|en|ACTUAL FREQ.|de|ISTWERT FREQ.|fr|LECTURE FREQ.|it|FREQ.ATTUALE");
     v.handling(frame::ReadOnly);
-    v.unit(u"|en|Hz");
-    v.float_type().format(u"5.4f").min(0).max(frame::no_limit);
+    frequency_type(v, {.min = 0, .max = frame::no_limit});
 }
 
 }  // namespace pulse_outputs

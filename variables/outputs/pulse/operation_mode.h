@@ -6,8 +6,8 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "variables/outputs/current/terminal_texts.h"
-#include "variables/outputs/pulse/common_entries.h"
 #include "variables/outputs/pulse/pulse_output_model.h"
+#include "variables/outputs/pulse/shared_settings.h"
 
 namespace pulse_outputs {
 

@@ -4,7 +4,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
-#include "variables/outputs/pulse/common_entries.h"
+#include "variables/outputs/pulse/shared_settings.h"
 
 namespace pulse_outputs {
 

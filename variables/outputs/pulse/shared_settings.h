@@ -1,6 +1,6 @@
-// The settings' first steps and the labels and entries that the frequency
-// and the pulse output share: the measuring modes, the failsafe modes and
-// the output signal.
+// What the settings of the frequency and the pulse output share: their first
+// steps, the frequency type, and the labels and entries of the measuring
+// modes, the failsafe modes, the output signal and the simulation switch.
 #pragma once
 
 #include "frame/texts.h"
@@ -14,6 +14,16 @@ inline void setting(frame::Variable& v, frame::Name label) {
     v.classes({2});
     v.label(label);
     v.handling(frame::LockRule);
+}
+
+// A frequency in Hz, shown and edited with four decimals, within its range.
+struct FrequencyRange {
+    frame::Limit min;
+    frame::Limit max;
+};
+inline void frequency_type(frame::Variable& v, FrequencyRange range) {
+    v.unit(u"|en|Hz");
+    v.float_type().format(u"5.4f").min(range.min).max(range.max);
 }
 
 inline constexpr frame::Name measuring_mode_pulsating_flow =
