@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/host.h"
+#include "frame/variable.h"
 
 namespace frame::texts {
 
@@ -18,5 +19,8 @@ inline constexpr Name terminal_number = u"|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|N
 inline constexpr Name failsafe_mode = u"|en|FAILSAFE MODE|de|FEHLERVERHALTEN|fr|MODE DEFAUT|it|MODO SICUREZZA";
 inline constexpr Name hold_value = u"|en|HOLD VALUE|de|LETZTER WERT|fr|BLOCAGE DERN.VAL|it|ULTIMO VALORE";
 inline constexpr Name actual_value = u"|en|ACTUAL VALUE|de|AKTUELLER WERT|fr|VAL. INSTANTANEE|it|VALORE ATTUALE";
+
+// The entries of a switch: 0 OFF, 1 ON.
+inline constexpr EnumEntry off_on[] = {{0, off}, {1, on}};
 
 }  // namespace frame::texts

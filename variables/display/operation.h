@@ -46,14 +46,12 @@ inline void VarAttrs_HMILCDCONTRAST(frame::Variable& v) {
     v.float_type().format(u"4.0f").min(10).max(100);
 }
 
-inline constexpr frame::EnumEntry display_test_states[] = {{0, frame::texts::off}, {1, frame::texts::on}};
-
 inline void VarAttrs_HMITST(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|TEST DISPLAY|de|TEST ANZEIGE|fr|TEST AFFICHEUR|it|TEST DISPLAY");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, frame::Enumeration().entries(display_test_states));
+    v.enum_type(1, frame::Enumeration().entries(frame::texts::off_on));
 }
 
 // How the calculated value combines the channels; it is offered only while

@@ -51,7 +51,7 @@ template <int N>
 void VarAttrs_FREQOUTPSIMMODE(frame::Variable& v) {
     setting(v, u"|en|SIMULATION FREQ.|de|SIMULATION FREQ.|fr|SIMUL.FREQUENCE|it|SIMULAZ.FREQUENZ");
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, frame::Enumeration().entries(off_on));
+    v.enum_type(1, frame::Enumeration().entries(frame::texts::off_on));
 }
 
 template <int N>

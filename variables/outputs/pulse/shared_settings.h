@@ -1,6 +1,6 @@
 // What the settings of the frequency and the pulse output share: their first
 // steps, the frequency type, and the labels and entries of the measuring
-// modes, the failsafe modes, the output signal and the simulation switch.
+// modes, the failsafe modes and the output signal.
 #pragma once
 
 #include "frame/texts.h"
@@ -60,8 +60,5 @@ inline constexpr frame::EnumEntry output_signals[] = {
     {2, u"|en|ACTIVE/POSITIVE|de|AKTIV-POSITIV|fr|ACTIF / POSITIF|it|ATTIVA/POSITIVA"},
     {3, u"|en|ACTIVE/NEGATIVE|de|AKTIV-NEGATIV|fr|ACTIF / NEGATIF|it|ATTIVA/NEGATIVA"},
 };
-
-// The simulation switch.
-inline constexpr frame::EnumEntry off_on[] = {{0, frame::texts::off}, {1, frame::texts::on}};
 
 }  // namespace pulse_outputs

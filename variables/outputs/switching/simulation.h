@@ -12,15 +12,13 @@
 
 namespace switching_outputs {
 
-inline constexpr frame::EnumEntry simulation_switch_states[] = {{0, frame::texts::off}, {1, frame::texts::on}};
-
 template <class Out>
 void VarAttrs_SimulationSwitch(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|SIM.SWITCH POINT|de|SIMUL.SCHALTPKT|fr|SIM.POINT COMMUT|it|SIMULAZ. COMMUT.");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, frame::Enumeration().entries(simulation_switch_states));
+    v.enum_type(1, frame::Enumeration().entries(frame::texts::off_on));
 }
 
 template <class Out>
