@@ -19,6 +19,7 @@ namespace pulse_outputs {
 
 namespace detail {
 
+// The condition under which a quantity of these channels is offered.
 inline frame::AnyCondition channels_on(Channels channels) {
     switch (channels) {
         case Channels::first: return device_model::channel_on<1>;
@@ -48,6 +49,7 @@ inline frame::Enumeration assignment_entries(bool pulse_only) {
     return e;
 }
 
+// The value equals the code, compared as the conditions compare.
 inline bool equals(const com::Variant& value, SHORT code) {
     return com::compare(value.get(), com::Variant::i2(code).get()) == com::Order::equal;
 }
