@@ -128,4 +128,9 @@ struct Access {
     };
 };
 
+// Totalizer N (1 to 3) counts while it is assigned a quantity (0 is none).
+template <int N>
+inline constexpr auto totalizer_assigned =
+    frame::var(twin<N>({u"TOTASSIGN1", u"TOTASSIGN2", u"TOTASSIGN3"})) != 0;
+
 }  // namespace device_model

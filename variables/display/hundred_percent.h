@@ -2,14 +2,71 @@
 // 100 % while the line shows a volume flow as a percentage or a bar graph.
 #pragma once
 
+#include <array>
+#include <span>
+
+#include "com/compare.h"
 #include "frame/variable.h"
+#include "variables/channels/unit_texts.h"
 #include "variables/display/lines.h"
 
 namespace display {
 
+namespace detail {
+
+// The assignments that show a volume flow in percent: channel 1, channel 2
+// and the calculated value, and on the lines other than the main lines the
+// same three as bar graphs.
+inline constexpr std::array<SHORT, 6> percent_codes{4, 5, 6, 36, 37, 38};
+
 template <Line L>
-void VarAttrs_HMIHUNDREDPERCENTVAL(frame::Variable& v);
+constexpr std::span<const SHORT> line_percent_codes() {
+    if constexpr (is_main_line<L>) {
+        return std::span(percent_codes).first(3);
+    } else {
+        return percent_codes;
+    }
+}
+
 template <Line L>
-void VarValidity_HMIHUNDREDPERCENTVAL(frame::Variable& v);
+constexpr auto percent_shown() {
+    constexpr frame::Operand a = assignment<L>;
+    if constexpr (is_main_line<L>) {
+        return a >= 4 && a <= 6;
+    } else {
+        return (a >= 4 && a <= 6) || (a >= 36 && a <= 38);
+    }
+}
+
+// The unit step: the empty unit; then, while the line shows a percentage (its
+// assignment read once more), the volume-flow unit, else the empty unit once
+// more.
+template <Line L>
+void hundred_percent_unit(frame::Variable& v) {
+    v.unit(u"");
+    const com::Variant shown = v.host().value(line_data(L).assignment);
+    for (SHORT code : line_percent_codes<L>()) {
+        if (com::compare(shown.get(), com::Variant::i2(code).get()) != com::Order::equal) continue;
+        // The volume-flow unit onto the empty one: SYSUNITVOLFLOW read once; a
+        // code without a text leaves the unit empty.
+        v.select_unit(channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts);
+        return;
+    }
+    v.unit(u"");
+}
+
+}  // namespace detail
+
+template <Line L>
+inline constexpr auto hundred_percent_valid = detail::percent_shown<L>();
+
+template <Line L>
+void VarAttrs_HMIHUNDREDPERCENTVAL(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|100%-VALUE|de|100%-WERT|fr|VALEUR 100%|it|VALORE 100%");
+    v.handling(frame::LockRule);
+    detail::hundred_percent_unit<L>(v);
+    v.float_type().format(u"5.4f").min(-frame::no_limit).max(frame::no_limit);
+}
 
 }  // namespace display

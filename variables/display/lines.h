@@ -1,5 +1,4 @@
-// The six lines of the local display and the conditions that the display's
-// settings share.
+// The six lines of the local display.
 //
 // The main, additional and information line each have their own settings and
 // a multiplex set: the same items with the multiplex suffix, tested on the
@@ -23,12 +22,12 @@ struct LineData {
 
 constexpr LineData line_data(Line line) {
     switch (line) {
-    case Line::main: return {u"HMIASSIGNLINE", ChoiceList::main};
-    case Line::multiplex_main: return {u"HMIASSIGNLINEMULTMAIN", ChoiceList::main};
-    case Line::additional: return {u"HMIASSIGNLINEADD", ChoiceList::additional};
-    case Line::multiplex_additional: return {u"HMIASSIGNLINEMULTADD", ChoiceList::additional};
-    case Line::information: return {u"HMIASSIGNLINEINFO", ChoiceList::information};
-    case Line::multiplex_information: return {u"HMIASSIGNLINEMULTINFO", ChoiceList::information};
+        case Line::main: return {u"HMIASSIGNLINE", ChoiceList::main};
+        case Line::multiplex_main: return {u"HMIASSIGNLINEMULTMAIN", ChoiceList::main};
+        case Line::additional: return {u"HMIASSIGNLINEADD", ChoiceList::additional};
+        case Line::multiplex_additional: return {u"HMIASSIGNLINEMULTADD", ChoiceList::additional};
+        case Line::information: return {u"HMIASSIGNLINEINFO", ChoiceList::information};
+        case Line::multiplex_information: return {u"HMIASSIGNLINEMULTINFO", ChoiceList::information};
     }
     return {};
 }
@@ -40,10 +39,5 @@ inline constexpr frame::Operand assignment = frame::var(line_data(L).assignment)
 // The main lines show no bar graph and have no display mode.
 template <Line L>
 inline constexpr bool is_main_line = line_data(L).list == ChoiceList::main;
-
-// A measuring channel is on while its measuring mode is not 0.
-inline constexpr auto channel1_on = frame::var(u"SENSSONICPARAMEASUREMENT1") != 0;
-inline constexpr auto channel2_on = frame::var(u"SENSSONICPARAMEASUREMENT2") != 0;
-inline constexpr auto both_channels_on = channel1_on && channel2_on;
 
 }  // namespace display

@@ -10,11 +10,12 @@
 
 namespace pulse_outputs {
 
-// The measuring channels: a channel is on while its measuring mode is not 0,
-// whatever mode it is in. A test of both reads channel 1, then channel 2.
-inline constexpr auto channel_1_on = frame::var(u"SENSSONICPARAMEASUREMENT1") != 0;
-inline constexpr auto channel_2_on = frame::var(u"SENSSONICPARAMEASUREMENT2") != 0;
-inline constexpr auto both_channels_on = channel_1_on && channel_2_on;
+// The measuring channels that must be on for a quantity to be offered.
+enum class Channels {
+    first,   // channel 1
+    second,  // channel 2
+    both,    // a value of both channels (average, sum, difference)
+};
 
 // The unit of the values that follow an assignment code.
 enum class AssignedUnit {
@@ -27,43 +28,27 @@ struct PulseFreqAssignCode {
     frame::Name text;
     AssignedUnit unit;
     bool pulse;  // the pulse assignment offers it as well
+    Channels offered;
 };
 
 // Code 0: no quantity, the output is off.
 inline constexpr SHORT assign_off = 0;
-inline constexpr frame::Name assign_off_text = u"|en|OFF|de|AUS|fr|ARRET|it|INATTIVO";
 
 // The quantity codes, ascending.
+// clang-format off
 inline constexpr std::array<PulseFreqAssignCode, 11> assign_codes{{
-    {29, u"|en|VOLUME FLOW  CH1|de|VOLUMENFLUSS  K1|fr|DEBIT VOLUME CH1|it|PORTATAVOLUM.CH1", AssignedUnit::volume_flow,
-     true},
-    {30, u"|en|VOLUME FLOW  CH2|de|VOLUMENFLUSS  K2|fr|DEBIT VOLUME CH2|it|PORTATAVOLUM.CH2", AssignedUnit::volume_flow,
-     true},
-    {31, u"|en|VOLUME FLOW  AVG|de|MITTL. VOL.FLUSS|fr|VOLUME FLOW AVG|it|PORT.VOLUM.MEDIA", AssignedUnit::volume_flow,
-     true},
-    {32, u"|en|VOLUME FLOW SUM|de|VOLUMENFL. SUMME|fr|VOLUME FLOW SUM|it|SOMMA PORT.VOLUM", AssignedUnit::volume_flow,
-     true},
-    {33, u"|en|VOLUME FLOW DIFF|de|VOLUMENFL. DIFF.|fr|VOLUME FLOW DIFF|it|DIFF. PORT.VOLUM", AssignedUnit::volume_flow,
-     true},
-    {39, u"|en|SOUND VELOC. CH1|de|SCHALLGESCHW. K1|fr|VITESSE SON  CH1|it|VELOC.SUONO  CH1", AssignedUnit::velocity,
-     false},
-    {40, u"|en|SOUND VELOC. CH2|de|SCHALLGESCHW. K2|fr|VITESSE SON  CH2|it|VELOC.SUONO  CH2", AssignedUnit::velocity,
-     false},
-    {41, u"|en|SOUND VELOC. AVG|de|MITTLERE SCHALLG|fr|VIT.MOYEN. SON|it|VELOC.SUONOMEDIA", AssignedUnit::velocity,
-     false},
-    {48, u"|en|FLOW VELOC.  CH1|de|DURCHF.GESCHW.K1|fr|FLOW VELOC.  CH1|it|VELOC.DEFLUS.CH1", AssignedUnit::velocity,
-     false},
-    {49, u"|en|FLOW VELOC.  CH2|de|DURCHF.GESCHW.K2|fr|FLOW VELOC.  CH2|it|VELOC.DEFLUS.CH2", AssignedUnit::velocity,
-     false},
-    {50, u"|en|FLOW VELOC.  AVG|de|MITTL.DURCHF.GES|fr|FLOW VELOC.AVG|it|VELOC.DEFL.MEDIA", AssignedUnit::velocity,
-     false},
+    {29, u"|en|VOLUME FLOW  CH1|de|VOLUMENFLUSS  K1|fr|DEBIT VOLUME CH1|it|PORTATAVOLUM.CH1", AssignedUnit::volume_flow, true, Channels::first},
+    {30, u"|en|VOLUME FLOW  CH2|de|VOLUMENFLUSS  K2|fr|DEBIT VOLUME CH2|it|PORTATAVOLUM.CH2", AssignedUnit::volume_flow, true, Channels::second},
+    {31, u"|en|VOLUME FLOW  AVG|de|MITTL. VOL.FLUSS|fr|VOLUME FLOW AVG|it|PORT.VOLUM.MEDIA", AssignedUnit::volume_flow, true, Channels::both},
+    {32, u"|en|VOLUME FLOW SUM|de|VOLUMENFL. SUMME|fr|VOLUME FLOW SUM|it|SOMMA PORT.VOLUM", AssignedUnit::volume_flow, true, Channels::both},
+    {33, u"|en|VOLUME FLOW DIFF|de|VOLUMENFL. DIFF.|fr|VOLUME FLOW DIFF|it|DIFF. PORT.VOLUM", AssignedUnit::volume_flow, true, Channels::both},
+    {39, u"|en|SOUND VELOC. CH1|de|SCHALLGESCHW. K1|fr|VITESSE SON  CH1|it|VELOC.SUONO  CH1", AssignedUnit::velocity, false, Channels::first},
+    {40, u"|en|SOUND VELOC. CH2|de|SCHALLGESCHW. K2|fr|VITESSE SON  CH2|it|VELOC.SUONO  CH2", AssignedUnit::velocity, false, Channels::second},
+    {41, u"|en|SOUND VELOC. AVG|de|MITTLERE SCHALLG|fr|VIT.MOYEN. SON|it|VELOC.SUONOMEDIA", AssignedUnit::velocity, false, Channels::both},
+    {48, u"|en|FLOW VELOC.  CH1|de|DURCHF.GESCHW.K1|fr|FLOW VELOC.  CH1|it|VELOC.DEFLUS.CH1", AssignedUnit::velocity, false, Channels::first},
+    {49, u"|en|FLOW VELOC.  CH2|de|DURCHF.GESCHW.K2|fr|FLOW VELOC.  CH2|it|VELOC.DEFLUS.CH2", AssignedUnit::velocity, false, Channels::second},
+    {50, u"|en|FLOW VELOC.  AVG|de|MITTL.DURCHF.GES|fr|FLOW VELOC.AVG|it|VELOC.DEFL.MEDIA", AssignedUnit::velocity, false, Channels::both},
 }};
-
-// The entry text of a quantity code.
-constexpr frame::Name assign_text(SHORT code) {
-    for (const PulseFreqAssignCode& c : assign_codes)
-        if (c.code == code) return c.text;
-    throw "no such assignment code";
-}
+// clang-format on
 
 }  // namespace pulse_outputs

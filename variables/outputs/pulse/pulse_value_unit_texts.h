@@ -41,9 +41,10 @@ constexpr std::array<frame::UnitText, device::VolumeUnitTexts.size()> pulse_valu
     std::array<frame::UnitText, device::VolumeUnitTexts.size()> table{};
     for (std::size_t i = 0; i < table.size(); ++i) {
         const frame::UnitText& volume = device::VolumeUnitTexts[i];
-        table[i] = volume.customer ? volume
-                                   : frame::UnitText{volume.code,
-                                                     frame::Name(per_pulse_texts.chars[i].data(), per_pulse_texts.sizes[i])};
+        table[i] =
+            volume.customer
+                ? volume
+                : frame::UnitText{volume.code, frame::Name(per_pulse_texts.chars[i].data(), per_pulse_texts.sizes[i])};
     }
     return table;
 }

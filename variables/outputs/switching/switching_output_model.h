@@ -2,7 +2,7 @@
 // variables read, and the validity ladder of its parameters.
 //
 // Status output n is pulse/frequency output n working in operation mode 2; a
-// relay output is a relay module (code 72) in I/O slot 2, 3 or 4. Every
+// relay output is a relay module in I/O slot 2, 3 or 4. Every
 // builder of this folder is a template on one of the output types below, so
 // the four outputs share one definition of each kind of variable: they differ
 // only in their guard, in the status outputs' mode test and in the instance
@@ -10,63 +10,42 @@
 #pragma once
 
 #include "frame/condition.h"
+#include "hart/device_model.h"
 #include "variables/outputs/pulse/pulse_output_model.h"
+#include "variables/outputs/switching/switch_functions.h"
 
 namespace switching_outputs {
 
-using pulse_outputs::named;
-
-// The I/O slots and the relay module's code.
-inline constexpr frame::Operand HWBLOCKTABLEENTRY2 = frame::var(u"HWBLOCKTABLEENTRY2");
-inline constexpr frame::Operand HWBLOCKTABLEENTRY3 = frame::var(u"HWBLOCKTABLEENTRY3");
-inline constexpr frame::Operand HWBLOCKTABLEENTRY4 = frame::var(u"HWBLOCKTABLEENTRY4");
-inline constexpr int relay_module = 72;
-
-namespace detail {
-
-template <int N>
-constexpr auto relay_presence() {
-    static_assert(N == 1 || N == 2, "there are two relay outputs");
-    constexpr auto e2 = HWBLOCKTABLEENTRY2 == relay_module;
-    constexpr auto e3 = HWBLOCKTABLEENTRY3 == relay_module;
-    constexpr auto e4 = HWBLOCKTABLEENTRY4 == relay_module;
-    if constexpr (N == 1)
-        return (e2 || e3) || e4;
-    else
-        return ((e2 && e3) || (e3 && e4)) || (e2 && e4);
-}
-
-}  // namespace detail
-
-// Relay output 1 exists while any slot holds a relay module, relay output 2
-// while at least two do (pairs 2-3, 3-4, 2-4: six reads). A third module adds
-// no third output.
-template <int N>
-inline constexpr auto RelayOutputPresence = detail::relay_presence<N>();
+using device_model::twin;
 
 // The switch-on range (19 to 83) and the switch-off range (19 to 21 or 62 to
 // 83) of a switch function, tested by number on whatever the assignment holds.
-constexpr auto switch_on_range(frame::Operand a) { return (a >= 19) && (a <= 83); }
-constexpr auto switch_off_range(frame::Operand a) { return ((a >= 19) && (a <= 21)) || ((a >= 62) && (a <= 83)); }
+constexpr auto switch_on_range(frame::Operand a) {
+    return (a >= SwitchFunctionCode::totalizer1_limit) && (a <= SwitchFunctionCode::flow_velocity_limit_avg);
+}
+constexpr auto switch_off_range(frame::Operand a) {
+    return ((a >= SwitchFunctionCode::totalizer1_limit) && (a <= SwitchFunctionCode::totalizer3_limit)) ||
+           ((a >= SwitchFunctionCode::volume_flow_limit_ch1) && (a <= SwitchFunctionCode::flow_velocity_limit_avg));
+}
 
 // Status output n. Its guard is the presence of pulse/frequency output n; the
 // operation mode is tested inside each kind's own condition.
 template <int N>
 struct StatusOutput {
     static constexpr bool relay = false;
-    static constexpr auto fitted = pulse_outputs::PulseFreqOutputPresence<N>;
-    static constexpr frame::Operand assignment = frame::var(named<N>(u"STATEOUTPASSIGN1", u"STATEOUTPASSIGN2"));
+    static constexpr auto fitted = device_model::pulse_output_fitted<N>;
+    static constexpr frame::Operand assignment = frame::var(twin<N>({u"STATEOUTPASSIGN1", u"STATEOUTPASSIGN2"}));
     static constexpr frame::Operand simulation_switch =
-        frame::var(named<N>(u"STATEOUTPSIMSWITCHPOINT1", u"STATEOUTPSIMSWITCHPOINT2"));
-    static constexpr frame::Operand symmetry_flag = frame::var(named<N>(u"is_State1Symmetry", u"is_State2Symmetry"));
-    static constexpr frame::Name symmetry_method = named<N>(u"IsState1Symmetry", u"IsState2Symmetry");
+        frame::var(twin<N>({u"STATEOUTPSIMSWITCHPOINT1", u"STATEOUTPSIMSWITCHPOINT2"}));
+    static constexpr frame::Operand symmetry_flag = frame::var(twin<N>({u"is_State1Symmetry", u"is_State2Symmetry"}));
+    static constexpr frame::Name symmetry_method = twin<N>({u"IsState1Symmetry", u"IsState2Symmetry"});
 
     // The own conditions of the kinds, read only while the output is fitted.
     static constexpr auto in_status_mode = pulse_outputs::status_mode<N>;
     static constexpr auto switch_function_gate = in_status_mode;
     static constexpr auto function_gate = in_status_mode && (assignment != 0);
     static constexpr auto simulation_gate = function_gate && (simulation_switch == 1);
-    static constexpr auto switch_on_gate = (in_status_mode && (assignment >= 19)) && (assignment <= 83);
+    static constexpr auto switch_on_gate = in_status_mode && switch_on_range(assignment);
     static constexpr auto switch_off_gate = switch_off_range(assignment) && in_status_mode;
 };
 
@@ -74,12 +53,12 @@ struct StatusOutput {
 template <int N>
 struct RelayOutput {
     static constexpr bool relay = true;
-    static constexpr auto fitted = RelayOutputPresence<N>;
-    static constexpr frame::Operand assignment = frame::var(named<N>(u"STATERELOUTPASSIGN1", u"STATERELOUTPASSIGN2"));
+    static constexpr auto fitted = device_model::relay_output_fitted<N>;
+    static constexpr frame::Operand assignment = frame::var(twin<N>({u"STATERELOUTPASSIGN1", u"STATERELOUTPASSIGN2"}));
     static constexpr frame::Operand simulation_switch =
-        frame::var(named<N>(u"STATERELOUTPSIMMODE1", u"STATERELOUTPSIMMODE2"));
-    static constexpr frame::Operand symmetry_flag = frame::var(named<N>(u"is_Rel1Symmetry", u"is_Rel2Symmetry"));
-    static constexpr frame::Name symmetry_method = named<N>(u"IsRel1Symmetry", u"IsRel2Symmetry");
+        frame::var(twin<N>({u"STATERELOUTPSIMMODE1", u"STATERELOUTPSIMMODE2"}));
+    static constexpr frame::Operand symmetry_flag = frame::var(twin<N>({u"is_Rel1Symmetry", u"is_Rel2Symmetry"}));
+    static constexpr frame::Name symmetry_method = twin<N>({u"IsRel1Symmetry", u"IsRel2Symmetry"});
 
     static constexpr auto switch_function_gate = frame::Always{true};
     static constexpr auto function_gate = assignment != 0;
@@ -97,11 +76,10 @@ using Relay2 = RelayOutput<2>;
 // and the variable is invalid; while it holds the kind's own condition is
 // read whole and is the validity.
 
-// The switch function, and a relay's terminal numbers: while the output exists.
+// The switch function: while the output exists (a relay's terminal numbers
+// likewise, with the relay output fitted as their whole rule).
 template <class Out>
 inline constexpr auto switch_function_valid = frame::when(Out::fitted, Out::switch_function_gate, false);
-template <class Out>
-inline constexpr auto output_fitted = frame::when(Out::fitted, frame::Always{true}, false);
 // The actual state and the simulation switch: while it has a switch function.
 template <class Out>
 inline constexpr auto function_valid = frame::when(Out::fitted, Out::function_gate, false);

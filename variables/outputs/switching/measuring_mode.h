@@ -1,0 +1,46 @@
+// The measuring mode of each switching output (STATEOUTPMEASURINGMODEn,
+// STATERELOUTPMEASURINGMODEn; valid over the switch-off range, 19 to 21 or
+// 62 to 83) and its actual state (STATEOUTPNOMINALSTATEn,
+// STATERELOUTPNOMINALSTATEn; read only, valid while the output has a switch
+// function).
+#pragma once
+
+#include "frame/texts.h"
+#include "frame/variable.h"
+#include "variables/outputs/switching/output_states.h"
+
+namespace switching_outputs {
+
+namespace detail {
+
+// STANDARD always; SYMMETRY while the output's symmetry flag is 1, which the
+// symmetry method (the pre-edit action) sets from the switch values.
+template <class Out>
+const frame::Enumeration& measuring_modes() {
+    static const frame::Enumeration entries = frame::Enumeration()
+                                                  .entry(0, frame::texts::standard)
+                                                  .when(Out::symmetry_flag == 1, {{1, frame::texts::symmetry}});
+    return entries;
+}
+
+}  // namespace detail
+
+template <class Out>
+void VarAttrs_MeasuringMode(frame::Variable& v) {
+    v.classes({2});
+    v.label(frame::texts::measuring_mode);
+    v.handling(frame::LockRule);
+    v.pre_edit_actions({Out::symmetry_method});
+    v.enum_type(1, detail::measuring_modes<Out>());
+}
+
+template <class Out>
+void VarAttrs_ActualState(frame::Variable& v) {
+    v.classes({2, 9});
+    v.label(Out::relay ? u"|en|ACT.STATUS RELAY|de|ISTZUST. RELAIS|fr|ACT.STATUS RELAY|it|ACT.STATUS RELAY"
+                       : u"|en|ACTUAL STATUS|de|ISTZUST.STATUS|fr|ET. SORTIE ETAT|it|USCITA STATO V.N");
+    v.handling(frame::ReadOnly);
+    v.enum_type(1, output_states(Out::relay));
+}
+
+}  // namespace switching_outputs
