@@ -46,8 +46,10 @@ reference host kit, then:
                           method NAME "LABEL" {QUALIFIERS} valid|invalid
                           (no reference) {QUALIFIERS}
                         parts that are not set are left out; a menu reached
-                        again ends in "(above)" and is not repeated; then the
-                        "error log: TEXT" lines of the walk
+                        again ends in "(above)" and is not repeated; an item
+                        that names no registered item ends in "(not
+                        registered)"; then the "error log: TEXT" lines of the
+                        walk
 
 KIND for show and trace: var, var-validity, var-type, command, menu, method,
 method-validity, array, collection, relation. NAME must be a registered item
@@ -237,8 +239,8 @@ int items(host::Session& s, const Options& o) {
         for (LONG k : {0, 1, 2, 4, 5, 8, 9}) known |= filter == host::item_kind_name(k);
         if (!known) throw Usage{"unknown item kind " + arg(filter)};
     }
-    const LONG order[] = {kit::ItemKind::variable,  kit::ItemKind::command,          kit::ItemKind::menu,
-                          kit::ItemKind::method,    kit::ItemKind::refresh_relation, kit::ItemKind::item_array,
+    const LONG order[] = {kit::ItemKind::variable, kit::ItemKind::command,    kit::ItemKind::menu,
+                          kit::ItemKind::method,   kit::ItemKind::refresh_relation, kit::ItemKind::item_array,
                           kit::ItemKind::collection};
     std::map<LONG, long> counts;
     for (const auto& item : s.kit().registry().items()) {

@@ -26,18 +26,12 @@ namespace host {
 namespace {
 
 #ifdef _WIN32
-void* open_library(const std::string& path) {
-    return LoadLibraryA(path.c_str());
-}
+void* open_library(const std::string& path) { return LoadLibraryA(path.c_str()); }
 void* symbol(void* handle, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
 }
-void close_library(void* handle) {
-    FreeLibrary(static_cast<HMODULE>(handle));
-}
-std::string last_error() {
-    return "error " + std::to_string(GetLastError());
-}
+void close_library(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
+std::string last_error() { return "error " + std::to_string(GetLastError()); }
 constexpr const char* library_name = "QIRMVS_H7B3E0305.dll";
 #else
 // A path without a slash names a file in the working directory, as for the
@@ -46,12 +40,8 @@ void* open_library(const std::string& path) {
     const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
     return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
-void* symbol(void* handle, const char* name) {
-    return dlsym(handle, name);
-}
-void close_library(void* handle) {
-    dlclose(handle);
-}
+void* symbol(void* handle, const char* name) { return dlsym(handle, name); }
+void close_library(void* handle) { dlclose(handle); }
 std::string last_error() {
     const char* e = dlerror();
     return e ? e : "unknown error";
@@ -79,7 +69,8 @@ constexpr int own_machine = -1;  // not checked
 
 class File {
 public:
-    explicit File(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    // Without blocking on a pipe or device, which the check then refuses.
+    explicit File(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
     ~File() {
         if (fd_ >= 0) ::close(fd_);
     }

@@ -70,15 +70,15 @@ LONG item_kind(Kind kind) {
 
 const char* item_kind_name(LONG itemKind) {
     switch (itemKind) {
-        case kit::ItemKind::variable: return "var";
-        case kit::ItemKind::command: return "command";
-        case kit::ItemKind::menu: return "menu";
-        case kit::ItemKind::edit_display: return "edit-display";
-        case kit::ItemKind::method: return "method";
-        case kit::ItemKind::refresh_relation: return "relation";
-        case kit::ItemKind::item_array: return "array";
-        case kit::ItemKind::collection: return "collection";
-        default: return "?";
+    case kit::ItemKind::variable: return "var";
+    case kit::ItemKind::command: return "command";
+    case kit::ItemKind::menu: return "menu";
+    case kit::ItemKind::edit_display: return "edit-display";
+    case kit::ItemKind::method: return "method";
+    case kit::ItemKind::refresh_relation: return "relation";
+    case kit::ItemKind::item_array: return "array";
+    case kit::ItemKind::collection: return "collection";
+    default: return "?";
     }
 }
 
@@ -118,14 +118,14 @@ com::Ptr<IUnknown> Session::object_for(Kind kind, std::u16string_view name) {
     const LONG itemKind = item_kind(kind);
     if (refkit::DDItem* item = kit_->registry().find(name, itemKind)) return com::Ptr<IUnknown>(item->object());
     switch (itemKind) {
-        case kit::ItemKind::variable: return fresh<refkit::DDVariable>(*kit_, name, itemKind);
-        case kit::ItemKind::command: return fresh<refkit::DDHartCommand>(*kit_, name, itemKind);
-        case kit::ItemKind::menu: return fresh<refkit::DDMenu>(*kit_, name, itemKind);
-        case kit::ItemKind::method: return fresh<refkit::DDMethod>(*kit_, name, itemKind);
-        case kit::ItemKind::refresh_relation: return fresh<refkit::DDRefreshRelation>(*kit_, name, itemKind);
-        case kit::ItemKind::item_array: return fresh<refkit::DDItemArray>(*kit_, name, itemKind);
-        case kit::ItemKind::collection: return fresh<refkit::DDItemCollection>(*kit_, name, itemKind);
-        default: return {};
+    case kit::ItemKind::variable: return fresh<refkit::DDVariable>(*kit_, name, itemKind);
+    case kit::ItemKind::command: return fresh<refkit::DDHartCommand>(*kit_, name, itemKind);
+    case kit::ItemKind::menu: return fresh<refkit::DDMenu>(*kit_, name, itemKind);
+    case kit::ItemKind::method: return fresh<refkit::DDMethod>(*kit_, name, itemKind);
+    case kit::ItemKind::refresh_relation: return fresh<refkit::DDRefreshRelation>(*kit_, name, itemKind);
+    case kit::ItemKind::item_array: return fresh<refkit::DDItemArray>(*kit_, name, itemKind);
+    case kit::ItemKind::collection: return fresh<refkit::DDItemCollection>(*kit_, name, itemKind);
+    default: return {};
     }
 }
 
@@ -165,20 +165,20 @@ Session::Result Session::compute(Kind kind, std::u16string_view name) {
     IDDDataModel& m = *model_;
     IUnknown* o = result.object.get();
     switch (kind) {
-        case Kind::var: result.hr = call(&IDDDataModel::ComputeVarAttrs, m, *kit_, n.get(), o); break;
-        case Kind::var_type: result.hr = call(&IDDDataModel::ComputeVarType, m, *kit_, n.get(), o); break;
-        case Kind::var_validity:
-            result.hr = ask(&IDDDataModel::ComputeVarValidity, m, *kit_, n.get(), o, result.validity);
-            break;
-        case Kind::command: result.hr = call(&IDDDataModel::ComputeCmdAttrs, m, *kit_, n.get(), o); break;
-        case Kind::menu: result.hr = call(&IDDDataModel::ComputeMenuAttrs, m, *kit_, n.get(), o); break;
-        case Kind::method: result.hr = call(&IDDDataModel::ComputeMethodAttrs, m, *kit_, n.get(), o); break;
-        case Kind::method_validity:
-            result.hr = ask(&IDDDataModel::ComputeMethodValidity, m, *kit_, n.get(), o, result.validity);
-            break;
-        case Kind::array: result.hr = call(&IDDDataModel::ComputeArrayAttrs, m, *kit_, n.get(), o); break;
-        case Kind::collection: result.hr = call(&IDDDataModel::ComputeCollectionAttrs, m, *kit_, n.get(), o); break;
-        case Kind::relation: result.hr = call(&IDDDataModel::ComputeRefreshSpecifier, m, *kit_, n.get(), o); break;
+    case Kind::var: result.hr = call(&IDDDataModel::ComputeVarAttrs, m, *kit_, n.get(), o); break;
+    case Kind::var_type: result.hr = call(&IDDDataModel::ComputeVarType, m, *kit_, n.get(), o); break;
+    case Kind::var_validity:
+        result.hr = ask(&IDDDataModel::ComputeVarValidity, m, *kit_, n.get(), o, result.validity);
+        break;
+    case Kind::command: result.hr = call(&IDDDataModel::ComputeCmdAttrs, m, *kit_, n.get(), o); break;
+    case Kind::menu: result.hr = call(&IDDDataModel::ComputeMenuAttrs, m, *kit_, n.get(), o); break;
+    case Kind::method: result.hr = call(&IDDDataModel::ComputeMethodAttrs, m, *kit_, n.get(), o); break;
+    case Kind::method_validity:
+        result.hr = ask(&IDDDataModel::ComputeMethodValidity, m, *kit_, n.get(), o, result.validity);
+        break;
+    case Kind::array: result.hr = call(&IDDDataModel::ComputeArrayAttrs, m, *kit_, n.get(), o); break;
+    case Kind::collection: result.hr = call(&IDDDataModel::ComputeCollectionAttrs, m, *kit_, n.get(), o); break;
+    case Kind::relation: result.hr = call(&IDDDataModel::ComputeRefreshSpecifier, m, *kit_, n.get(), o); break;
     }
     t.stop();
     if (FAILED(result.hr)) result.error = describe_failure(result.hr);
@@ -291,15 +291,15 @@ namespace {
 
 const char* kind_noun(LONG itemKind) {
     switch (itemKind) {
-        case kit::ItemKind::variable: return "variable";
-        case kit::ItemKind::command: return "command";
-        case kit::ItemKind::menu: return "menu";
-        case kit::ItemKind::edit_display: return "edit display";
-        case kit::ItemKind::method: return "method";
-        case kit::ItemKind::refresh_relation: return "refresh relation";
-        case kit::ItemKind::item_array: return "array";
-        case kit::ItemKind::collection: return "collection";
-        default: return "item";
+    case kit::ItemKind::variable: return "variable";
+    case kit::ItemKind::command: return "command";
+    case kit::ItemKind::menu: return "menu";
+    case kit::ItemKind::edit_display: return "edit display";
+    case kit::ItemKind::method: return "method";
+    case kit::ItemKind::refresh_relation: return "refresh relation";
+    case kit::ItemKind::item_array: return "array";
+    case kit::ItemKind::collection: return "collection";
+    default: return "item";
     }
 }
 
