@@ -511,4 +511,36 @@ TEST(Ddhost, WholeTreesUnderSeveralValueSets) {
     }
 }
 
+// A walk stops at the first member of the component that fails and names it
+// with its item; what it wrote until then is whole lines. The n-th call of a
+// member fails, for every n up to the longest member of a small walk (each
+// member counts its calls afresh, so a later member fails only where it makes
+// more calls than those before it).
+TEST(Ddhost, TreeStopsAtTheFailingMemberAndNamesIt) {
+    host::Session session(host::Component::default_path());
+    ASSERT_EQ(session.init_all(), S_OK);
+    std::ostringstream clean;
+    ASSERT_FALSE(host::write_tree(session, u"flow_root_hart", u"en", clean));
+    const std::set<std::string> members = {
+        "ComputeMenuAttrs(\"flow_root_hart\")", "ComputeVarAttrs(\"polling_address\")",
+        "ComputeVarValidity(\"polling_address\")", "ComputeVarAttrs(\"request_preambles\")",
+        "ComputeVarValidity(\"request_preambles\")"};
+    std::set<std::string> met;
+    long n = 1;
+    for (;; ++n) {
+        session.kit().trace().fail_call(n, E_ACCESSDENIED);
+        std::ostringstream out;
+        const auto failure = host::write_tree(session, u"flow_root_hart", u"en", out);
+        session.kit().trace().clear_fault();
+        if (!failure) break;
+        EXPECT_TRUE(members.count(failure->what)) << n << ": " << failure->what;
+        EXPECT_EQ(failure->error.rfind("0x80070005", 0), 0u) << failure->error;
+        EXPECT_EQ(clean.str().rfind(out.str(), 0), 0u) << n << ": " << out.str();
+        met.insert(failure->what);
+        ASSERT_LT(n, 1000);
+    }
+    EXPECT_TRUE(met.count("ComputeMenuAttrs(\"flow_root_hart\")"));
+    EXPECT_TRUE(met.count("ComputeVarAttrs(\"polling_address\")"));
+}
+
 }  // namespace
