@@ -18,7 +18,6 @@
 
 #include <cstdio>
 
-#include "com/text.h"
 #include "host/text.h"
 
 namespace host {
