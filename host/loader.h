@@ -15,6 +15,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A member of a loaded component that failed; the text names the file, the
+// member and the failure.
+class ComponentError : public std::runtime_error {
+public:
+    ComponentError(const std::string& what, HRESULT hr) : std::runtime_error(what), hr_(hr) {}
+    HRESULT code() const { return hr_; }
+
+private:
+    HRESULT hr_;
+};
+
+// "0x80004005", and the source and description of the error info that the
+// failed member left, if any.
+std::string describe_failure(HRESULT hr);
+
+// A component file. Off Windows the file is checked before it is mapped: an
+// ELF shared object of this machine whose program headers and segments lie
+// inside the file, so that a truncated or corrupt file is refused with a
+// LoadError instead of faulting inside the system loader.
 class Component {
 public:
     explicit Component(const std::string& path);
@@ -31,7 +50,24 @@ public:
         return object;
     }
 
-    HRESULT get_class_object(REFCLSID clsid, REFIID riid, void** ppv) const { return get_class_object_(clsid, riid, ppv); }
+    // The same, a failure thrown as a ComponentError that names the file, the
+    // member (DllGetClassObject or IClassFactory.CreateInstance) and the class.
+    template <class I>
+    com::Ptr<I> create(REFCLSID clsid, const char* className) const {
+        com::Ptr<IClassFactory> factory;
+        HRESULT hr = get_class_object_(clsid, IID_IClassFactory, factory.put_void());
+        if (SUCCEEDED(hr) && !factory) hr = E_POINTER;
+        if (FAILED(hr)) fail("DllGetClassObject", className, hr);
+        com::Ptr<I> object;
+        hr = factory->CreateInstance(nullptr, com::iid_of<I>(), object.put_void());
+        if (SUCCEEDED(hr) && !object) hr = E_POINTER;
+        if (FAILED(hr)) fail("IClassFactory.CreateInstance", className, hr);
+        return object;
+    }
+
+    HRESULT get_class_object(REFCLSID clsid, REFIID riid, void** ppv) const {
+        return get_class_object_(clsid, riid, ppv);
+    }
     HRESULT can_unload_now() const { return can_unload_now_(); }
     HRESULT register_server() const { return register_server_(); }
     HRESULT unregister_server() const { return unregister_server_(); }
@@ -41,6 +77,8 @@ public:
     static std::string default_path();
 
 private:
+    [[noreturn]] void fail(const char* member, const char* className, HRESULT hr) const;
+
     std::string path_;
     void* handle_ = nullptr;
     HRESULT(STDAPICALLTYPE* get_class_object_)(REFCLSID, REFIID, void**) = nullptr;

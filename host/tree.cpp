@@ -1,0 +1,161 @@
+#include "host/tree.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "com/text.h"
+#include "host/text.h"
+#include "refkit/kit.h"
+
+namespace host {
+
+namespace {
+
+// The length of a language tag ("|en|") at the start of text, or 0.
+std::size_t tag_at(std::u16string_view text) {
+    if (text.size() < 4 || text[0] != u'|' || text[3] != u'|') return 0;
+    for (std::size_t i = 1; i <= 2; ++i)
+        if (text[i] < u'a' || text[i] > u'z') return 0;
+    return 4;
+}
+
+struct Item {
+    bool has_reference = false;
+    std::u16string name;
+    LONG kind = 0;
+    std::vector<LONG> qualifiers;
+};
+
+class Walk {
+public:
+    Walk(Session& session, std::u16string_view language, std::ostream& out)
+        : session_(session), language_(language), out_(out) {}
+
+    std::optional<TreeFailure> menu(std::u16string_view name, const std::string& indent, const std::string& tail) {
+        std::string line = indent + "menu " + printable(name);
+        if (!session_.kit().registry().find(name, kit::ItemKind::menu)) {
+            out_ << line << tail << " (not registered)\n";
+            return std::nullopt;
+        }
+        const std::u16string key(name);
+        if (auto it = labels_.find(key); it != labels_.end()) {
+            out_ << line << it->second << tail << " (above)\n";
+            return std::nullopt;
+        }
+        auto r = session_.compute(Kind::menu, name);
+        if (FAILED(r.hr)) return failure("ComputeMenuAttrs", name, r);
+        auto* m = refkit::impl<refkit::DDMenu>(r.object.get());
+        const std::string label = m ? text(m->label()) : std::string();
+        labels_.emplace(key, label);
+        out_ << line << label << tail << "\n";
+        if (!m) return std::nullopt;
+        // The items as computed now; the walk below computes other items.
+        std::vector<Item> items;
+        for (const auto& entry : m->items().list().entries()) {
+            auto* i = refkit::impl<refkit::DDMenuItem>(entry);
+            if (!i) continue;
+            Item item;
+            if (refkit::DDReference* ref = i->reference(); ref && !ref->name().null) {
+                item.has_reference = true;
+                item.name = ref->name().value;
+                item.kind = ref->kind();
+            }
+            item.qualifiers = i->qualifiers();
+            items.push_back(std::move(item));
+        }
+        const std::string inner = indent + "  ";
+        for (const Item& item : items)
+            if (auto f = this->item(item, inner)) return f;
+        return std::nullopt;
+    }
+
+private:
+    std::optional<TreeFailure> item(const Item& item, const std::string& indent) {
+        std::string qualifiers;
+        if (!item.qualifiers.empty()) {
+            qualifiers = " {";
+            for (std::size_t i = 0; i < item.qualifiers.size(); ++i)
+                qualifiers += (i ? " " : "") + std::to_string(item.qualifiers[i]);
+            qualifiers += "}";
+        }
+        if (!item.has_reference) {
+            out_ << indent << "(no reference)" << qualifiers << "\n";
+            return std::nullopt;
+        }
+        if (item.kind == kit::ItemKind::menu) return menu(item.name, indent, qualifiers);
+        const bool variable = item.kind == kit::ItemKind::variable, method = item.kind == kit::ItemKind::method;
+        std::string line = indent + item_kind_name(item.kind) + " " + printable(item.name);
+        if ((!variable && !method) || !session_.kit().registry().find(item.name, item.kind)) {
+            out_ << line << qualifiers << ((variable || method) ? " (not registered)" : "") << "\n";
+            return std::nullopt;
+        }
+        auto attrs = session_.compute(variable ? Kind::var : Kind::method, item.name);
+        if (FAILED(attrs.hr)) return failure(variable ? "ComputeVarAttrs" : "ComputeMethodAttrs", item.name, attrs);
+        auto validity = session_.compute(variable ? Kind::var_validity : Kind::method_validity, item.name);
+        if (FAILED(validity.hr))
+            return failure(variable ? "ComputeVarValidity" : "ComputeMethodValidity", item.name, validity);
+        std::string unit;
+        if (variable) {
+            auto* v = refkit::impl<refkit::DDVariable>(attrs.object.get());
+            if (v) {
+                line += text(v->label());
+                if (v->unit().written && !v->unit().null) unit = " unit" + text(v->unit());
+            }
+        } else if (auto* m = refkit::impl<refkit::DDMethod>(attrs.object.get())) {
+            line += text(m->label());
+        }
+        out_ << line << qualifiers << (validity.validity.value_or(false) ? " valid" : " invalid") << unit << "\n";
+        return std::nullopt;
+    }
+
+    // A blank and the quoted section of a text that is set, else nothing.
+    std::string text(const refkit::Text& t) const {
+        if (!t.written || t.null) return "";
+        return " " + quoted(section(t.value, language_));
+    }
+
+    static std::optional<TreeFailure> failure(const char* member, std::u16string_view name, const Session::Result& r) {
+        return TreeFailure{std::string(member) + "(" + quoted(name) + ")", r.error};
+    }
+
+    Session& session_;
+    std::u16string language_;
+    std::ostream& out_;
+    std::map<std::u16string, std::string> labels_;  // the menus written, with their labels
+};
+
+}  // namespace
+
+std::u16string_view section(std::u16string_view text, std::u16string_view language) {
+    std::u16string_view first;
+    bool have_first = false;
+    std::size_t pos = 0;
+    std::u16string_view tag = u"en";  // an untagged first section
+    if (std::size_t n = tag_at(text)) {
+        tag = text.substr(1, 2);
+        pos = n;
+    } else if (text.find(u'|') == std::u16string_view::npos) {
+        return text;
+    }
+    while (true) {
+        // The section runs to the next tag.
+        std::size_t end = pos;
+        while (end < text.size() && !tag_at(text.substr(end))) ++end;
+        const std::u16string_view content = text.substr(pos, end - pos);
+        if (tag == language) return content;
+        if (!have_first) first = content, have_first = true;
+        if (end >= text.size()) break;
+        tag = text.substr(end + 1, 2);
+        pos = end + 4;
+    }
+    return first;
+}
+
+std::optional<TreeFailure> write_tree(Session& session, std::u16string_view menu, std::u16string_view language,
+                                      std::ostream& out) {
+    Walk walk(session, language, out);
+    return walk.menu(menu, "", "");
+}
+
+}  // namespace host
