@@ -48,4 +48,8 @@ inline constexpr Name flow_velocity_ch2 =
 inline constexpr Name flow_velocity_avg =
     u"|en|FLOW VELOC. AVG|de|MITTL.DURCHF.GES|fr|FLOW VELOC.AVG|it|VELOC.DEFL.MEDIA";
 
+// Parts of the device that variables and menus name.
+inline constexpr Name status_input = u"|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO";
+inline constexpr Name service_analysis = u"|en|SERVICE&ANALYSIS|de|SERVICE&ANALYSE|fr|MAINTENANCE|it|SERVICE/ANALISI";
+
 }  // namespace frame::texts
