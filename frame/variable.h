@@ -213,6 +213,8 @@ public:
     NumberType unsigned_type(SHORT size);
     // Enumerated: kind 4, size, the limit by EnumLimitRule, then the entries.
     void enum_type(SHORT size, const Enumeration& entries);
+    // Enumerated with a fixed list of unconditional entries.
+    void enum_type(SHORT size, std::span<const EnumEntry> entries);
     // Index: kind 6, size 2, the indexed array looked up by name, and a new
     // list of the index of every element of that array, in element order.
     void index_type(Name array);

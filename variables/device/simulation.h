@@ -50,17 +50,16 @@ inline void VarAttrs_SUPERVISIONSIMFAILSAFEMODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|SIM.FAILSAFEMODE|de|SIM.FEHLERVERH.|fr|SIM.MODE DEFAUT|it|SIM.MODO FAILSAF");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::off_on());
+    v.enum_type(1, detail::off_on);
 }
 
 template <int N>
 void VarAttrs_SUPERVISIONSIMMEASVAR(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::simulated_quantities<N>);
     v.classes({2});
     v.label(u"|en|SIM. MEASURAND|de|SIM.MESSGRöSSE|fr|SIM.GRAND.MESURE|it|SIM. MISURA ATT.");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::simulated_quantities<N>);
 }
 
 // The simulated value of channel N, in the unit of the chosen quantity: the

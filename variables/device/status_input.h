@@ -25,15 +25,10 @@ inline constexpr auto status_input_simulated =
 
 namespace detail {
 
-inline constexpr frame::EnumEntry low_high_entries[] = {
+inline constexpr frame::EnumEntry low_high[] = {
     {0, u"|en|LOW|de|TIEF|fr|BAS|it|ATTIVO BASSO"},
     {1, u"|en|HIGH|de|HOCH|fr|HAUT|it|ATTIVO ALTO"},
 };
-
-inline const frame::Enumeration& low_high() {
-    static const frame::Enumeration entries = frame::Enumeration().entries(low_high_entries);
-    return entries;
-}
 
 inline constexpr frame::EnumEntry resets[] = {
     {0, frame::texts::off},
@@ -73,7 +68,7 @@ inline void VarAttrs_STATEINPACTIVELEVEL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ACTIVE LEVEL|de|AKTIVER PEGEL|fr|NIVEAU ACTIVATI.|it|LIVELLO ATTIVO");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::low_high());
+    v.enum_type(1, detail::low_high);
 }
 
 inline void VarAttrs_STATEINPMINPULSEWIDTH(frame::Variable& v) {
@@ -89,7 +84,7 @@ inline void VarAttrs_STATEINPNOMINALSTATE(frame::Variable& v) {
     v.classes({2, 9});
     v.label(u"|en|ACT. STATUS IN|de|ISTZ.STATUSEING.|fr|ETAT ENTREE AUX.|it|INGRES.STATO V.N");
     v.handling(frame::ReadOnly);
-    v.enum_type(1, detail::low_high());
+    v.enum_type(1, detail::low_high);
 }
 
 inline void VarAttrs_STATEINPSIM(frame::Variable& v) {
@@ -97,14 +92,14 @@ inline void VarAttrs_STATEINPSIM(frame::Variable& v) {
     v.label(u"|en|SIM. STATUS IN|de|SIMUL.STATUSEING|fr|SIM. ENTREE AUX.|it|SIM.INGRES.STATO");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, detail::off_on());
+    v.enum_type(1, detail::off_on);
 }
 
 inline void VarAttrs_STATEINPSIMVAL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|VAL.SIM.STAT.IN|de|WERT SIM.ST.EING|fr|VAL.SIM ENT.ETAT|it|SIMUL.INGR.STATO");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::low_high());
+    v.enum_type(1, detail::low_high);
 }
 
 inline void VarAttrs_STATEINPTERMINALNO(frame::Variable& v) {

@@ -13,7 +13,8 @@
 
 namespace device {
 
-// The category of the chosen system error exists while an error is chosen.
+// The category of the chosen system error exists while an error is chosen;
+// that of the chosen process error whatever is chosen.
 inline constexpr auto system_error_chosen = frame::var(u"SUPERVISIONASSIGNSYSERROR") != 0;
 
 // The flags that the pulse/frequency method leaves: which outputs work as
@@ -27,15 +28,10 @@ inline constexpr auto is_StateAssign2 = frame::var(u"is_StateAssign2") == 1;
 
 namespace detail {
 
-inline constexpr frame::EnumEntry notice_fault_entries[] = {
+inline constexpr frame::EnumEntry notice_fault[] = {
     {0, u"|en|NOTICE MESSAGE|de|HINWEISMELDUNG|fr|MESSAGE AVERTIS.|it|MESSAGGIO SEGNAL"},
     {1, u"|en|FAULT MESSAGE|de|STöRMELDUNG|fr|MESSAGE DEFAUT|it|MESSAGGIO GUASTO"},
 };
-
-inline const frame::Enumeration& notice_fault() {
-    static const frame::Enumeration entries = frame::Enumeration().entries(notice_fault_entries);
-    return entries;
-}
 
 }  // namespace detail
 
@@ -121,12 +117,14 @@ inline void VarAttrs_SUPERVISIONASSIGNSYSERROR(frame::Variable& v) {
     v.enum_type(1, entries);
 }
 
-// The category of the chosen system error.
-inline void VarAttrs_SUPERVISIONCATEGORYSYSERROR(frame::Variable& v) {
+// The category of the chosen error, the same steps for both kinds:
+// SUPERVISIONCATEGORYSYSERROR (a system error) and
+// SUPERVISIONCATEGORYPROCERROR (a process error).
+inline void VarAttrs_SUPERVISIONCATEGORY(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ERROR CATEGORY|de|FEHLER KATEGORIE|fr|CATEGOR.ERREUR|it|CATEGORIA ERRORE");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::notice_fault());
+    v.enum_type(1, detail::notice_fault);
 }
 
 // The process error being configured: only the sound-velocity ranges follow
@@ -148,19 +146,11 @@ inline void VarAttrs_SUPERVISIONASSIGNPROCERROR(frame::Variable& v) {
     v.enum_type(1, entries);
 }
 
-// The category of the chosen process error, whatever is chosen.
-inline void VarAttrs_SUPERVISIONCATEGORYPROCERROR(frame::Variable& v) {
-    v.classes({2});
-    v.label(u"|en|ERROR CATEGORY|de|FEHLER KATEGORIE|fr|CATEGOR.ERREUR|it|CATEGORIA ERRORE");
-    v.handling(frame::LockRule);
-    v.enum_type(1, detail::notice_fault());
-}
-
 inline void VarAttrs_SUPERVISIONRECEIPTFAILURE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ACKNOWL. FAULTS|de|QUITT. STöRUNGEN|fr|ACQUI. DEFAUT|it|ACQUISIZ. GUASTO");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::off_on());
+    v.enum_type(1, detail::off_on);
 }
 
 inline void VarAttrs_SUPERVISIONALARMDELAY(frame::Variable& v) {

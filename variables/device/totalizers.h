@@ -69,33 +69,30 @@ inline constexpr frame::EnumEntry failsafe_modes[] = {
 
 template <int N>
 void VarAttrs_TOTASSIGN(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::totalized_quantities);
     v.classes({2});
     v.label(u"|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::totalized_quantities);
 }
 
 // The user's own volume unit text is read anew before an edit.
 template <int N>
 void VarAttrs_TOTUNITVOL(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::volume_unit_entries);
     v.classes({2});
     v.label(u"|en|UNIT TOTALIZER|de|EINH.SUMMENZÄHL.|fr|UNITE.TOTALISAT.|it|UNITA TOTALIZZ.");
     v.handling(frame::LockRule);
     v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::volume_unit_entries);
 }
 
 template <int N>
 void VarAttrs_TOTMODE(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::totalizer_modes);
     v.classes({2});
     v.label(u"|en|TOTALIZER MODE|de|ZÄHLERMODUS|fr|MODE TOTALISAT.|it|MODAL.TOTALIZZ.");
     v.handling(frame::LockRule);
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::totalizer_modes);
 }
 
 template <int N>
@@ -103,7 +100,7 @@ void VarAttrs_TOTRST(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|RESET TOTAL.|de|RESET ZÄHLER|fr|RAZ TOTALIS.|it|RESET TOTALIZZ.");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::no_yes());
+    v.enum_type(1, detail::no_yes);
 }
 
 // Sum: written in service access only; its unit follows the totalizer's
@@ -151,7 +148,7 @@ inline void VarAttrs_TOTALLRST(frame::Variable& v) {
     v.classes({2});
     v.label(texts::reset_all_totalizers);
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::no_yes());
+    v.enum_type(1, detail::no_yes);
 }
 
 // Failsafe mode of all totalizers: OFF is offered to the administrator only;

@@ -52,14 +52,14 @@ inline void text(frame::Variable& v, frame::Name label, SHORT size) {
     describe(v, label);
     v.ascii_type(size);
 }
-inline void choice(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
+inline void choice(frame::Variable& v, frame::Name label, std::span<const frame::EnumEntry> entries) {
     describe(v, label);
     v.enum_type(1, entries);
 }
 
 // The device's I/O type codes (a code set of their own: a current output is
 // 4 here, 96 in the I/O module table).
-inline constexpr frame::EnumEntry io_type_entries[] = {
+inline constexpr frame::EnumEntry io_types[] = {
     {0, texts::unknown},
     {1, u"|en|PROFIBUS DP"},
     {2, u"|en|PROFIBUS PA"},
@@ -73,11 +73,6 @@ inline constexpr frame::EnumEntry io_type_entries[] = {
     {10, u"|en|I/O X0"},
     {11, u"|en|I/O X3"},
 };
-
-inline const frame::Enumeration& io_types() {
-    static const frame::Enumeration entries = frame::Enumeration().entries(io_type_entries);
-    return entries;
-}
 
 inline constexpr frame::EnumEntry option_module_states[] = {
     {0, u"|en|NO K-MODL HW|de|KEINE K-MODL HW|fr|NO K-MODL HW|it|NO K-MODL HW"},
@@ -135,13 +130,13 @@ inline void VarAttrs_VERSIONINFOVMEMSWREV(frame::Variable& v) {
 // Option module.
 
 inline void VarAttrs_VERSIONINFOKMODLSTATUS(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::option_module_states);
-    detail::choice(v, u"|en|STATUS K-MODL|de|STATUS K-MODL|fr|VER.OPTIO.K-MODL|it|STATO K-MODL", entries);
+    detail::choice(v, u"|en|STATUS K-MODL|de|STATUS K-MODL|fr|VER.OPTIO.K-MODL|it|STATO K-MODL",
+                   detail::option_module_states);
 }
 
 inline void VarAttrs_VERSIONINFOKMODLSWOPTION(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::system_options);
-    detail::choice(v, u"|en|SYSTEM OPTION|de|SYSTEM OPTIONEN|fr|OPTION SYSTEME|it|OPZIONI SISTEMA", entries);
+    detail::choice(v, u"|en|SYSTEM OPTION|de|SYSTEM OPTIONEN|fr|OPTION SYSTEME|it|OPZIONI SISTEMA",
+                   detail::system_options);
 }
 
 inline void VarAttrs_VERSIONINFOKMODLHWREV(frame::Variable& v) {
@@ -167,7 +162,7 @@ inline void VarAttrs_VERSIONINFOKMODLPRODID(frame::Variable& v) {
 // I/O module.
 
 inline void VarAttrs_VERSIONINFOINPOUTPTYPE(frame::Variable& v) {
-    detail::choice(v, u"|en|I/O TYPE|de|A/E TYP|fr|TYPE E/S|it|TIPO I/O", detail::io_types());
+    detail::choice(v, u"|en|I/O TYPE|de|A/E TYP|fr|TYPE E/S|it|TIPO I/O", detail::io_types);
 }
 
 inline void VarAttrs_VERSIONINFOINPOUTPHWREV(frame::Variable& v) {
@@ -193,7 +188,7 @@ inline void VarAttrs_VERSIONINFOINPOUTPPRODID(frame::Variable& v) {
 // I/O sub-modules: one builder for all four, with the same labels.
 
 inline void VarAttrs_VERSIONINFOSUBINPOUTPTYPE(frame::Variable& v) {
-    detail::choice(v, u"|en|SUB-I/O TYPE|de|SUB-A/E TYP|fr|SUB-I/O TYPE|it|SUB-I/O TYPE", detail::io_types());
+    detail::choice(v, u"|en|SUB-I/O TYPE|de|SUB-A/E TYP|fr|SUB-I/O TYPE|it|SUB-I/O TYPE", detail::io_types);
 }
 
 inline void VarAttrs_VERSIONINFOSUBINPOUTPHWREV(frame::Variable& v) {

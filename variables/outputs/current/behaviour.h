@@ -22,19 +22,6 @@ inline constexpr frame::EnumEntry plain_spans[] = {
     {4, u"|en|4-20mA"},        {6, u"|en|4-20mA NAMUR"},  {8, u"|en|4-20mA US"},
 };
 
-template <int N>
-const frame::Enumeration& span_entries() {
-    static const frame::Enumeration entries = [] {
-        frame::Enumeration e;
-        if constexpr (N == 1)
-            e.entries(loop_spans);
-        else
-            e.entries(plain_spans);
-        return e;
-    }();
-    return entries;
-}
-
 // Symmetric output is offered while the 4 mA and 20 mA values have the same
 // sign (0 counts as both). Output 1 tests its scale values at every call;
 // outputs 2 and 3 test the flag that their symmetry method leaves before an
@@ -67,11 +54,6 @@ inline constexpr frame::EnumEntry failsafe_modes[] = {
     {3, frame::texts::actual_value},
 };
 
-inline const frame::Enumeration& failsafe_entries() {
-    static const frame::Enumeration entries = frame::Enumeration().entries(failsafe_modes);
-    return entries;
-}
-
 }  // namespace detail
 
 template <int N>
@@ -79,7 +61,10 @@ void VarAttrs_CURROUTPSPAN(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|CURRENT SPAN|de|STROMBEREICH|fr|GAMME COURANT|it|CAMPO USC.CORREN");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::span_entries<N>());
+    if constexpr (N == 1)
+        v.enum_type(1, detail::loop_spans);
+    else
+        v.enum_type(1, detail::plain_spans);
 }
 
 // Outputs 2 and 3 run their symmetry method before an edit.
@@ -97,7 +82,7 @@ void VarAttrs_CURROUTPFAILSAFEMODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|FAILSAFE MODE|de|FEHLERVERHALTEN|fr|MODE DEFAUT|it|MODO SICUREZZA");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::failsafe_entries());
+    v.enum_type(1, detail::failsafe_modes);
 }
 
 }  // namespace current_outputs

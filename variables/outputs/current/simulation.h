@@ -27,16 +27,6 @@ namespace detail {
 inline constexpr frame::EnumEntry simulation_modes[] = {{0, frame::texts::off}, {1, frame::texts::on}};
 inline constexpr frame::EnumEntry adjustment_points[] = {{0, frame::texts::off}, {1, u"|en|4 mA"}, {2, u"|en|20 mA"}};
 
-inline const frame::Enumeration& simulation_entries() {
-    static const frame::Enumeration entries = frame::Enumeration().entries(simulation_modes);
-    return entries;
-}
-
-inline const frame::Enumeration& adjustment_entries() {
-    static const frame::Enumeration entries = frame::Enumeration().entries(adjustment_points);
-    return entries;
-}
-
 }  // namespace detail
 
 template <int N>
@@ -45,7 +35,7 @@ void VarAttrs_CURROUTPSIMMODE(frame::Variable& v) {
     v.label(u"|en|SIMULATION CURR.|de|SIMULATION STROM|fr|SIMUL.COURANT|it|SIMULAZ.CORRENTE");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, detail::simulation_entries());
+    v.enum_type(1, detail::simulation_modes);
 }
 
 template <int N>
@@ -75,7 +65,7 @@ void VarAttrs_CURROUTPADJSEL(frame::Variable& v) {
     v.handling(frame::LockRule);
     v.post_edit_actions({twin<N>({u"send_CURROUTPADJSEL1", u"send_CURROUTPADJSEL2", u"send_CURROUTPADJSEL3"}),
                          twin<N>({u"TrimmCurrOutp1", u"TrimmCurrOutp2", u"TrimmCurrOutp3"})});
-    v.enum_type(1, detail::adjustment_entries());
+    v.enum_type(1, detail::adjustment_points);
 }
 
 template <int N>
