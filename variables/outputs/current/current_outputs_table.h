@@ -14,7 +14,6 @@
 
 namespace current_outputs {
 
-// clang-format off
 inline constexpr std::array<frame::VariableEntry, 39> variables{{
     frame::variable<fitted<1>, VarAttrs_CURROUTPASSIGN<1>>(u"CURROUTPASSIGN1"),
     frame::variable<fitted<2>, VarAttrs_CURROUTPASSIGN<2>>(u"CURROUTPASSIGN2"),
@@ -56,6 +55,5 @@ inline constexpr std::array<frame::VariableEntry, 39> variables{{
     frame::variable<fitted<2>, VarAttrs_CURROUTPTERMINALNO<2>>(u"CURROUTPTERMINALNO2"),
     frame::variable<fitted<3>, VarAttrs_CURROUTPTERMINALNO<3>>(u"CURROUTPTERMINALNO3"),
 }};
-// clang-format on
 
 }  // namespace current_outputs
