@@ -13,10 +13,10 @@
 
 namespace device {
 
-// The option module's variables: its revision while it reports a status
-// other than 0 (no hardware), its software also in service access. Every
-// operand is read on every call, even after an earlier one has decided the
-// result.
+// The option module: its hardware revision while it reports a status other
+// than 0 (no hardware); its software revision and system options then, or in
+// service access. Every operand is read on every call, even after an earlier
+// one has decided the result.
 inline constexpr frame::Operand VERSIONINFOKMODLSTATUS = frame::var(u"VERSIONINFOKMODLSTATUS");
 inline constexpr auto option_module_present = VERSIONINFOKMODLSTATUS != 0;
 inline constexpr auto option_module_present_or_service = VERSIONINFOKMODLSTATUS != 0 || service_access;

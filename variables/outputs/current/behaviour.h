@@ -25,7 +25,7 @@ inline constexpr frame::EnumEntry plain_spans[] = {
 // Symmetric output is offered while the 4 mA and 20 mA values have the same
 // sign (0 counts as both). Output 1 tests its scale values at every call;
 // outputs 2 and 3 test the flag that their symmetry method leaves before an
-// edit.
+// edit (the flags and methods exist for those two only).
 template <int N>
 constexpr auto symmetry_offered() {
     if constexpr (N == 1) {
