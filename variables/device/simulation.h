@@ -22,7 +22,7 @@ inline constexpr frame::Operand SIMMEASVAR = frame::var(device_model::twin<N>({u
 template <int N>
 inline constexpr auto simulation_selector_valid = device_model::channel_on<N>;
 template <int N>
-inline constexpr auto simulated_value_valid = device_model::channel_on<N>&& SIMMEASVAR<N> != 0;
+inline constexpr auto simulated_value_valid = [] { return device_model::channel_on<N> && SIMMEASVAR<N> != 0; }();
 
 namespace detail {
 
