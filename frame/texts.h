@@ -23,4 +23,38 @@ inline constexpr Name actual_value = u"|en|ACTUAL VALUE|de|AKTUELLER WERT|fr|VAL
 // The entries of a switch: 0 OFF, 1 ON.
 inline constexpr EnumEntry off_on[] = {{0, off}, {1, on}};
 
+// Answers and choices.
+inline constexpr Name no = u"|en|NO|de|NEIN|fr|NON|it|NO";
+inline constexpr Name yes = u"|en|YES|de|JA|fr|OUI|it|SI";
+inline constexpr Name cancel = u"|en|CANCEL|de|ABBRECHEN|fr|ANNULATION|it|ANNULLA";
+
+// The measured quantities that outputs, totalizers, the display and the
+// simulation offer, per channel and from both channels.
+inline constexpr Name volume_flow_ch1 =
+    u"|en|VOLUME FLOW  CH1|de|VOLUMENFLUSS  K1|fr|DEBIT VOLUME CH1|it|PORTATAVOLUM.CH1";
+inline constexpr Name volume_flow_ch2 =
+    u"|en|VOLUME FLOW  CH2|de|VOLUMENFLUSS  K2|fr|DEBIT VOLUME CH2|it|PORTATAVOLUM.CH2";
+inline constexpr Name volume_flow_avg =
+    u"|en|VOLUME FLOW  AVG|de|MITTL. VOL.FLUSS|fr|VOLUME FLOW AVG|it|PORT.VOLUM.MEDIA";
+inline constexpr Name volume_flow_sum =
+    u"|en|VOLUME FLOW SUM|de|VOLUMENFL. SUMME|fr|VOLUME FLOW SUM|it|SOMMA PORT.VOLUM";
+inline constexpr Name volume_flow_diff =
+    u"|en|VOLUME FLOW DIFF|de|VOLUMENFL. DIFF.|fr|VOLUME FLOW DIFF|it|DIFF. PORT.VOLUM";
+inline constexpr Name sound_velocity_ch1 =
+    u"|en|SOUND VELOC. CH1|de|SCHALLGESCHW. K1|fr|VITESSE SON  CH1|it|VELOC.SUONO  CH1";
+inline constexpr Name sound_velocity_ch2 =
+    u"|en|SOUND VELOC. CH2|de|SCHALLGESCHW. K2|fr|VITESSE SON  CH2|it|VELOC.SUONO  CH2";
+inline constexpr Name sound_velocity_avg =
+    u"|en|SOUND VELOC. AVG|de|MITTLERE SCHALLG|fr|VIT.MOYEN. SON|it|VELOC.SUONOMEDIA";
+inline constexpr Name flow_velocity_ch1 =
+    u"|en|FLOW VELOC.  CH1|de|DURCHF.GESCHW.K1|fr|FLOW VELOC. CH1|it|VELOC.DEFLUS.CH1";
+inline constexpr Name flow_velocity_ch2 =
+    u"|en|FLOW VELOC.  CH2|de|DURCHF.GESCHW.K2|fr|FLOW VELOC. CH2|it|VELOC.DEFLUS.CH2";
+inline constexpr Name flow_velocity_avg =
+    u"|en|FLOW VELOC. AVG|de|MITTL.DURCHF.GES|fr|FLOW VELOC.AVG|it|VELOC.DEFL.MEDIA";
+
+// Parts of the device that variables and menus name.
+inline constexpr Name status_input = u"|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO";
+inline constexpr Name service_analysis = u"|en|SERVICE&ANALYSIS|de|SERVICE&ANALYSE|fr|MAINTENANCE|it|SERVICE/ANALISI";
+
 }  // namespace frame::texts

@@ -238,7 +238,10 @@ com::Bstr Variable::table_entry_text(Name table, LONG value) const {
 void add_enum_entry(Variable& v, const EnumEntry& e) {
     auto entry = create<IDDEnumValue>(kit::CLSID_DDEnumValue);
     com::check(entry->SetValue(e.value));
-    if (e.copy_from.empty()) {
+    if (e.customer) {
+        const std::u16string text = v.customer_unit_text();
+        com::check(entry->SetDescription(com::Bstr(text).get()));
+    } else if (e.copy_from.empty()) {
         com::check(entry->SetDescription(com::Bstr(e.text).get()));
     } else {
         const com::Bstr text = v.table_entry_text(e.copy_from, e.value);
@@ -256,6 +259,10 @@ void Variable::enum_type(SHORT s, const Enumeration& entries) {
         if (!block.condition.empty() && !block.condition.front().eval(host_)) continue;
         for (const auto& e : block.entries) add_enum_entry(*this, e.view());
     }
+}
+
+void Variable::enum_type(SHORT s, std::span<const EnumEntry> entries) {
+    enum_type(s, Enumeration().entries(entries));
 }
 
 void Variable::index_type(Name array) {

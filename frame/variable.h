@@ -85,12 +85,14 @@ extern const Handling CustomerLockRule;  // write while HMISTATELOCKING = 1
 // is usual) and walked at every call.
 // One entry: its value and text (help "" unless given), or, with copy_from
 // set, the text of the same value in that table variable, looked up at the
-// time of the call. Entries are constants: `{3, u"|en|ON"}`.
+// time of the call, or, with customer set, the user's own volume unit text,
+// read when the entry is written. Entries are constants: `{3, u"|en|ON"}`.
 struct EnumEntry {
     LONG value;
     Name text;
     Name help = u"";
     Name copy_from = u"";
+    bool customer = false;
 };
 
 class Enumeration {
@@ -119,8 +121,10 @@ private:
     struct Kept {
         LONG value;
         std::u16string text, help, copy_from;
-        Kept(const Entry& e) : value(e.value), text(e.text), help(e.help), copy_from(e.copy_from) {}
-        Entry view() const { return {value, text, help, copy_from}; }
+        bool customer;
+        Kept(const Entry& e)
+            : value(e.value), text(e.text), help(e.help), copy_from(e.copy_from), customer(e.customer) {}
+        Entry view() const { return {value, text, help, copy_from, customer}; }
     };
     struct Block {
         std::vector<AnyCondition> condition;  // empty: unconditional entries
@@ -141,7 +145,8 @@ class NumberType;
 class Variable;
 
 // Writes one enumeration entry to the variable's type: a new DDEnumValue with
-// value, text (or the copied table text) and help, handed over with
+// value, text (or the copied table text, or the user's own volume unit text)
+// and help, handed over with
 // SetEnumValue. The one routine every enumeration entry goes through.
 void add_enum_entry(Variable& v, const EnumEntry& e);
 
@@ -208,6 +213,8 @@ public:
     NumberType unsigned_type(SHORT size);
     // Enumerated: kind 4, size, the limit by EnumLimitRule, then the entries.
     void enum_type(SHORT size, const Enumeration& entries);
+    // Enumerated with a fixed list of unconditional entries.
+    void enum_type(SHORT size, std::span<const EnumEntry> entries);
     // Index: kind 6, size 2, the indexed array looked up by name, and a new
     // list of the index of every element of that array, in element order.
     void index_type(Name array);

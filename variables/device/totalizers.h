@@ -1,43 +1,165 @@
-// The three totalizers (n = 1, 2, 3), the inventory counters and the settings
+// The three totalizers (N = 1, 2, 3), the inventory counters and the settings
 // of all totalizers.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
+#include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/device_model.h"
+#include "variables/device/common_entries.h"
+#include "variables/device/conditions.h"
+#include "variables/device/texts.h"
+#include "variables/device/volume_unit_texts.h"
 
 namespace device {
 
+// Totalizer N's assignment and volume unit.
 template <int N>
-void VarAttrs_TOTASSIGN(frame::Variable& v);
+inline constexpr frame::Operand TOTASSIGN = frame::var(device_model::twin<N>({u"TOTASSIGN1", u"TOTASSIGN2",
+                                                                              u"TOTASSIGN3"}));
 template <int N>
-void VarValidity_TOTASSIGN(frame::Variable& v);
-template <int N>
-void VarAttrs_TOTUNITVOL(frame::Variable& v);
-template <int N>
-void VarValidity_TOTUNITVOL(frame::Variable& v);
-template <int N>
-void VarAttrs_TOTMODE(frame::Variable& v);
-template <int N>
-void VarValidity_TOTMODE(frame::Variable& v);
-template <int N>
-void VarAttrs_TOTRST(frame::Variable& v);
-template <int N>
-void VarValidity_TOTRST(frame::Variable& v);
-template <int N>
-void VarAttrs_TOTSUM(frame::Variable& v);
-template <int N>
-void VarValidity_TOTSUM(frame::Variable& v);
-template <int N>
-void VarAttrs_TOTOVERFLOW(frame::Variable& v);
-template <int N>
-void VarValidity_TOTOVERFLOW(frame::Variable& v);
+inline constexpr frame::Operand TOTUNITVOL = frame::var(device_model::twin<N>({u"TOTUNITVOL1", u"TOTUNITVOL2",
+                                                                               u"TOTUNITVOL3"}));
 
-void VarAttrs_TOTSUMINVENT(frame::Variable& v);
-void VarValidity_TOTSUMINVENT(frame::Variable& v);
-void VarAttrs_TOTOVERFLOWINVENT(frame::Variable& v);
-void VarValidity_TOTOVERFLOWINVENT(frame::Variable& v);
-void VarAttrs_TOTALLRST(frame::Variable& v);
-void VarValidity_TOTALLRST(frame::Variable& v);
-void VarAttrs_TOTALLFAILSAFEMODE(frame::Variable& v);
-void VarValidity_TOTALLFAILSAFEMODE(frame::Variable& v);
+// A totalizer's own variables (all but its assignment) exist while it is
+// assigned.
+template <int N>
+inline constexpr auto totalizer_assigned = TOTASSIGN<N> != 0;
+
+namespace detail {
+
+// The volume-flow quantities a totalizer can sum; the same six entries
+// whatever the channels' modes.
+inline constexpr frame::EnumEntry totalized_quantities[] = {
+    {0, frame::texts::off},
+    {10, frame::texts::volume_flow_ch1},
+    {11, frame::texts::volume_flow_ch2},
+    {12, frame::texts::volume_flow_avg},
+    {13, frame::texts::volume_flow_sum},
+    {14, frame::texts::volume_flow_diff},
+};
+
+// The volume unit selector's entries: the volume symbols of codes 0 to 20,
+// entry 10 written "oz f" (with a blank, unlike the unit texts), and the
+// user's own volume unit text as entry 21, read when that entry is written.
+inline constexpr auto volume_unit_entries = [] {
+    std::array<frame::EnumEntry, VolumeUnitTexts.size()> list{};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const frame::UnitText& u = VolumeUnitTexts[i];
+        list[i] = {.value = u.code, .text = u.code == 10 ? frame::Name(u"|en|oz f") : u.text, .customer = u.customer};
+    }
+    return list;
+}();
+
+inline constexpr frame::EnumEntry totalizer_modes[] = {
+    {0, u"|en|BALANCE|de|BILANZ|fr|SORTIE CORRIGEE|it|COMPEN.FLUS.IND."},
+    {1, u"|en|FORWARD|de|VORWÄRTS|fr|POSITIF|it|NORMALEFRECCIA"},
+    {2, u"|en|REVERSE|de|RÜCKWÄRTS|fr|NEGATIF|it|INVERSAINDIETRO"},
+};
+
+inline constexpr frame::EnumEntry failsafe_modes[] = {
+    {0, u"|en|STOP|de|ANHALTEN|fr|STOP|it|STOP"},
+    {1, frame::texts::actual_value},
+    {2, frame::texts::hold_value},
+};
+
+}  // namespace detail
+
+template <int N>
+void VarAttrs_TOTASSIGN(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE");
+    v.handling(frame::LockRule);
+    v.post_edit_actions({u"give_update_notice"});
+    v.enum_type(1, detail::totalized_quantities);
+}
+
+// The user's own volume unit text is read anew before an edit.
+template <int N>
+void VarAttrs_TOTUNITVOL(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|UNIT TOTALIZER|de|EINH.SUMMENZÄHL.|fr|UNITE.TOTALISAT.|it|UNITA TOTALIZZ.");
+    v.handling(frame::LockRule);
+    v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
+    v.post_edit_actions({u"give_update_notice"});
+    v.enum_type(1, detail::volume_unit_entries);
+}
+
+template <int N>
+void VarAttrs_TOTMODE(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|TOTALIZER MODE|de|ZÄHLERMODUS|fr|MODE TOTALISAT.|it|MODAL.TOTALIZZ.");
+    v.handling(frame::LockRule);
+    v.enum_type(1, detail::totalizer_modes);
+}
+
+template <int N>
+void VarAttrs_TOTRST(frame::Variable& v) {
+    v.classes({2});
+    v.label(u"|en|RESET TOTAL.|de|RESET ZÄHLER|fr|RAZ TOTALIS.|it|RESET TOTALIZZ.");
+    v.handling(frame::LockRule);
+    v.enum_type(1, detail::no_yes);
+}
+
+// Sum: written in service access only; its unit follows the totalizer's
+// volume unit.
+template <int N>
+void VarAttrs_TOTSUM(frame::Variable& v) {
+    v.classes({2, 9});
+    v.label(
+        device_model::twin<N>({u"|en|SUM 1|de|SUMME 1|fr|SUM 1|it|SOMMA 1", u"|en|SUM 2|de|SUMME 2|fr|SUM 2|it|SOMMA 2",
+                               u"|en|SUM 3|de|SUMME 3|fr|SUM 3|it|SOMMA 3"}));
+    v.handling(frame::ServiceLockRule);
+    v.unit(TOTUNITVOL<N>, VolumeUnitTexts);
+    v.float_type().format(u"7.4f").min(-frame::no_limit).max(frame::no_limit);
+}
+
+// Overflow: counts of 1e7 volume units.
+template <int N>
+void VarAttrs_TOTOVERFLOW(frame::Variable& v) {
+    v.classes({2, 9});
+    v.label(u"|en|OVERFLOW|de|ÜBERLAUF|fr|SUR DEBIT|it|SUPERAMENTO PORT");
+    v.handling(frame::ServiceLockRule);
+    v.unit(TOTUNITVOL<N>, TotalizerOverflowUnitTexts);
+    v.float_type().format(u"7.0f").min(-frame::no_limit).max(frame::no_limit);
+}
+
+// The inventory counters: shown in service access only (not to the
+// administrator), never written.
+inline void VarAttrs_TOTSUMINVENT(frame::Variable& v) {
+    v.classes({2, 9});
+    v.label(u"|en|SUM INVENTORY|de|SUMME INVENTAR|fr|TOTAL GENERAL|it|SOMMA INVENTARIO");
+    v.handling(frame::ReadOnly);
+    v.unit(u"|en|m³");
+    v.float_type().format(u"7.4f").min(-frame::no_limit).max(frame::no_limit);
+}
+
+inline void VarAttrs_TOTOVERFLOWINVENT(frame::Variable& v) {
+    v.classes({2, 9});
+    v.label(u"|en|OVERFL. INVENT.|de|ÜBERLAUF INVENT.|fr|DEPASS.TOT.GEN.|it|INVENT. SUPERAM.");
+    v.handling(frame::ReadOnly);
+    v.unit(u"|en|E7 m³");
+    v.float_type().format(u"7.0f").min(-frame::no_limit).max(frame::no_limit);
+}
+
+inline void VarAttrs_TOTALLRST(frame::Variable& v) {
+    v.classes({2});
+    v.label(texts::reset_all_totalizers);
+    v.handling(frame::LockRule);
+    v.enum_type(1, detail::no_yes);
+}
+
+// Failsafe mode of all totalizers: OFF is offered to the administrator only;
+// the limit stays 3.
+inline void VarAttrs_TOTALLFAILSAFEMODE(frame::Variable& v) {
+    static const frame::Enumeration entries =
+        frame::Enumeration().entries(detail::failsafe_modes).when(administrator_access, {{3, frame::texts::off}});
+    v.classes({2});
+    v.label(u"|en|FAILSAFE ALL TOT|de|FEHLERVERHALTEN|fr|MODE DEFAUT TOT.|it|FL.SF.TUTTI TOT.");
+    v.handling(frame::LockRule);
+    v.enum_type(1, entries);
+}
 
 }  // namespace device

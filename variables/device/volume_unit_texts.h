@@ -69,5 +69,4 @@ inline constexpr std::array<frame::UnitText, 22> TotalizerOverflowUnitTexts{{
     {21, u"", true},
 }};
 
-
 }  // namespace device
