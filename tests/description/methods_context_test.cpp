@@ -95,8 +95,9 @@ TEST_F(Context, AssignmentsStoreTheirSubtypes) {
 }
 
 TEST_F(Context, SendsPromptsAndAbortsAnswerFromTheScript) {
-    script().send_result = 3;
-    script().status = {1, 2, 3, 4};
+    script().reply.result = 3;
+    script().reply.response_code = 1;
+    script().reply.device_status = 2;
     script().entered = com::Variant::r8(12.5);
     script().aborted_from = 2;
     script().abort_methods = {u"return_to_normal"};
@@ -104,11 +105,11 @@ TEST_F(Context, SendsPromptsAndAbortsAnswerFromTheScript) {
     LONG result = 0;
     EXPECT_EQ(c->SendCommand(38, &result), S_OK);
     EXPECT_EQ(result, 3);
-    // Send fills the status array up to its size.
+    // Send writes the response code and the device status.
     auto status = refkit::make<refkit::DDLocalCharArray>(kit());
     ASSERT_EQ(status->SetSize(3), S_OK);
     EXPECT_EQ(c->Send(38, status.get(), &result), S_OK);
-    EXPECT_EQ(refkit::impl<refkit::DDLocalCharArray>(status)->bytes(), (std::vector<BYTE>{1, 2, 3}));
+    EXPECT_EQ(refkit::impl<refkit::DDLocalCharArray>(status)->bytes(), (std::vector<BYTE>{1, 2, 0}));
     EXPECT_EQ(c->Send(38, nullptr, &result), E_POINTER);
     // The operator's entry goes to the variable named.
     const com::Variant zero = com::Variant::i2(0);
@@ -118,7 +119,7 @@ TEST_F(Context, SendsPromptsAndAbortsAnswerFromTheScript) {
     EXPECT_EQ(value(u"CURROUTPADJVAL2").get().dblVal, 12.5);
     com::Bstr text;
     EXPECT_EQ(c->DictionaryString(com::Bstr(u"|en|a|de|b").get(), text.put()), S_OK);
-    EXPECT_EQ(text.str(), u"|en|a|de|b");
+    EXPECT_EQ(text.str(), u"a");
     // Aborted from the second check on, counted over every context.
     VARIANT_BOOL aborted = VARIANT_TRUE;
     EXPECT_EQ(c->IsAborted(&aborted), S_OK);
