@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "com/text.h"
+#include "host/run.h"
 #include "host/session.h"
 #include "host/show.h"
 
@@ -31,6 +32,7 @@ reference host kit, then:
                         computation sent to the error log
   trace KIND NAME       compute one item and print the call trace of that one
                         member, nothing else
+  run NAME              run one method (below)
 
 KIND for show and trace: var, var-validity, var-type, command, menu, method,
 method-validity, array, collection, relation.
@@ -58,6 +60,7 @@ struct Options {
     std::vector<std::pair<std::string, com::Variant>> values;
     bool count = false;
     std::vector<std::string> words;
+    host::RunOptions run;
 };
 
 Options parse(int argc, char** argv) {
@@ -65,7 +68,7 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
-            std::cout << usage;
+            std::cout << usage << host::run_usage;
             std::exit(0);
         } else if (a == "--component") {
             if (++i >= argc) throw Usage{"--component needs a path"};
@@ -80,6 +83,8 @@ Options parse(int argc, char** argv) {
             o.values.emplace_back(s.substr(0, eq), std::move(*value));
         } else if (a == "--count") {
             o.count = true;
+        } else if (host::parse_run_option(argc, argv, i, o.run)) {
+            // a run option, taken
         } else if (a.size() > 1 && a[0] == '-') {
             throw Usage{"unknown option '" + a + "'"};
         } else {
@@ -226,7 +231,8 @@ int main(int argc, char** argv) {
     try {
         Options o = parse(argc, argv);
         const std::string& command = o.words[0];
-        if (command != "info" && command != "items" && command != "show" && command != "trace")
+        if (command != "info" && command != "items" && command != "show" && command != "trace" &&
+            command != "run")
             throw Usage{"unknown command '" + command + "' (try --help)"};
         host::Session session(o.component.empty() ? host::Component::default_path() : o.component);
         if (const HRESULT hr = session.init_all(); FAILED(hr)) {
@@ -236,8 +242,12 @@ int main(int argc, char** argv) {
         for (auto& [name, value] : o.values) session.kit().values().set(com::utf16(name), value);
         if (command == "info") return info(session);
         if (command == "items") return items(session, o);
+        if (command == "run") return host::run_method(session, o.words, std::move(o.run), std::cout, std::cerr);
         return compute(session, o, command == "trace");
     } catch (const Usage& u) {
+        std::cerr << "ddhost: " << u.message << "\n";
+        return 2;
+    } catch (const host::RunUsage& u) {
         std::cerr << "ddhost: " << u.message << "\n";
         return 2;
     } catch (const host::LoadError& e) {

@@ -140,12 +140,13 @@ std::u16string language_section(std::u16string_view text, std::u16string_view la
     return std::u16string(text);
 }
 
-DDBuiltins::DDBuiltins(Kit& kit, IDDItem* obj, BSTR name, bool offerAux, std::string indent)
+DDBuiltins::DDBuiltins(Kit& kit, IDDItem* obj, BSTR name, bool offerAux, bool abortMethod)
     : Impl(kit, "DDBuiltins", "IDDBuiltins"),
       obj_(obj),
       name_(com::str(name)),
       aux_(offerAux),
-      indent_(std::move(indent)),
+      indent_(abortMethod ? "    " : "  "),
+      told_aborted_(abortMethod),
       abort_list_(make<DDReferenceList>(kit)) {}
 
 void DDBuiltins::say(const std::string& line) {
@@ -533,7 +534,7 @@ HRESULT MethodContexts::create(IDDItem* obj, BSTR name, IDDBuiltins** context) {
     // A context made once the run is aborted is an abort method's.
     const std::string what = aborted_ ? "  abort method " : "run ";
     say(what + com::utf8(com::str(name)));
-    auto made = make<DDBuiltins>(kit_, obj, name, script_.offer_aux, aborted_ ? "    " : "  ");
+    auto made = make<DDBuiltins>(kit_, obj, name, script_.offer_aux, aborted_);
     for (const auto& method : script_.abort_methods) {
         auto reference = make<DDReference>(kit_);
         reference->init(method, kit::ItemKind::method);

@@ -135,7 +135,9 @@ struct LocalSeen {
 
 class DDBuiltins final : public Impl<DDBuiltins, IDDBuiltins, IDDBuiltinsAux> {
 public:
-    DDBuiltins(Kit& kit, IDDItem* obj, BSTR name, bool offerAux, std::string indent);
+    // An abort method's context (made once the run is aborted) shows its
+    // dialogue one step further in.
+    DDBuiltins(Kit& kit, IDDItem* obj, BSTR name, bool offerAux, bool abortMethod);
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
 
