@@ -9,6 +9,7 @@
 
 #include "com/text.h"
 #include "host/loader.h"
+#include "host/run.h"
 #include "host/session.h"
 #include "host/show.h"
 #include "host/text.h"
@@ -50,6 +51,7 @@ reference host kit, then:
                         that names no registered item ends in "(not
                         registered)"; then the "error log: TEXT" lines of the
                         walk
+  run NAME              run one method (below)
 
 KIND for show and trace: var, var-validity, var-type, command, menu, method,
 method-validity, array, collection, relation. NAME must be a registered item
@@ -69,7 +71,8 @@ Options (before or after the command):
                         are refused
   --lang LANG           tree: labels and units in language LANG (en, de, fr,
                         it, kt; default en); a text without that language
-                        shows its first one
+                        shows its first one. run: the prompts in LANG
+                        (English where a text has no such section)
   --unchecked           show, trace and --set take names that are not
                         registered (show and trace then work on a new object
                         of the host, as for an item the host does not know)
@@ -103,6 +106,7 @@ struct Options {
     bool unchecked = false;
     std::optional<std::string> language;
     std::vector<std::string> words;
+    host::RunOptions run;
 };
 
 Options parse(int argc, char** argv) {
@@ -110,7 +114,7 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
-            std::cout << usage;
+            std::cout << usage << host::run_usage;
             std::exit(0);
         } else if (a == "--component") {
             if (++i >= argc) throw Usage{"--component needs a path"};
@@ -136,6 +140,8 @@ Options parse(int argc, char** argv) {
             o.count = true;
         } else if (a == "--unchecked") {
             o.unchecked = true;
+        } else if (host::parse_run_option(argc, argv, i, o.run)) {
+            // a run option, taken
         } else if (a.size() > 1 && a[0] == '-') {
             throw Usage{"unknown option " + arg(a)};
         } else {
@@ -154,11 +160,14 @@ Options parse(int argc, char** argv) {
         if (!host::parse_kind(o.words[1])) throw Usage{"unknown kind " + arg(o.words[1])};
     } else if (command == "tree") {
         if (args > 1) throw Usage{"tree takes at most one MENU, not " + arg(o.words[2])};
+    } else if (command == "run") {
+        if (args != 1) throw Usage{"run takes NAME"};
     } else {
         throw Usage{"unknown command " + arg(command) + " (try --help)"};
     }
     if (o.count && command != "items") throw Usage{"--count goes with items only"};
-    if (o.language && command != "tree") throw Usage{"--lang goes with tree only"};
+    if (o.language && command != "tree" && command != "run") throw Usage{"--lang goes with tree and run only"};
+    if (o.language) o.run.language = com::utf16(*o.language);
     return o;
 }
 
@@ -239,8 +248,8 @@ int items(host::Session& s, const Options& o) {
         for (LONG k : {0, 1, 2, 4, 5, 8, 9}) known |= filter == host::item_kind_name(k);
         if (!known) throw Usage{"unknown item kind " + arg(filter)};
     }
-    const LONG order[] = {kit::ItemKind::variable, kit::ItemKind::command,    kit::ItemKind::menu,
-                          kit::ItemKind::method,   kit::ItemKind::refresh_relation, kit::ItemKind::item_array,
+    const LONG order[] = {kit::ItemKind::variable,  kit::ItemKind::command,          kit::ItemKind::menu,
+                          kit::ItemKind::method,    kit::ItemKind::refresh_relation, kit::ItemKind::item_array,
                           kit::ItemKind::collection};
     std::map<LONG, long> counts;
     for (const auto& item : s.kit().registry().items()) {
@@ -335,8 +344,12 @@ int main(int argc, char** argv) {
         if (command == "info") return info(session);
         if (command == "items") return items(session, o);
         if (command == "tree") return tree(session, o);
+        if (command == "run") return host::run_method(session, o.words, std::move(o.run), std::cout, std::cerr);
         return compute(session, o, command == "trace");
     } catch (const Usage& u) {
+        std::cerr << "ddhost: " << u.message << "\n";
+        return 2;
+    } catch (const host::RunUsage& u) {
         std::cerr << "ddhost: " << u.message << "\n";
         return 2;
     } catch (const host::LoadError& e) {

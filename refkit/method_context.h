@@ -14,46 +14,114 @@
 //   value outside the getter's range with DISP_E_OVERFLOW. Assignments store
 //   I2 (AssignInteger; AssignBoolean, which takes only 0 and 1), I4
 //   (AssignLong) or R4 (AssignFloat); AssignVariable copies the source's value.
-// - sends: SendCommand and Send answer the scripted result; Send writes the
-//   scripted status bytes into its status array.
-// - the operator: Acknowledge is only recorded; GetDeviceVariableValue
-//   assigns the scripted entry to its variable. DictionaryString answers its
-//   text unchanged.
-// - aborts: IsAborted answers from the script; AddAbortMethod appends a
-//   method reference (kind 4) to the context's abort list, which
-//   AbortMethods hands out as a DDReferenceList.
+// - the device: a value store of its own, by variable name, seeded from the
+//   kit's values (and the script's device values) when the first context
+//   after a reset is made, or on seed_device(). Behind the parameter tables
+//   (the arrays selected by varIdx11, varIdx21, varIdx12, varIdx13 and
+//   varIdx14): a read command (174, 176, 178, 180) copies the device's value
+//   of the variable at the index variable's value into the kit's values, a
+//   write command (175, 177, 179, 181) copies the kit's value to the device;
+//   an index that selects nothing answers response code 2 and copies
+//   nothing. Command 38 clears the configuration-changed bit (0x40) of the
+//   device's device_status. Every reply sets the kit's response_code and
+//   device_status and a last communication status (__QIR__LASTCOMMUNICATIONSTATUS)
+//   of 0; a reply with a non-zero response code carries nothing out. No reply
+//   copies nothing and sets the last communication status to 1. Each send
+//   takes the next reply scripted for its command, or the default reply.
+//   Send writes the response code and the device status into bytes 0 and 1
+//   of its status array (the rest 0); without a reply it leaves the array.
+// - the operator: each Acknowledge and GetDeviceVariableValue takes the next
+//   scripted answer (ok, a value, or abort); with none left, Acknowledge is
+//   answered ok and GetDeviceVariableValue with the scripted entry (none
+//   leaves the variable as it is). DictionaryString answers the section of
+//   its multi-language text in the script's language, English when the text
+//   has no such section.
+// - aborts: the run counts as aborted from the k-th IsAborted call on, after
+//   the n-th interaction (a send, a prompt or a response display), after a
+//   send whose reply says so, or from an operator's abort; every later
+//   IsAborted answers true. AddAbortMethod appends a method reference
+//   (kind 4) to the context's abort list, which AbortMethods hands out as a
+//   DDReferenceList.
 // - SaveValues (answers 0), SetActionFloatValue (answers its value) and the
 //   four handling settings are recorded only; SetLocalVariables keeps the
 //   collection and what its entries referred to at the call, and refuses
 //   entries that are not keyed references.
+// Besides the trace, the contexts keep a dialogue: readable lines of what an
+// operator would follow (each run and abort method, prompts with their
+// answers, sends with their replies, assignments, aborts); the values of the
+// variables named in hide_values_of() print as ****.
 #pragma once
 
+#include <deque>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "refkit/items.h"
+#include "refkit/values.h"
 
 namespace refkit {
 
+// One reply of the device to a send, or none.
+struct Reply {
+    // Whether the device answers; without a reply nothing is copied.
+    bool answered = true;
+    // What SendCommand and Send return; by default 0, or 1 without a reply.
+    std::optional<LONG> result;
+    // The reply's response code; a non-zero one carries nothing out.
+    BYTE response_code = 0;
+    // The reply's device status byte; by default the device's device_status.
+    std::optional<BYTE> device_status;
+    // The run counts as aborted after this send.
+    bool abort = false;
+};
+
+// One answer of the operator to a prompt.
+struct Answer {
+    enum class Kind { ok, value, abort };
+    Kind kind = Kind::ok;
+    // The value entered (Kind::value); an acknowledgement takes it as ok.
+    com::Variant value;
+
+    static Answer ok() { return {}; }
+    static Answer abort() { return {Kind::abort, {}}; }
+    static Answer entry(com::Variant v) { return {Kind::value, std::move(v)}; }
+};
+
 // What the contexts of a Kit answer. Tests set it before a run.
 struct MethodContextScript {
-    // The result of every SendCommand and Send.
-    LONG send_result = 0;
-    // The status bytes that Send writes into its array from byte 0; the rest
-    // of the array is set to 0, bytes beyond its size are dropped.
-    std::vector<BYTE> status;
+    // The reply to every send without a scripted one of its own.
+    Reply reply;
+    // Replies by command number, taken in order, one per send.
+    std::map<SHORT, std::deque<Reply>> replies;
+    // The operator's answers, taken in order, one per prompt.
+    std::deque<Answer> answers;
     // The operator's entry that GetDeviceVariableValue assigns to its
-    // variable; none leaves the variable as it is.
+    // variable when no answer is left; none leaves the variable as it is.
     std::optional<com::Variant> entered;
     // IsAborted answers true from its k-th call on (1 = every call), counted
     // over all contexts since the script was reset; 0 never.
     long aborted_from = 0;
+    // The run counts as aborted after the n-th interaction (send, prompt or
+    // response display), counted over all contexts; 0 never.
+    long abort_after = 0;
     // The method names that each new context's abort list starts with.
     std::vector<std::u16string> abort_methods;
     // Whether a context offers IDDBuiltinsAux.
     bool offer_aux = true;
+    // The section of a multi-language text that DictionaryString answers.
+    std::u16string language = u"en";
+    // Device values that differ from the kit's values when the device is seeded.
+    std::map<std::u16string, com::Variant> device;
 };
+
+// The section of a multi-language text in one language ("en", "de", "fr",
+// "it", "kt"): the leading untagged text or the "|en|" section is English.
+// Without a section in that language, the English one; without that, the
+// text whole.
+std::u16string language_section(std::u16string_view text, std::u16string_view language);
 
 // One entry of a collection handed to SetLocalVariables, as it was at the
 // call: its key, its variant type (VT_BYREF | the local's type), the address
@@ -67,7 +135,9 @@ struct LocalSeen {
 
 class DDBuiltins final : public Impl<DDBuiltins, IDDBuiltins, IDDBuiltinsAux> {
 public:
-    DDBuiltins(Kit& kit, IDDItem* obj, BSTR name, bool offerAux);
+    // An abort method's context (made once the run is aborted) shows its
+    // dialogue one step further in.
+    DDBuiltins(Kit& kit, IDDItem* obj, BSTR name, bool offerAux, bool abortMethod);
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
 
@@ -111,17 +181,25 @@ private:
     HRESULT read_value(const char* member, BSTR name, T* out);
     // Stores an assigned value under a registered variable's name.
     HRESULT store(BSTR name, const com::Variant& value, VARIANT_BOOL& ok);
+    // One send to the device; the status bytes of its reply, if it answered.
+    LONG send(SHORT command, std::optional<std::vector<BYTE>>& status);
+    // The operator's answer to one prompt, shown in the dialogue.
+    Answer ask(BSTR prompt, const std::optional<com::Variant>& fallback);
+    // A line of the dialogue, indented for this context.
+    void say(const std::string& line);
 
     com::Ptr<IDDItem> obj_;
     std::u16string name_;
     bool aux_;
+    std::string indent_;
+    bool told_aborted_ = false;
     com::Ptr<DDReferenceList> abort_list_;
     std::vector<std::vector<LocalSeen>> locals_seen_;
     std::vector<com::Ptr<IAutomationCollection>> collections_;
 };
 
-// The contexts of one Kit: the factory, the script, and every context made
-// since the last reset.
+// The contexts of one Kit: the factory, the script, the device, the
+// dialogue, and every context made since the last reset.
 class MethodContexts {
 public:
     explicit MethodContexts(Kit& kit) : kit_(kit) {}
@@ -130,18 +208,43 @@ public:
     const std::vector<com::Ptr<DDBuiltins>>& created() const { return created_; }
     // IsAborted calls since the last reset.
     long checks() const { return checks_; }
-    // Forgets the contexts and the count and puts the script back to its defaults.
+    // Sends, prompts and response displays since the last reset.
+    long interactions() const { return interactions_; }
+    // Whether the run counts as aborted.
+    bool aborted() const { return aborted_; }
+    // Forgets the contexts, the counts, the device and the dialogue and puts
+    // the script back to its defaults.
     void reset();
+
+    // The device's values; seed_device() makes them the kit's values with
+    // the script's device values over them.
+    Values& device() { return device_; }
+    void seed_device();
+
+    // The dialogue so far, and the variables whose values it hides.
+    const std::vector<std::string>& dialogue() const { return dialogue_; }
+    void hide_values_of(std::set<std::u16string> names) { hidden_ = std::move(names); }
+    // A value as the dialogue shows it ("****" for a hidden variable).
+    std::string shown(std::u16string_view variable, const VARIANT& value);
 
     HRESULT create(IDDItem* obj, BSTR name, IDDBuiltins** context);
     // Counts one IsAborted call and gives its answer.
     bool next_check();
+    // Counts one interaction; abort says the run is aborted by it.
+    void interacted(bool abort);
+    void say(std::string line) { dialogue_.push_back(std::move(line)); }
 
 private:
     Kit& kit_;
     MethodContextScript script_;
     std::vector<com::Ptr<DDBuiltins>> created_;
     long checks_ = 0;
+    long interactions_ = 0;
+    bool aborted_ = false;
+    bool seeded_ = false;
+    Values device_;
+    std::vector<std::string> dialogue_;
+    std::set<std::u16string> hidden_;
 };
 
 }  // namespace refkit

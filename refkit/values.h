@@ -20,6 +20,8 @@ public:
     bool has(std::u16string_view name) const { return values_.count(std::u16string(name)) != 0; }
     void erase(std::u16string_view name) { values_.erase(std::u16string(name)); }
     void clear() { values_.clear(); }
+    // Every value held, by name.
+    const std::unordered_map<std::u16string, com::Variant>& all() const { return values_; }
 
 private:
     std::unordered_map<std::u16string, com::Variant> values_;

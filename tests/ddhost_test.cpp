@@ -244,7 +244,7 @@ TEST(Ddhost, EachRefusalIsOneLineThatSaysWhy) {
         {{"tree", "NoSuchMenu"}, 2, "no menu is named 'NoSuchMenu'"},
         {{"tree", "root_menu", "hot_key"}, 2, "tree takes at most one MENU"},
         {{"tree", "--lang", "english"}, 2, "malformed --lang 'english'"},
-        {{"show", "var", "tag", "--lang", "de"}, 2, "--lang goes with tree only"},
+        {{"show", "var", "tag", "--lang", "de"}, 2, "--lang goes with tree and run only"},
         {{"tree", "--count"}, 2, "--count goes with items only"},
         {{"--component", stub, "info"}, 1, stub + ": DllGetClassObject for DDDataModel failed: 0x80040111"},
     };

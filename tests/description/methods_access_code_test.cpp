@@ -155,4 +155,79 @@ TEST_F(AccessCode, AnAbortAfterTheWriteKeepsTheEntry) {
     EXPECT_EQ(value(u"HMIACCESSCODE_LOCAL").get().dblVal, 1234.0);
 }
 
+// What the device answers decides the final state: its read-back replaces
+// the state granted here (even with the administrator state, which only the
+// device gives), a reply without the read or no reply at all keeps it.
+TEST_F(AccessCode, TheDevicesReadBackReplacesTheGrantedState) {
+    ServiceCode code("4711");
+    struct Case {
+        const char* what;
+        double entered;
+        std::optional<refkit::Reply> write, read;
+        int device_state;
+        long state;               // HMISTATELOCKING after the run
+        bool code_written;        // the device holds the entered code
+        bool communication_lost;  // __QIR__LASTCOMMUNICATIONSTATUS is not 0
+    };
+    refkit::Reply silent;
+    silent.answered = false;
+    refkit::Reply refused;
+    refused.response_code = 16;
+    const Case cases[] = {
+        {"service code, device agrees", 4711, {}, {}, 2, 2, true, false},
+        {"service code, device says locked", 4711, {}, {}, 0, 0, true, false},
+        {"other code, device says administrator", 1234, {}, {}, 3, 3, true, false},
+        {"service code, no reply to the read", 4711, {}, silent, 0, 2, true, true},
+        {"other code, no reply to the read", 1234, {}, silent, 3, 0, true, true},
+        {"service code, no reply to the write", 4711, silent, {}, 1, 1, false, false},
+        {"service code, write refused", 4711, refused, {}, 1, 1, false, false},
+        {"service code, read refused", 4711, {}, refused, 0, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        kit().method_contexts().reset();
+        enter_codes(c.entered, 0);
+        set(u"HMIACCESSCODE", com::Variant::i4(5));
+        script().device[u"HMISTATELOCKING"] = com::Variant::i2(static_cast<SHORT>(c.device_state));
+        if (c.write) script().replies[175].push_back(*c.write);
+        if (c.read) script().replies[174].push_back(*c.read);
+        const Lines trace = traced(u"set_locking_state_offline");
+        EXPECT_EQ(trace.back(), on(1, "SaveValues() -> 0")) << c.what;
+        const VARIANT& v = value(u"HMISTATELOCKING").get();
+        const long state = v.vt == VT_I2 ? v.iVal : v.vt == VT_I4 ? v.lVal : -99;
+        EXPECT_EQ(state, c.state) << c.what;
+        EXPECT_EQ(device_value(u"HMIACCESSCODE").get().lVal, c.code_written ? static_cast<LONG>(c.entered) : 5)
+            << c.what;
+        EXPECT_EQ(value(u"__QIR__LASTCOMMUNICATIONSTATUS").get().iVal != 0, c.communication_lost) << c.what;
+        EXPECT_EQ(value(u"HMIACCESSCODE_LOCAL").get().lVal, 0) << c.what;
+    }
+}
+
+// The service access code is passed to no kit call and shows in no
+// dialogue line, whatever the device answers; an entered code shows only
+// where the dialogue is asked to hide nothing.
+TEST_F(AccessCode, TheServiceCodeShowsNowhere) {
+    ServiceCode code("4711");
+    kit().method_contexts().hide_values_of({u"HMIACCESSCODE_LOCAL", u"HMIACCESSCODE", u"HMIPRIVATECODE"});
+    for (double entered : {1234.0, 4711.0}) {
+        for (bool answers : {true, false}) {
+            kit().method_contexts().reset();
+            enter_codes(entered, 1234);
+            script().reply.answered = answers;
+            const Lines trace = traced(u"set_locking_state_offline");
+            if (entered != 4711.0) {
+                for (const auto& line : trace) EXPECT_EQ(line.find("4711"), std::string::npos) << line;
+            }
+            const auto& dialogue = kit().method_contexts().dialogue();
+            ASSERT_FALSE(dialogue.empty());
+            for (const auto& line : dialogue) {
+                EXPECT_EQ(line.find("4711"), std::string::npos) << line;
+                EXPECT_EQ(line.find("1234"), std::string::npos) << line;
+            }
+            for (const auto& text : kit().error_log().texts())
+                EXPECT_EQ(com::utf8(text).find("4711"), std::string::npos);
+        }
+    }
+    kit().method_contexts().hide_values_of({});
+}
+
 }  // namespace

@@ -95,8 +95,9 @@ TEST_F(Context, AssignmentsStoreTheirSubtypes) {
 }
 
 TEST_F(Context, SendsPromptsAndAbortsAnswerFromTheScript) {
-    script().send_result = 3;
-    script().status = {1, 2, 3, 4};
+    script().reply.result = 3;
+    script().reply.response_code = 1;
+    script().reply.device_status = 2;
     script().entered = com::Variant::r8(12.5);
     script().aborted_from = 2;
     script().abort_methods = {u"return_to_normal"};
@@ -104,11 +105,11 @@ TEST_F(Context, SendsPromptsAndAbortsAnswerFromTheScript) {
     LONG result = 0;
     EXPECT_EQ(c->SendCommand(38, &result), S_OK);
     EXPECT_EQ(result, 3);
-    // Send fills the status array up to its size.
+    // Send writes the response code and the device status.
     auto status = refkit::make<refkit::DDLocalCharArray>(kit());
     ASSERT_EQ(status->SetSize(3), S_OK);
     EXPECT_EQ(c->Send(38, status.get(), &result), S_OK);
-    EXPECT_EQ(refkit::impl<refkit::DDLocalCharArray>(status)->bytes(), (std::vector<BYTE>{1, 2, 3}));
+    EXPECT_EQ(refkit::impl<refkit::DDLocalCharArray>(status)->bytes(), (std::vector<BYTE>{1, 2, 0}));
     EXPECT_EQ(c->Send(38, nullptr, &result), E_POINTER);
     // The operator's entry goes to the variable named.
     const com::Variant zero = com::Variant::i2(0);
@@ -118,7 +119,7 @@ TEST_F(Context, SendsPromptsAndAbortsAnswerFromTheScript) {
     EXPECT_EQ(value(u"CURROUTPADJVAL2").get().dblVal, 12.5);
     com::Bstr text;
     EXPECT_EQ(c->DictionaryString(com::Bstr(u"|en|a|de|b").get(), text.put()), S_OK);
-    EXPECT_EQ(text.str(), u"|en|a|de|b");
+    EXPECT_EQ(text.str(), u"a");
     // Aborted from the second check on, counted over every context.
     VARIANT_BOOL aborted = VARIANT_TRUE;
     EXPECT_EQ(c->IsAborted(&aborted), S_OK);
@@ -138,6 +139,30 @@ TEST_F(Context, SendsPromptsAndAbortsAnswerFromTheScript) {
     }
     EXPECT_EQ(names,
               (std::vector<std::pair<std::u16string, LONG>>{{u"return_to_normal", 4}, {u"give_update_notice", 4}}));
+}
+
+TEST(LanguageSection, PicksOneSectionOfAMultiLanguageText) {
+    struct Case {
+        const char16_t *text, *language, *section;
+    };
+    const Case cases[] = {
+        {u"Enter|fr|Saisir|de|Eingeben", u"en", u"Enter"},
+        {u"Enter|fr|Saisir|de|Eingeben", u"de", u"Eingeben"},
+        {u"Enter|fr|Saisir|de|Eingeben", u"fr", u"Saisir"},
+        {u"Enter|fr|Saisir|de|Eingeben", u"it", u"Enter"},
+        {u"|en|TIME CONSTANT|de|ZEITKONSTANTE", u"en", u"TIME CONSTANT"},
+        {u"|en|TIME CONSTANT|de|ZEITKONSTANTE", u"it", u"TIME CONSTANT"},
+        {u"|en|s", u"de", u"s"},
+        {u"INVALID VALUE SELECTION", u"de", u"INVALID VALUE SELECTION"},
+        {u"a|b|c", u"en", u"a|b|c"},
+        {u"|de|nur deutsch", u"en", u"|de|nur deutsch"},
+        {u"|de|nur deutsch", u"de", u"nur deutsch"},
+        {u"", u"en", u""},
+        {u"x|de|", u"de", u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refkit::language_section(c.text, c.language), c.section)
+            << com::utf8(c.text) << " / " << com::utf8(c.language);
 }
 
 TEST_F(Context, LocalsMustBeKeyedReferences) {

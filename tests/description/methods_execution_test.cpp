@@ -182,11 +182,10 @@ TEST_F(Execution, EveryBodyOpensOnceAndChecksAfterEachSendPromptAndDisplay) {
     int checks = 0;
     for (const V& world : worlds) {
         for (int status : {0, 9}) {
-            script().status = {static_cast<BYTE>(status)};
             for (const auto& [name, v] : world) kit().values().set(name, v);
             for (std::u16string_view method : frame::catalogue::methods) {
                 kit().method_contexts().reset();
-                script().status = {static_cast<BYTE>(status)};
+                script().reply.response_code = static_cast<BYTE>(status);
                 const Lines trace = traced(method);
                 const std::string m = com::utf8(method);
                 ASSERT_EQ(contexts().size(), 1u) << m;

@@ -22,32 +22,58 @@ Lines reset_start() {
 }
 
 TEST_F(Notices, ResetShowsANonZeroResponseByte) {
-    script().status = {0, 0x40, 0};
+    script().reply.device_status = 0x40;
     EXPECT_EQ(traced(u"__QIR__ResetCCFMethod"),
               reset_start() + Lines{"DDLocalCharArray#1: IDDLocalCharArray.Element(0) -> 0"});
 
-    script().status = {16, 0x40};
+    script().reply.response_code = 16;
     const Lines expected = reset_start() + Lines{"DDLocalCharArray#1: IDDLocalCharArray.Element(0) -> 16",
                                                  "DDLocalCharArray#1: IDDLocalCharArray.Element(0) -> 16",
                                                  on(1, "DisplayResponseStatus(38, 16)"), check(false)};
     EXPECT_EQ(traced(u"__QIR__ResetCCFMethod"), expected);
 
     // The byte is read unsigned.
-    script().status = {0xFF};
+    script().reply.response_code = 0xFF;
     const Lines trace = traced(u"__QIR__ResetCCFMethod");
     EXPECT_EQ(trace[trace.size() - 2], on(1, "DisplayResponseStatus(38, 255)"));
 
     // Aborted after the send: no response is shown.
-    script().status = {16};
+    script().reply.response_code = 16;
     script().aborted_from = 1;
     const Lines aborted = traced(u"__QIR__ResetCCFMethod");
     EXPECT_EQ(aborted.back(), "DDReferenceList#1: IDDReferenceList.Count -> 0");
     EXPECT_EQ(std::count(aborted.begin(), aborted.end(), on(1, "DisplayResponseStatus(38, 16)")), 0);
 }
 
+// Command 38 clears the device's configuration-changed bit and nothing
+// else; the reply brings the device's status to the host. Without a reply
+// nothing changes but the last communication status.
+TEST_F(Notices, ResetClearsTheConfigurationChangedBit) {
+    for (const char16_t* method : {u"reset_config_change_flag", u"__QIR__ResetCCFMethod"}) {
+        for (bool answers : {true, false}) {
+            kit().method_contexts().reset();
+            set(u"device_status", 0x40 | 0x10);
+            set(u"__QIR__LASTCOMMUNICATIONSTATUS", 0);
+            script().reply.answered = answers;
+            traced(method);
+            const std::string what = com::utf8(method) + (answers ? "" : ", no reply");
+            EXPECT_EQ(device_value(u"device_status").get().iVal, answers ? 0x10 : 0x50) << what;
+            EXPECT_EQ(value(u"device_status").get().iVal, answers ? 0x10 : 0x50) << what;
+            EXPECT_EQ(value(u"__QIR__LASTCOMMUNICATIONSTATUS").get().iVal != 0, !answers) << what;
+        }
+    }
+    // The reply's status bytes reach the status array whole.
+    kit().method_contexts().reset();
+    set(u"device_status", 0x40);
+    script().reply.response_code = 7;
+    const Lines trace = traced(u"__QIR__ResetCCFMethod");
+    EXPECT_EQ(trace[trace.size() - 2], on(1, "DisplayResponseStatus(38, 7)"));
+    EXPECT_EQ(device_value(u"device_status").get().iVal, 0x40) << "a refused command changes nothing";
+}
+
 TEST_F(Notices, ResetConfigChangeFlagSendsOnly) {
-    script().status = {16};
-    script().send_result = 7;
+    script().reply.response_code = 16;
+    script().reply.result = 7;
     const Lines expected = opening("reset_config_change_flag") + Lines{on(1, "SendCommand(38) -> 7"), check(false)};
     EXPECT_EQ(traced(u"reset_config_change_flag"), expected);
 }

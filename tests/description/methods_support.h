@@ -30,6 +30,8 @@ protected:
     const std::vector<com::Ptr<refkit::DDBuiltins>>& contexts() { return kit().method_contexts().created(); }
     // The value that the kit's store holds for a variable.
     const com::Variant& value(std::u16string_view name) { return kit().values().get(name); }
+    // The value that the simulated device holds for a variable.
+    const com::Variant& device_value(std::u16string_view name) { return kit().method_contexts().device().get(name); }
 
     // The registry item of a method.
     IDDItem* item(std::u16string_view method) {
@@ -45,10 +47,12 @@ protected:
         return *object;
     }
 
-    // ExecuteMethodBody for the method, with its registry item as Obj; with
-    // failAt > 0 the kit call of that number fails with failure.
+    // ExecuteMethodBody for the method, with its registry item as Obj, the
+    // device holding the host's values (and the script's device values);
+    // with failAt > 0 the kit call of that number fails with failure.
     Ran run(std::u16string_view method, bool inAbort = false, long failAt = 0, HRESULT failure = E_FAIL) {
         Ran ran;
+        kit().method_contexts().seed_device();
         refkit::Trace& t = kit().trace();
         IDDItem* obj = item(method);
         t.clear();
@@ -99,28 +103,34 @@ inline Lines arrays(std::initializer_list<std::pair<int, int>> made) {
     return l;
 }
 
-// The prompt step up to the prompt itself: DictionaryString, the text into
-// disp_string1 (array n), the locals (collection Object#m), the text read
-// back (a 60-character array keeps the first 60 characters).
+// What a prompt shows: the English section of its text, as the kit's
+// DictionaryString picks it by default.
+inline std::string shown(std::u16string_view text) {
+    return refkit::quote(refkit::language_section(text, u"en").substr(0, 60));
+}
+
+// The prompt step up to the prompt itself: DictionaryString (answering the
+// English section), that text into disp_string1 (array n), the locals
+// (collection Object#m), the text read back.
 inline Lines prompt_text(int context, int array, int collection, std::u16string_view text) {
-    const std::string full = refkit::quote(text);
+    const std::string section = refkit::quote(refkit::language_section(text, u"en"));
     const std::string a = "DDLocalCharArray#" + std::to_string(array);
-    return {on(context, "DictionaryString(" + full + ") -> " + full), a + ": IDDLocalCharArray.SetText(" + full + ")",
+    return {on(context, "DictionaryString(" + refkit::quote(text) + ") -> " + section),
+            a + ": IDDLocalCharArray.SetText(" + section + ")",
             on(context, "SetLocalVariables(Object#" + std::to_string(collection) + ")"),
-            a + ": IDDLocalCharArray.Text -> " + refkit::quote(text.substr(0, 60))};
+            a + ": IDDLocalCharArray.Text -> " + shown(text)};
 }
 
 // The prompt step with Acknowledge (before its abort check).
 inline Lines acknowledge(int context, int array, int collection, std::u16string_view text) {
     return prompt_text(context, array, collection, text) +
-           Lines{on(context, "Acknowledge(" + refkit::quote(text.substr(0, 60)) + ", I2:0) -> 0")};
+           Lines{on(context, "Acknowledge(" + shown(text) + ", I2:0) -> 0")};
 }
 
 // The prompt step with GetDeviceVariableValue for variable.
 inline Lines enter(int context, int array, int collection, std::u16string_view text, const std::string& variable) {
     return prompt_text(context, array, collection, text) +
-           Lines{on(context, "GetDeviceVariableValue(" + refkit::quote(text.substr(0, 60)) + ", I2:0, \"" + variable +
-                                 "\") -> 0")};
+           Lines{on(context, "GetDeviceVariableValue(" + shown(text) + ", I2:0, \"" + variable + "\") -> 0")};
 }
 
 // The abort check, answered.

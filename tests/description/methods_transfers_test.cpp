@@ -67,6 +67,56 @@ TEST_F(Transfers, AnAbortAfterTheSendRunsTheContextsAbortMethods) {
     }
 }
 
+// Through the parameter tables: a read brings the device's value of the
+// parameter into the host, a write takes the host's value to the device;
+// the index variable's other parameters stay where they are.
+TEST_F(Transfers, EachMovesItsParameterBetweenHostAndDevice) {
+    const std::pair<const char16_t*, const char16_t*> parameters[] = {
+        {u"send_HMIACCESSCODE", u"HMIACCESSCODE"},
+        {u"rd_HMIACCESSCODE", u"HMIACCESSCODE"},
+        {u"rd_HMISTATELOCKING", u"HMISTATELOCKING"},
+        {u"rd_SYSUNITARBITRARYVOL", u"SYSUNITARBITRARYVOL"},
+        {u"send_CURROUTPADJSEL1", u"CURROUTPADJSEL1"},
+        {u"send_CURROUTPADJSEL2", u"CURROUTPADJSEL2"},
+        {u"send_CURROUTPADJSEL3", u"CURROUTPADJSEL3"},
+        {u"send_PROCPARAPIPESTANDARD1", u"PROCPARAPIPESTANDARD1"},
+        {u"rd_PROCPARALINERMATERIAL1", u"PROCPARALINERMATERIAL1"},
+        {u"send_PROCPARAPIPESTANDARD2", u"PROCPARAPIPESTANDARD2"},
+        {u"rd_PROCPARALINERMATERIAL2", u"PROCPARALINERMATERIAL2"},
+    };
+    ASSERT_EQ(std::size(parameters), std::size(transfers));
+    for (std::size_t i = 0; i < std::size(transfers); ++i) {
+        const Transfer& t = transfers[i];
+        const std::u16string parameter = parameters[i].second;
+        ASSERT_EQ(t.method, std::u16string_view(parameters[i].first));
+        const bool reads = t.command % 2 == 0;
+        kit().method_contexts().reset();
+        set(parameter, 11);
+        set(u"HMIPRIVATECODE", 5);
+        script().device[parameter] = com::Variant::i2(22);
+        traced(t.method);
+        EXPECT_EQ(value(parameter).get().iVal, reads ? 22 : 11) << com::utf8(t.method);
+        EXPECT_EQ(device_value(parameter).get().iVal, reads ? 22 : 11) << com::utf8(t.method);
+        EXPECT_EQ(value(u"HMIPRIVATECODE").get().iVal, 5) << com::utf8(t.method);
+        EXPECT_EQ(value(u"response_code").get().iVal, 0) << com::utf8(t.method);
+        EXPECT_EQ(value(u"__QIR__LASTCOMMUNICATIONSTATUS").get().iVal, 0) << com::utf8(t.method);
+    }
+    // An index that selects no parameter: the device answers "Invalid
+    // selection" and nothing moves.
+    kit().method_contexts().reset();
+    auto context = [&] {
+        com::Ptr<IDDBuiltins> c;
+        com::Bstr name(u"rd_HMIACCESSCODE");
+        EXPECT_EQ(kit().component_model().CreateMethodContext(item(u"rd_HMIACCESSCODE"), name.get(), c.put()), S_OK);
+        return c;
+    }();
+    set(u"varIdx11", 619);
+    LONG result = -1;
+    ASSERT_EQ(context->SendCommand(174, &result), S_OK);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(value(u"response_code").get().iVal, 2);
+}
+
 TEST_F(Transfers, ThePipeStandardIsWrittenThenTheLinerReadBack) {
     // The host runs the pipe standard's post-edit actions in their order.
     auto& standard = computed<refkit::DDVariable>(host::Kind::var, u"PROCPARAPIPESTANDARD1");

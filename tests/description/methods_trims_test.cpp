@@ -179,6 +179,52 @@ TEST_F(Trims, AbortAfterTheReadEndsBeforeAnyPrompt) {
     EXPECT_EQ(trace.back(), "DDReferenceList#1: IDDReferenceList.Count -> 0");
 }
 
+// Every prompt reaches the operator whole, in the kit's language (English
+// where a text has no section in it).
+TEST_F(Trims, EachPromptShowsWholeInTheChosenLanguage) {
+    struct Case {
+        const char16_t* language;
+        std::vector<std::string> prompts;
+    };
+    const Case cases[] = {
+        {u"en",
+         {"NOTE-Loop may be returned to automatic control", "WARN-Loop should be removed from automatic control",
+          "Connect reference meter", "Enter meter value"}},
+        {u"fr",
+         {"NOTA- La boucle peut être remise en mode automatique", "ATTENTION- Sortir la boucle du mode automatique",
+          "Relier indicateur de réf", "Saisir la valeur de l'indicateur"}},
+        {u"de",
+         {"HINWEIS- Autom. Steuerg ev. wieder einschalten", "WARNUNG-Automat. Steuerg. sollte abgeschaltet werd",
+          "Referenzanzeige anschl.", "Wert Anzeige eing"}},
+        {u"kt",
+         {".b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai",
+          ".b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai", "kizyunnno sokuteikini setuzokusimasu",
+          "me-ta-no suutiwo nyuuryokusitekudasai"}},
+        {u"it",
+         {"NOTE-Loop may be returned to automatic control", "WARN-Loop should be removed from automatic control",
+          "Connect reference meter", "Enter meter value"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> prompts;
+        for (int sel : {0, 1}) {
+            kit().method_contexts().reset();
+            script().language = c.language;
+            set(u"CURROUTPADJSEL1", sel);
+            for (const auto& line : traced(u"TrimmCurrOutp1")) {
+                for (const char* member : {"Acknowledge(", "GetDeviceVariableValue("}) {
+                    const std::string start = on(1, member);
+                    if (line.rfind(start, 0) != 0) continue;
+                    const std::size_t end = line.find("\", I2:0");
+                    prompts.push_back(refkit::quote(com::utf16(line.substr(start.size() + 1, end - start.size() - 1))));
+                }
+            }
+        }
+        std::vector<std::string> expected;
+        for (const auto& p : c.prompts) expected.push_back(refkit::quote(com::utf16(p)));
+        EXPECT_EQ(prompts, expected) << com::utf8(c.language);
+    }
+}
+
 TEST_F(Trims, ReturnToNormalShowsTheNote) {
     const Lines expected =
         arrays({{1, 60}}) + opening("return_to_normal") + acknowledge(1, 1, 1, note) + Lines{check(false)};

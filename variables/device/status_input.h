@@ -104,7 +104,7 @@ inline void VarAttrs_STATEINPSIMVAL(frame::Variable& v) {
 
 inline void VarAttrs_STATEINPTERMINALNO(frame::Variable& v) {
     v.classes({2});
-    v.label(frame::texts::terminal_no);
+    v.label(frame::texts::terminal_number);
     v.handling(frame::ReadOnly);
     v.enum_type(1, current_outputs::terminal_entries());
 }

@@ -85,7 +85,7 @@ void VarAttrs_CURROUTPASSIGN(frame::Variable& v) {
 template <int N>
 void VarAttrs_CURROUTPTERMINALNO(frame::Variable& v) {
     v.classes({2});
-    v.label(frame::texts::terminal_no);
+    v.label(frame::texts::terminal_number);
     v.handling(frame::ReadOnly);
     v.enum_type(1, terminal_entries());
 }
