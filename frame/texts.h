@@ -57,4 +57,7 @@ inline constexpr Name flow_velocity_avg =
 inline constexpr Name status_input = u"|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO";
 inline constexpr Name service_analysis = u"|en|SERVICE&ANALYSIS|de|SERVICE&ANALYSE|fr|MAINTENANCE|it|SERVICE/ANALISI";
 
+// The entries of a question: 0 NO, 1 YES.
+inline constexpr EnumEntry no_yes[] = {{0, no}, {1, yes}};
+
 }  // namespace frame::texts

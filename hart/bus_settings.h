@@ -18,10 +18,8 @@ inline const frame::Handling tag_name_handling = frame::Handling::write_while(
     frame::var(u"COMMHARTWRITEPROTECT") == 0 && device_model::access_state > device_model::Access::locked);
 
 // The entries of both switches.
-inline constexpr frame::EnumEntry off_on[] = {{0, frame::texts::off}, {1, frame::texts::on}};
-
 inline const frame::Enumeration& off_on_entries() {
-    static const frame::Enumeration entries = frame::Enumeration().entries(off_on);
+    static const frame::Enumeration entries = frame::Enumeration().entries(frame::texts::off_on);
     return entries;
 }
 

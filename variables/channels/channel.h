@@ -106,10 +106,5 @@ inline constexpr frame::Name pipe_sound_velocity =
     u"|en|SOUND VEL.PIPE|de|SCHALLG. ROHR|fr|VIT. SON COND.|it|VEL.SUONO TUBO";
 }  // namespace words
 
-// The entries of the store questions.
-inline constexpr frame::EnumEntry no_yes[] = {
-    {0, u"|en|NO|de|NEIN|fr|NON|it|NO"},
-    {1, u"|en|YES|de|JA|fr|OUI|it|SI"},
-};
 
 }  // namespace channels

@@ -64,7 +64,7 @@ inline void VarAttrs_PROCPARADISPSOUNDVELOCITYLIQUID(frame::Variable& v) {
 }
 
 inline void VarAttrs_PROCPARASTORESOUNDVELOCITYLIQUID(frame::Variable& v) {
-    choice_with_notice(v, words::store, fixed_entries<no_yes>());
+    choice_with_notice(v, words::store, fixed_entries<frame::texts::no_yes>());
 }
 
 inline void VarAttrs_PROCPARAACTUALSOUNDVELOCITYLIQUID(frame::Variable& v) {

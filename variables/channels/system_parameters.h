@@ -16,8 +16,6 @@ inline constexpr frame::EnumEntry installation_directions[] = {
     {1, u"|en|INVERS REVERSE|de|INVERS RÜCKW.|fr|INVERSENEGATIF|it|INVERSOINDIETRO"},
 };
 
-inline constexpr frame::EnumEntry off_on[] = {{0, frame::texts::off}, {1, frame::texts::on}};
-
 }  // namespace detail
 
 inline void VarAttrs_SYSPARAFLOWDAMPING(frame::Variable& v) {
@@ -33,7 +31,7 @@ inline void VarAttrs_SYSPARAINSTALLEDDIRECTION(frame::Variable& v) {
 
 inline void VarAttrs_SYSPARAPOSITIVEZERORETURN(frame::Variable& v) {
     choice(v, u"|en|POS. ZERO RETURN|de|MESSWERTUNTERDR.|fr|BLOCAGE MESURE|it|SISTEMA InATTESA",
-           fixed_entries<detail::off_on>());
+           fixed_entries<frame::texts::off_on>());
 }
 
 }  // namespace channels

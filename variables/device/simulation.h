@@ -7,7 +7,7 @@
 #include "frame/variable.h"
 #include "hart/device_model.h"
 #include "variables/channels/unit_texts.h"
-#include "variables/device/common_entries.h"
+#include "frame/texts.h"
 
 namespace device {
 
@@ -50,7 +50,7 @@ inline void VarAttrs_SUPERVISIONSIMFAILSAFEMODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|SIM.FAILSAFEMODE|de|SIM.FEHLERVERH.|fr|SIM.MODE DEFAUT|it|SIM.MODO FAILSAF");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::off_on);
+    v.enum_type(1, frame::texts::off_on);
 }
 
 template <int N>

@@ -5,7 +5,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
-#include "variables/device/common_entries.h"
+#include "frame/texts.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
 #include "variables/outputs/current/terminal_texts.h"
@@ -92,7 +92,7 @@ inline void VarAttrs_STATEINPSIM(frame::Variable& v) {
     v.label(u"|en|SIM. STATUS IN|de|SIMUL.STATUSEING|fr|SIM. ENTREE AUX.|it|SIM.INGRES.STATO");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, detail::off_on);
+    v.enum_type(1, frame::texts::off_on);
 }
 
 inline void VarAttrs_STATEINPSIMVAL(frame::Variable& v) {

@@ -7,7 +7,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
-#include "variables/device/common_entries.h"
+#include "frame/texts.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
 
@@ -150,7 +150,7 @@ inline void VarAttrs_SUPERVISIONRECEIPTFAILURE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ACKNOWL. FAULTS|de|QUITT. STöRUNGEN|fr|ACQUI. DEFAUT|it|ACQUISIZ. GUASTO");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::off_on);
+    v.enum_type(1, frame::texts::off_on);
 }
 
 inline void VarAttrs_SUPERVISIONALARMDELAY(frame::Variable& v) {

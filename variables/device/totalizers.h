@@ -8,7 +8,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
-#include "variables/device/common_entries.h"
+#include "frame/texts.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
 #include "variables/device/volume_unit_texts.h"
@@ -100,7 +100,7 @@ void VarAttrs_TOTRST(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|RESET TOTAL.|de|RESET ZÄHLER|fr|RAZ TOTALIS.|it|RESET TOTALIZZ.");
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::no_yes);
+    v.enum_type(1, frame::texts::no_yes);
 }
 
 // Sum: written in service access only; its unit follows the totalizer's
@@ -148,7 +148,7 @@ inline void VarAttrs_TOTALLRST(frame::Variable& v) {
     v.classes({2});
     v.label(texts::reset_all_totalizers);
     v.handling(frame::LockRule);
-    v.enum_type(1, detail::no_yes);
+    v.enum_type(1, frame::texts::no_yes);
 }
 
 // Failsafe mode of all totalizers: OFF is offered to the administrator only;
