@@ -39,7 +39,7 @@ inline constexpr frame::EnumEntry low_flow_assignments[] = {
 };
 
 inline constexpr frame::EnumEntry zero_point_adjustments[] = {
-    {ZeroPointAdjustment::cancel, u"|en|CANCEL|de|ABBRECHEN|fr|ANNULATION|it|ANNULLA"},
+    {ZeroPointAdjustment::cancel, frame::texts::cancel},
     {ZeroPointAdjustment::start, u"|en|START|de|START|fr|DEPART|it|AVVIO"},
 };
 

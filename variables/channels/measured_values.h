@@ -3,6 +3,7 @@
 // are.
 #pragma once
 
+#include "frame/texts.h"
 #include "frame/variable.h"
 #include "variables/channels/channel.h"
 #include "variables/channels/unit_texts.h"
@@ -37,26 +38,20 @@ inline void empty_english_unit(frame::Variable& v) {
 // Channel N's own values (channel 1: MEASVARVOLFLOW, ...; channel 2: MEASVARVOLFLOWCH2, ...).
 template <int N>
 void VarAttrs_MEASVARVOLFLOW(frame::Variable& v) {
-    detail::measured_value(
-        v, {.label = twin<N>({u"|en|VOLUME FLOW  CH1|de|VOLUMENFLUSS  K1|fr|DEBIT VOLUME CH1|it|PORTATAVOLUM.CH1",
-                              u"|en|VOLUME FLOW  CH2|de|VOLUMENFLUSS  K2|fr|DEBIT VOLUME CH2|it|PORTATAVOLUM.CH2"}),
-            .unit = volume_flow_unit});
+    detail::measured_value(v, {.label = twin<N>({frame::texts::volume_flow_ch1, frame::texts::volume_flow_ch2}),
+                               .unit = volume_flow_unit});
 }
 
 template <int N>
 void VarAttrs_MEASVARFLOWVELOCITY(frame::Variable& v) {
-    detail::measured_value(
-        v, {.label = twin<N>({u"|en|FLOW VELOC.  CH1|de|DURCHF.GESCHW.K1|fr|FLOW VELOC. CH1|it|VELOC.DEFLUS.CH1",
-                              u"|en|FLOW VELOC.  CH2|de|DURCHF.GESCHW.K2|fr|FLOW VELOC. CH2|it|VELOC.DEFLUS.CH2"}),
-            .unit = velocity_unit});
+    detail::measured_value(v, {.label = twin<N>({frame::texts::flow_velocity_ch1, frame::texts::flow_velocity_ch2}),
+                               .unit = velocity_unit});
 }
 
 template <int N>
 void VarAttrs_MEASVARSOUNDVELOCITY(frame::Variable& v) {
-    detail::measured_value(
-        v, {.label = twin<N>({u"|en|SOUND VELOC. CH1|de|SCHALLGESCHW. K1|fr|VITESSE SON  CH1|it|VELOC.SUONO  CH1",
-                              u"|en|SOUND VELOC. CH2|de|SCHALLGESCHW. K2|fr|VITESSE SON  CH2|it|VELOC.SUONO  CH2"}),
-            .unit = velocity_unit});
+    detail::measured_value(v, {.label = twin<N>({frame::texts::sound_velocity_ch1, frame::texts::sound_velocity_ch2}),
+                               .unit = velocity_unit});
 }
 
 template <int N>
@@ -71,33 +66,23 @@ void VarAttrs_MEASVARSIGNALSTRENGTH(frame::Variable& v) {
 
 // The values of both channels.
 inline void VarAttrs_MEASVARVOLFLOWAVG(frame::Variable& v) {
-    detail::measured_value(v,
-                           {.label = u"|en|VOLUME FLOW  AVG|de|MITTL. VOL.FLUSS|fr|VOLUME FLOW AVG|it|PORT.VOLUM.MEDIA",
-                            .unit = volume_flow_unit});
+    detail::measured_value(v, {.label = frame::texts::volume_flow_avg, .unit = volume_flow_unit});
 }
 
 inline void VarAttrs_MEASVARVOLFLOWSUM(frame::Variable& v) {
-    detail::measured_value(v,
-                           {.label = u"|en|VOLUME FLOW SUM|de|VOLUMENFL. SUMME|fr|VOLUME FLOW SUM|it|SOMMA PORT.VOLUM",
-                            .unit = volume_flow_unit});
+    detail::measured_value(v, {.label = frame::texts::volume_flow_sum, .unit = volume_flow_unit});
 }
 
 inline void VarAttrs_MEASVARVOLFLOWDIFF(frame::Variable& v) {
-    detail::measured_value(
-        v, {.label = u"|en|VOLUME FLOW DIFF|de|VOLUMENFL. DIFF.|fr|VOLUME FLOW DIFF|it|DIFF. PORT.VOLUM",
-            .unit = volume_flow_unit});
+    detail::measured_value(v, {.label = frame::texts::volume_flow_diff, .unit = volume_flow_unit});
 }
 
 inline void VarAttrs_MEASVARFLOWVELOCITYAVG(frame::Variable& v) {
-    detail::measured_value(v,
-                           {.label = u"|en|FLOW VELOC. AVG|de|MITTL.DURCHF.GES|fr|FLOW VELOC.AVG|it|VELOC.DEFL.MEDIA",
-                            .unit = velocity_unit});
+    detail::measured_value(v, {.label = frame::texts::flow_velocity_avg, .unit = velocity_unit});
 }
 
 inline void VarAttrs_MEASVARSOUNDVELOCITYAVG(frame::Variable& v) {
-    detail::measured_value(v,
-                           {.label = u"|en|SOUND VELOC. AVG|de|MITTLERE SCHALLG|fr|VIT.MOYEN. SON|it|VELOC.SUONOMEDIA",
-                            .unit = velocity_unit});
+    detail::measured_value(v, {.label = frame::texts::sound_velocity_avg, .unit = velocity_unit});
 }
 
 }  // namespace channels

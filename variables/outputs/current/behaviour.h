@@ -42,7 +42,7 @@ const frame::Enumeration& measuring_mode_entries() {
     static const frame::Enumeration entries =
         frame::Enumeration()
             .entry(0, frame::texts::standard)
-            .when(symmetry_offered<N>(), {{1, u"|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO"}})
+            .when(symmetry_offered<N>(), {{1, frame::texts::symmetry}})
             .entry(2, u"|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE");
     return entries;
 }
@@ -71,7 +71,7 @@ void VarAttrs_CURROUTPSPAN(frame::Variable& v) {
 template <int N>
 void VarAttrs_CURROUTPMEASURINGMODE(frame::Variable& v) {
     v.classes({2});
-    v.label(u"|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA");
+    v.label(frame::texts::measuring_mode);
     v.handling(frame::LockRule);
     if constexpr (N != 1) v.pre_edit_actions({device_model::twin<N - 1>({u"IsCurr2Symmetry", u"IsCurr3Symmetry"})});
     v.enum_type(1, detail::measuring_mode_entries<N>());
@@ -80,7 +80,7 @@ void VarAttrs_CURROUTPMEASURINGMODE(frame::Variable& v) {
 template <int N>
 void VarAttrs_CURROUTPFAILSAFEMODE(frame::Variable& v) {
     v.classes({2});
-    v.label(u"|en|FAILSAFE MODE|de|FEHLERVERHALTEN|fr|MODE DEFAUT|it|MODO SICUREZZA");
+    v.label(frame::texts::failsafe_mode);
     v.handling(frame::LockRule);
     v.enum_type(1, detail::failsafe_modes);
 }

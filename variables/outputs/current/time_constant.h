@@ -1,6 +1,7 @@
 // The time constant of each current output.
 #pragma once
 
+#include "frame/texts.h"
 #include "frame/variable.h"
 
 namespace current_outputs {
@@ -8,7 +9,7 @@ namespace current_outputs {
 template <int N>
 void VarAttrs_CURROUTPTIMECONST(frame::Variable& v) {
     v.classes({2});
-    v.label(u"|en|TIME CONSTANT|de|ZEITKONSTANTE|fr|CONSTANTE TEMPS|it|COSTANTE TEMPO");
+    v.label(frame::texts::time_constant);
     v.handling(frame::LockRule);
     v.unit(u"|en|s");
     v.float_type().format(u"5.2f").min(0.01).max(100);

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "frame/condition.h"
+#include "frame/texts.h"
 
 namespace pulse_outputs {
 
@@ -37,14 +38,14 @@ inline constexpr SHORT assign_off = 0;
 // The quantity codes, ascending.
 // clang-format off
 inline constexpr std::array<PulseFreqAssignCode, 11> assign_codes{{
-    {29, u"|en|VOLUME FLOW  CH1|de|VOLUMENFLUSS  K1|fr|DEBIT VOLUME CH1|it|PORTATAVOLUM.CH1", AssignedUnit::volume_flow, true, Channels::first},
-    {30, u"|en|VOLUME FLOW  CH2|de|VOLUMENFLUSS  K2|fr|DEBIT VOLUME CH2|it|PORTATAVOLUM.CH2", AssignedUnit::volume_flow, true, Channels::second},
-    {31, u"|en|VOLUME FLOW  AVG|de|MITTL. VOL.FLUSS|fr|VOLUME FLOW AVG|it|PORT.VOLUM.MEDIA", AssignedUnit::volume_flow, true, Channels::both},
-    {32, u"|en|VOLUME FLOW SUM|de|VOLUMENFL. SUMME|fr|VOLUME FLOW SUM|it|SOMMA PORT.VOLUM", AssignedUnit::volume_flow, true, Channels::both},
-    {33, u"|en|VOLUME FLOW DIFF|de|VOLUMENFL. DIFF.|fr|VOLUME FLOW DIFF|it|DIFF. PORT.VOLUM", AssignedUnit::volume_flow, true, Channels::both},
-    {39, u"|en|SOUND VELOC. CH1|de|SCHALLGESCHW. K1|fr|VITESSE SON  CH1|it|VELOC.SUONO  CH1", AssignedUnit::velocity, false, Channels::first},
-    {40, u"|en|SOUND VELOC. CH2|de|SCHALLGESCHW. K2|fr|VITESSE SON  CH2|it|VELOC.SUONO  CH2", AssignedUnit::velocity, false, Channels::second},
-    {41, u"|en|SOUND VELOC. AVG|de|MITTLERE SCHALLG|fr|VIT.MOYEN. SON|it|VELOC.SUONOMEDIA", AssignedUnit::velocity, false, Channels::both},
+    {29, frame::texts::volume_flow_ch1, AssignedUnit::volume_flow, true, Channels::first},
+    {30, frame::texts::volume_flow_ch2, AssignedUnit::volume_flow, true, Channels::second},
+    {31, frame::texts::volume_flow_avg, AssignedUnit::volume_flow, true, Channels::both},
+    {32, frame::texts::volume_flow_sum, AssignedUnit::volume_flow, true, Channels::both},
+    {33, frame::texts::volume_flow_diff, AssignedUnit::volume_flow, true, Channels::both},
+    {39, frame::texts::sound_velocity_ch1, AssignedUnit::velocity, false, Channels::first},
+    {40, frame::texts::sound_velocity_ch2, AssignedUnit::velocity, false, Channels::second},
+    {41, frame::texts::sound_velocity_avg, AssignedUnit::velocity, false, Channels::both},
     {48, u"|en|FLOW VELOC.  CH1|de|DURCHF.GESCHW.K1|fr|FLOW VELOC.  CH1|it|VELOC.DEFLUS.CH1", AssignedUnit::velocity, false, Channels::first},
     {49, u"|en|FLOW VELOC.  CH2|de|DURCHF.GESCHW.K2|fr|FLOW VELOC.  CH2|it|VELOC.DEFLUS.CH2", AssignedUnit::velocity, false, Channels::second},
     {50, u"|en|FLOW VELOC.  AVG|de|MITTL.DURCHF.GES|fr|FLOW VELOC.AVG|it|VELOC.DEFL.MEDIA", AssignedUnit::velocity, false, Channels::both},
