@@ -346,8 +346,8 @@ std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, 
                                         std::u16string_view name) {
     if (registry.find(name, itemKind)) return std::nullopt;
     std::string line = std::string("no ") + kind_noun(itemKind) + " is named '" + printable(name) + "'";
-    const auto near = nearest_names(registry, itemKind, name);
-    for (std::size_t i = 0; i < near.size(); ++i) line += (i ? ", " : "; nearest: ") + printable(near[i]);
+    const auto nearest = nearest_names(registry, itemKind, name);
+    for (std::size_t i = 0; i < nearest.size(); ++i) line += (i ? ", " : "; nearest: ") + printable(nearest[i]);
     return line;
 }
 
