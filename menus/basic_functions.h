@@ -25,7 +25,6 @@ inline constexpr Node BasicFctMenu_Menu_items[] = {
 inline constexpr Menu BasicFctMenu_Menu{u"BasicFctMenu_Menu",
                                         u"|en|BASIC FUNCTION|de|GRUNDFUNKTION|fr|FONCT. DE BASE|it|FUNZIONI BASE",
                                         BasicFctMenu_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_BasicFctMenu_Menu = MenuAttrs<BasicFctMenu_Menu>;
 
 // clang-format off
 inline constexpr Node HartGroup_Menu_items[] = {
@@ -34,7 +33,6 @@ inline constexpr Node HartGroup_Menu_items[] = {
 };
 // clang-format on
 inline constexpr Menu HartGroup_Menu{u"HartGroup_Menu", u"|en|HART", HartGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_HartGroup_Menu = MenuAttrs<HartGroup_Menu>;
 
 // clang-format off
 inline constexpr Node commBlock5_Menu_items[] = {
@@ -48,7 +46,6 @@ inline constexpr Node commBlock5_Menu_items[] = {
 inline constexpr Menu commBlock5_Menu{u"commBlock5_Menu",
                                       u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                       commBlock5_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_commBlock5_Menu = MenuAttrs<commBlock5_Menu>;
 
 // clang-format off
 inline constexpr Node commBlock14_Menu_items[] = {
@@ -58,7 +55,6 @@ inline constexpr Node commBlock14_Menu_items[] = {
 // clang-format on
 inline constexpr Menu commBlock14_Menu{
     u"commBlock14_Menu", u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI", commBlock14_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_commBlock14_Menu = MenuAttrs<commBlock14_Menu>;
 
 // clang-format off
 inline constexpr Node ProcessGroup1_Menu_items[] = {
@@ -73,7 +69,6 @@ inline constexpr Node ProcessGroup1_Menu_items[] = {
 inline constexpr Menu ProcessGroup1_Menu{
     u"ProcessGroup1_Menu", u"|en|PROCESS.PARA.CH1|de|PROZESSPARAM. K1|fr|PARA.PROCESS.CH1|it|DATIPROCESSO CH1",
     ProcessGroup1_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_ProcessGroup1_Menu = MenuAttrs<ProcessGroup1_Menu>;
 
 // clang-format off
 inline constexpr Node procParaBlock51_Menu_items[] = {
@@ -86,7 +81,6 @@ inline constexpr Node procParaBlock51_Menu_items[] = {
 inline constexpr Menu procParaBlock51_Menu{u"procParaBlock51_Menu",
                                            u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                            procParaBlock51_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock51_Menu = MenuAttrs<procParaBlock51_Menu>;
 
 // clang-format off
 inline constexpr Node procParaBlock101_Menu_items[] = {
@@ -96,7 +90,6 @@ inline constexpr Node procParaBlock101_Menu_items[] = {
 // clang-format on
 inline constexpr Menu procParaBlock101_Menu{
     u"procParaBlock101_Menu", u"|en|ADJUSTMENT|de|ABGLEICH|fr|REGLAGE|it|CALIBRAZIONE", procParaBlock101_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock101_Menu = MenuAttrs<procParaBlock101_Menu>;
 
 // clang-format off
 inline constexpr Node procParaBlock131_Menu_items[] = {
@@ -120,7 +113,6 @@ inline constexpr Node procParaBlock131_Menu_items[] = {
 // clang-format on
 inline constexpr Menu procParaBlock131_Menu{
     u"procParaBlock131_Menu", u"|en|PIPE DATA|de|ROHRDATEN|fr|PIPE DATA|it|PIPE DATA", procParaBlock131_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock131_Menu = MenuAttrs<procParaBlock131_Menu>;
 
 // clang-format off
 inline constexpr Node procParaBlock301_Menu_items[] = {
@@ -137,7 +129,6 @@ inline constexpr Node procParaBlock301_Menu_items[] = {
 inline constexpr Menu procParaBlock301_Menu{u"procParaBlock301_Menu",
                                             u"|en|LIQUID DATA|de|FLÜSSIGKEI.DATEN|fr|LIQUID DATA|it|DATI LIQUIDO",
                                             procParaBlock301_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock301_Menu = MenuAttrs<procParaBlock301_Menu>;
 
 // clang-format off
 inline constexpr Node ProcessGroup2_Menu_items[] = {
@@ -152,7 +143,6 @@ inline constexpr Node ProcessGroup2_Menu_items[] = {
 inline constexpr Menu ProcessGroup2_Menu{
     u"ProcessGroup2_Menu", u"|en|PROCESS.PARA.CH2|de|PROZESSPARAM. K2|fr|PARA.PROCESS.CH2|it|DATIPROCESSO CH2",
     ProcessGroup2_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_ProcessGroup2_Menu = MenuAttrs<ProcessGroup2_Menu>;
 
 // clang-format off
 inline constexpr Node procParaBlock52_Menu_items[] = {
@@ -165,7 +155,6 @@ inline constexpr Node procParaBlock52_Menu_items[] = {
 inline constexpr Menu procParaBlock52_Menu{u"procParaBlock52_Menu",
                                            u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                            procParaBlock52_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock52_Menu = MenuAttrs<procParaBlock52_Menu>;
 
 // clang-format off
 inline constexpr Node procParaBlock102_Menu_items[] = {
@@ -175,7 +164,6 @@ inline constexpr Node procParaBlock102_Menu_items[] = {
 // clang-format on
 inline constexpr Menu procParaBlock102_Menu{
     u"procParaBlock102_Menu", u"|en|ADJUSTMENT|de|ABGLEICH|fr|REGLAGE|it|CALIBRAZIONE", procParaBlock102_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock102_Menu = MenuAttrs<procParaBlock102_Menu>;
 
 // clang-format off
 inline constexpr Node procParaBlock132_Menu_items[] = {
@@ -199,7 +187,6 @@ inline constexpr Node procParaBlock132_Menu_items[] = {
 // clang-format on
 inline constexpr Menu procParaBlock132_Menu{
     u"procParaBlock132_Menu", u"|en|PIPE DATA|de|ROHRDATEN|fr|PIPE DATA|it|PIPE DATA", procParaBlock132_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock132_Menu = MenuAttrs<procParaBlock132_Menu>;
 
 // clang-format off
 inline constexpr Node procParaBlock302_Menu_items[] = {
@@ -216,22 +203,17 @@ inline constexpr Node procParaBlock302_Menu_items[] = {
 inline constexpr Menu procParaBlock302_Menu{u"procParaBlock302_Menu",
                                             u"|en|LIQUID DATA|de|FLÜSSIGKEI.DATEN|fr|LIQUID DATA|it|DATI LIQUIDO",
                                             procParaBlock302_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock302_Menu = MenuAttrs<procParaBlock302_Menu>;
 
 inline constexpr Menu BasicFctMenu_Menu_OFFLINE = twin(BasicFctMenu_Menu, u"BasicFctMenu_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_BasicFctMenu_Menu_OFFLINE = MenuAttrs<BasicFctMenu_Menu_OFFLINE>;
 
 inline constexpr Menu HartGroup_Menu_OFFLINE = twin(HartGroup_Menu, u"HartGroup_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_HartGroup_Menu_OFFLINE = MenuAttrs<HartGroup_Menu_OFFLINE>;
 
 inline constexpr Edit commBlock5_Menu_OFFLINE_edits[] = {replace(u"COMMHARTTAGNAME", u"tag"),
                                                          leave_out(u"COMMHARTBUSADDRESS")};
 inline constexpr Menu commBlock5_Menu_OFFLINE =
     twin(commBlock5_Menu, u"commBlock5_Menu_OFFLINE", commBlock5_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_commBlock5_Menu_OFFLINE = MenuAttrs<commBlock5_Menu_OFFLINE>;
 
 inline constexpr Menu commBlock14_Menu_OFFLINE = twin(commBlock14_Menu, u"commBlock14_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_commBlock14_Menu_OFFLINE = MenuAttrs<commBlock14_Menu_OFFLINE>;
 
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
@@ -243,20 +225,16 @@ inline constexpr Node ProcessGroup1_Menu_OFFLINE_items[] = {
 // clang-format on
 inline constexpr Menu ProcessGroup1_Menu_OFFLINE =
     twin_with_table(ProcessGroup1_Menu, u"ProcessGroup1_Menu_OFFLINE", ProcessGroup1_Menu_OFFLINE_items);
-inline constexpr frame::MenuBuilder MenuAttrs_ProcessGroup1_Menu_OFFLINE = MenuAttrs<ProcessGroup1_Menu_OFFLINE>;
 
 inline constexpr Menu procParaBlock51_Menu_OFFLINE = twin(procParaBlock51_Menu, u"procParaBlock51_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock51_Menu_OFFLINE = MenuAttrs<procParaBlock51_Menu_OFFLINE>;
 
 inline constexpr Edit procParaBlock131_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu procParaBlock131_Menu_OFFLINE =
     twin(procParaBlock131_Menu, u"procParaBlock131_Menu_OFFLINE", procParaBlock131_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock131_Menu_OFFLINE = MenuAttrs<procParaBlock131_Menu_OFFLINE>;
 
 inline constexpr Edit procParaBlock301_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu procParaBlock301_Menu_OFFLINE =
     twin(procParaBlock301_Menu, u"procParaBlock301_Menu_OFFLINE", procParaBlock301_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock301_Menu_OFFLINE = MenuAttrs<procParaBlock301_Menu_OFFLINE>;
 
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
@@ -270,20 +248,16 @@ inline constexpr Node ProcessGroup2_Menu_OFFLINE_items[] = {
 // clang-format on
 inline constexpr Menu ProcessGroup2_Menu_OFFLINE =
     twin_with_table(ProcessGroup2_Menu, u"ProcessGroup2_Menu_OFFLINE", ProcessGroup2_Menu_OFFLINE_items);
-inline constexpr frame::MenuBuilder MenuAttrs_ProcessGroup2_Menu_OFFLINE = MenuAttrs<ProcessGroup2_Menu_OFFLINE>;
 
 inline constexpr Menu procParaBlock52_Menu_OFFLINE = twin(procParaBlock52_Menu, u"procParaBlock52_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock52_Menu_OFFLINE = MenuAttrs<procParaBlock52_Menu_OFFLINE>;
 
 inline constexpr Edit procParaBlock132_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu procParaBlock132_Menu_OFFLINE =
     twin(procParaBlock132_Menu, u"procParaBlock132_Menu_OFFLINE", procParaBlock132_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock132_Menu_OFFLINE = MenuAttrs<procParaBlock132_Menu_OFFLINE>;
 
 inline constexpr Edit procParaBlock302_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu procParaBlock302_Menu_OFFLINE =
     twin(procParaBlock302_Menu, u"procParaBlock302_Menu_OFFLINE", procParaBlock302_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock302_Menu_OFFLINE = MenuAttrs<procParaBlock302_Menu_OFFLINE>;
 
 // clang-format off
 inline constexpr Node SystemGroupCh1_Menu_items[] = {
@@ -293,7 +267,6 @@ inline constexpr Node SystemGroupCh1_Menu_items[] = {
 inline constexpr Menu SystemGroupCh1_Menu{
     u"SystemGroupCh1_Menu", u"|en|SYSTEM PARA. CH1|de|SYSTEMPARAM.  K1|fr|SYSTEM PARA. CH1|it|PARAM.SISTEMaCH1",
     SystemGroupCh1_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SystemGroupCh1_Menu = MenuAttrs<SystemGroupCh1_Menu>;
 
 // clang-format off
 inline constexpr Node sysParaBlock51_Menu_items[] = {
@@ -305,7 +278,6 @@ inline constexpr Node sysParaBlock51_Menu_items[] = {
 inline constexpr Menu sysParaBlock51_Menu{u"sysParaBlock51_Menu",
                                           u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                           sysParaBlock51_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sysParaBlock51_Menu = MenuAttrs<sysParaBlock51_Menu>;
 
 // clang-format off
 inline constexpr Node SystemGroupCh2_Menu_items[] = {
@@ -315,7 +287,6 @@ inline constexpr Node SystemGroupCh2_Menu_items[] = {
 inline constexpr Menu SystemGroupCh2_Menu{
     u"SystemGroupCh2_Menu", u"|en|SYSTEM PARA. CH2|de|SYSTEMPARAM.  K2|fr|SYSTEM PARA. CH2|it|PARAM.SISTEMaCH2",
     SystemGroupCh2_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SystemGroupCh2_Menu = MenuAttrs<SystemGroupCh2_Menu>;
 
 // clang-format off
 inline constexpr Node sysParaBlock52_Menu_items[] = {
@@ -327,7 +298,6 @@ inline constexpr Node sysParaBlock52_Menu_items[] = {
 inline constexpr Menu sysParaBlock52_Menu{u"sysParaBlock52_Menu",
                                           u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                           sysParaBlock52_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sysParaBlock52_Menu = MenuAttrs<sysParaBlock52_Menu>;
 
 // clang-format off
 inline constexpr Node SensorGroupCh1_Menu_items[] = {
@@ -338,7 +308,6 @@ inline constexpr Node SensorGroupCh1_Menu_items[] = {
 inline constexpr Menu SensorGroupCh1_Menu{
     u"SensorGroupCh1_Menu", u"|en|SENSOR DATA  CH1|de|AUFNEHM.DATEN K1|fr|DONNEES CAPT.CH1|it|DATI SENSORE CH1",
     SensorGroupCh1_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SensorGroupCh1_Menu = MenuAttrs<SensorGroupCh1_Menu>;
 
 // clang-format off
 inline constexpr Node sensParaBlock51_Menu_items[] = {
@@ -357,7 +326,6 @@ inline constexpr Node sensParaBlock51_Menu_items[] = {
 inline constexpr Menu sensParaBlock51_Menu{
     u"sensParaBlock51_Menu", u"|en|SENSOR PARAMETER|de|AUFNEHMER PARAM.|fr|PARAMETRE CAPT.|it|PARAMET. SENSORE",
     sensParaBlock51_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock51_Menu = MenuAttrs<sensParaBlock51_Menu>;
 
 // clang-format off
 inline constexpr Node sensParaBlock151_Menu_items[] = {
@@ -373,7 +341,6 @@ inline constexpr Node sensParaBlock151_Menu_items[] = {
 inline constexpr Menu sensParaBlock151_Menu{
     u"sensParaBlock151_Menu", u"|en|CALIBR.DATA  CH1|de|KALIBR.DATEN  K1|fr|DONNEES ETAL.CH1|it|DATICALIBRAZ.CH1",
     sensParaBlock151_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock151_Menu = MenuAttrs<sensParaBlock151_Menu>;
 
 // clang-format off
 inline constexpr Node SensorGroupCh2_Menu_items[] = {
@@ -384,7 +351,6 @@ inline constexpr Node SensorGroupCh2_Menu_items[] = {
 inline constexpr Menu SensorGroupCh2_Menu{
     u"SensorGroupCh2_Menu", u"|en|SENSOR DATA  CH2|de|AUFNEHM.DATEN K2|fr|DONNEES CAPT.CH2|it|DATI SENSORE CH2",
     SensorGroupCh2_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SensorGroupCh2_Menu = MenuAttrs<SensorGroupCh2_Menu>;
 
 // clang-format off
 inline constexpr Node sensParaBlock52_Menu_items[] = {
@@ -403,7 +369,6 @@ inline constexpr Node sensParaBlock52_Menu_items[] = {
 inline constexpr Menu sensParaBlock52_Menu{
     u"sensParaBlock52_Menu", u"|en|SENSOR PARAMETER|de|AUFNEHMER PARAM.|fr|PARAMETRE CAPT.|it|PARAMET. SENSORE",
     sensParaBlock52_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock52_Menu = MenuAttrs<sensParaBlock52_Menu>;
 
 // clang-format off
 inline constexpr Node sensParaBlock152_Menu_items[] = {
@@ -419,44 +384,33 @@ inline constexpr Node sensParaBlock152_Menu_items[] = {
 inline constexpr Menu sensParaBlock152_Menu{
     u"sensParaBlock152_Menu", u"|en|CALIBR.DATA  CH2|de|KALIBR.DATEN  K2|fr|DONNEES ETAL.CH2|it|DATICALIBRAZ.CH2",
     sensParaBlock152_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock152_Menu = MenuAttrs<sensParaBlock152_Menu>;
 
 inline constexpr Menu SystemGroupCh1_Menu_OFFLINE = twin(SystemGroupCh1_Menu, u"SystemGroupCh1_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SystemGroupCh1_Menu_OFFLINE = MenuAttrs<SystemGroupCh1_Menu_OFFLINE>;
 
 inline constexpr Menu sysParaBlock51_Menu_OFFLINE = twin(sysParaBlock51_Menu, u"sysParaBlock51_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_sysParaBlock51_Menu_OFFLINE = MenuAttrs<sysParaBlock51_Menu_OFFLINE>;
 
 inline constexpr Menu SystemGroupCh2_Menu_OFFLINE = twin(SystemGroupCh2_Menu, u"SystemGroupCh2_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SystemGroupCh2_Menu_OFFLINE = MenuAttrs<SystemGroupCh2_Menu_OFFLINE>;
 
 inline constexpr Menu sysParaBlock52_Menu_OFFLINE = twin(sysParaBlock52_Menu, u"sysParaBlock52_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_sysParaBlock52_Menu_OFFLINE = MenuAttrs<sysParaBlock52_Menu_OFFLINE>;
 
 inline constexpr Menu SensorGroupCh1_Menu_OFFLINE = twin(SensorGroupCh1_Menu, u"SensorGroupCh1_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SensorGroupCh1_Menu_OFFLINE = MenuAttrs<SensorGroupCh1_Menu_OFFLINE>;
 
 inline constexpr Edit sensParaBlock51_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu sensParaBlock51_Menu_OFFLINE =
     twin(sensParaBlock51_Menu, u"sensParaBlock51_Menu_OFFLINE", sensParaBlock51_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock51_Menu_OFFLINE = MenuAttrs<sensParaBlock51_Menu_OFFLINE>;
 
 inline constexpr Edit sensParaBlock151_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu sensParaBlock151_Menu_OFFLINE =
     twin(sensParaBlock151_Menu, u"sensParaBlock151_Menu_OFFLINE", sensParaBlock151_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock151_Menu_OFFLINE = MenuAttrs<sensParaBlock151_Menu_OFFLINE>;
 
 inline constexpr Menu SensorGroupCh2_Menu_OFFLINE = twin(SensorGroupCh2_Menu, u"SensorGroupCh2_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SensorGroupCh2_Menu_OFFLINE = MenuAttrs<SensorGroupCh2_Menu_OFFLINE>;
 
 inline constexpr Edit sensParaBlock52_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu sensParaBlock52_Menu_OFFLINE =
     twin(sensParaBlock52_Menu, u"sensParaBlock52_Menu_OFFLINE", sensParaBlock52_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock52_Menu_OFFLINE = MenuAttrs<sensParaBlock52_Menu_OFFLINE>;
 
 inline constexpr Edit sensParaBlock152_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu sensParaBlock152_Menu_OFFLINE =
     twin(sensParaBlock152_Menu, u"sensParaBlock152_Menu_OFFLINE", sensParaBlock152_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock152_Menu_OFFLINE = MenuAttrs<sensParaBlock152_Menu_OFFLINE>;
 
 }  // namespace menus

@@ -22,7 +22,6 @@ inline constexpr Node OutputMenu_Menu_items[] = {
 // clang-format on
 inline constexpr Menu OutputMenu_Menu{u"OutputMenu_Menu", u"|en|OUTPUTS|de|AUSGÄNGE|fr|SORTIES|it|USCITE",
                                       OutputMenu_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_OutputMenu_Menu = MenuAttrs<OutputMenu_Menu>;
 
 // clang-format off
 inline constexpr Node CurrOutp1Group_Menu_items[] = {
@@ -34,7 +33,6 @@ inline constexpr Node CurrOutp1Group_Menu_items[] = {
 inline constexpr Menu CurrOutp1Group_Menu{
     u"CurrOutp1Group_Menu", u"|en|CURRENT OUTPUT 1|de|STROMAUSGANG 1|fr|SORTIE COURANT 1|it|USCITA CORRENTE1",
     CurrOutp1Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_CurrOutp1Group_Menu = MenuAttrs<CurrOutp1Group_Menu>;
 
 // clang-format off
 inline constexpr Node currOutpBlock71_Menu_items[] = {
@@ -50,7 +48,6 @@ inline constexpr Node currOutpBlock71_Menu_items[] = {
 inline constexpr Menu currOutpBlock71_Menu{u"currOutpBlock71_Menu",
                                            u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                            currOutpBlock71_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock71_Menu = MenuAttrs<currOutpBlock71_Menu>;
 
 // clang-format off
 inline constexpr Node currOutpBlock151_Menu_items[] = {
@@ -63,7 +60,6 @@ inline constexpr Node currOutpBlock151_Menu_items[] = {
 // clang-format on
 inline constexpr Menu currOutpBlock151_Menu{
     u"currOutpBlock151_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE", currOutpBlock151_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock151_Menu = MenuAttrs<currOutpBlock151_Menu>;
 
 // clang-format off
 inline constexpr Node currOutpBlock221_Menu_items[] = {
@@ -73,7 +69,6 @@ inline constexpr Node currOutpBlock221_Menu_items[] = {
 inline constexpr Menu currOutpBlock221_Menu{u"currOutpBlock221_Menu",
                                             u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
                                             currOutpBlock221_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock221_Menu = MenuAttrs<currOutpBlock221_Menu>;
 
 // clang-format off
 inline constexpr Node CurrOutp2Group_Menu_items[] = {
@@ -87,7 +82,6 @@ inline constexpr Node CurrOutp2Group_Menu_items[] = {
 inline constexpr Menu CurrOutp2Group_Menu{
     u"CurrOutp2Group_Menu", u"|en|CURRENT OUTPUT 2|de|STROMAUSGANG 2|fr|SORTIE COURANT 2|it|USCITA CORRENTE2",
     CurrOutp2Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_CurrOutp2Group_Menu = MenuAttrs<CurrOutp2Group_Menu>;
 
 // clang-format off
 inline constexpr Node currOutpBlock72_Menu_items[] = {
@@ -103,7 +97,6 @@ inline constexpr Node currOutpBlock72_Menu_items[] = {
 inline constexpr Menu currOutpBlock72_Menu{u"currOutpBlock72_Menu",
                                            u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                            currOutpBlock72_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock72_Menu = MenuAttrs<currOutpBlock72_Menu>;
 
 // clang-format off
 inline constexpr Node currOutpBlock152_Menu_items[] = {
@@ -116,7 +109,6 @@ inline constexpr Node currOutpBlock152_Menu_items[] = {
 // clang-format on
 inline constexpr Menu currOutpBlock152_Menu{
     u"currOutpBlock152_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE", currOutpBlock152_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock152_Menu = MenuAttrs<currOutpBlock152_Menu>;
 
 // clang-format off
 inline constexpr Node currOutpBlock222_Menu_items[] = {
@@ -126,7 +118,6 @@ inline constexpr Node currOutpBlock222_Menu_items[] = {
 inline constexpr Menu currOutpBlock222_Menu{u"currOutpBlock222_Menu",
                                             u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
                                             currOutpBlock222_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock222_Menu = MenuAttrs<currOutpBlock222_Menu>;
 
 // clang-format off
 inline constexpr Node CurrOutp3Group_Menu_items[] = {
@@ -140,7 +131,6 @@ inline constexpr Node CurrOutp3Group_Menu_items[] = {
 inline constexpr Menu CurrOutp3Group_Menu{
     u"CurrOutp3Group_Menu", u"|en|CURRENT OUTPUT 3|de|STROMAUSGANG 3|fr|SORTIE COURANT 3|it|USCITA CORRENTE3",
     CurrOutp3Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_CurrOutp3Group_Menu = MenuAttrs<CurrOutp3Group_Menu>;
 
 // clang-format off
 inline constexpr Node currOutpBlock73_Menu_items[] = {
@@ -156,7 +146,6 @@ inline constexpr Node currOutpBlock73_Menu_items[] = {
 inline constexpr Menu currOutpBlock73_Menu{u"currOutpBlock73_Menu",
                                            u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                            currOutpBlock73_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock73_Menu = MenuAttrs<currOutpBlock73_Menu>;
 
 // clang-format off
 inline constexpr Node currOutpBlock153_Menu_items[] = {
@@ -169,7 +158,6 @@ inline constexpr Node currOutpBlock153_Menu_items[] = {
 // clang-format on
 inline constexpr Menu currOutpBlock153_Menu{
     u"currOutpBlock153_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE", currOutpBlock153_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock153_Menu = MenuAttrs<currOutpBlock153_Menu>;
 
 // clang-format off
 inline constexpr Node currOutpBlock223_Menu_items[] = {
@@ -179,25 +167,19 @@ inline constexpr Node currOutpBlock223_Menu_items[] = {
 inline constexpr Menu currOutpBlock223_Menu{u"currOutpBlock223_Menu",
                                             u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
                                             currOutpBlock223_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock223_Menu = MenuAttrs<currOutpBlock223_Menu>;
 
 inline constexpr Menu OutputMenu_Menu_OFFLINE = twin(OutputMenu_Menu, u"OutputMenu_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_OutputMenu_Menu_OFFLINE = MenuAttrs<OutputMenu_Menu_OFFLINE>;
 
 inline constexpr Menu CurrOutp1Group_Menu_OFFLINE = twin(CurrOutp1Group_Menu, u"CurrOutp1Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_CurrOutp1Group_Menu_OFFLINE = MenuAttrs<CurrOutp1Group_Menu_OFFLINE>;
 
 inline constexpr Menu currOutpBlock71_Menu_OFFLINE = twin(currOutpBlock71_Menu, u"currOutpBlock71_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock71_Menu_OFFLINE = MenuAttrs<currOutpBlock71_Menu_OFFLINE>;
 
 inline constexpr Edit currOutpBlock151_Menu_OFFLINE_edits[] = {qualify(u"CURROUTPADJSEL1"),
                                                                qualify(u"CURROUTPADJVAL1")};
 inline constexpr Menu currOutpBlock151_Menu_OFFLINE =
     twin(currOutpBlock151_Menu, u"currOutpBlock151_Menu_OFFLINE", currOutpBlock151_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock151_Menu_OFFLINE = MenuAttrs<currOutpBlock151_Menu_OFFLINE>;
 
 inline constexpr Menu currOutpBlock221_Menu_OFFLINE = twin(currOutpBlock221_Menu, u"currOutpBlock221_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock221_Menu_OFFLINE = MenuAttrs<currOutpBlock221_Menu_OFFLINE>;
 
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
@@ -211,19 +193,15 @@ inline constexpr Node CurrOutp2Group_Menu_OFFLINE_items[] = {
 // clang-format on
 inline constexpr Menu CurrOutp2Group_Menu_OFFLINE =
     twin_with_table(CurrOutp2Group_Menu, u"CurrOutp2Group_Menu_OFFLINE", CurrOutp2Group_Menu_OFFLINE_items);
-inline constexpr frame::MenuBuilder MenuAttrs_CurrOutp2Group_Menu_OFFLINE = MenuAttrs<CurrOutp2Group_Menu_OFFLINE>;
 
 inline constexpr Menu currOutpBlock72_Menu_OFFLINE = twin(currOutpBlock72_Menu, u"currOutpBlock72_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock72_Menu_OFFLINE = MenuAttrs<currOutpBlock72_Menu_OFFLINE>;
 
 inline constexpr Edit currOutpBlock152_Menu_OFFLINE_edits[] = {qualify(u"CURROUTPADJSEL2"),
                                                                qualify(u"CURROUTPADJVAL2")};
 inline constexpr Menu currOutpBlock152_Menu_OFFLINE =
     twin(currOutpBlock152_Menu, u"currOutpBlock152_Menu_OFFLINE", currOutpBlock152_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock152_Menu_OFFLINE = MenuAttrs<currOutpBlock152_Menu_OFFLINE>;
 
 inline constexpr Menu currOutpBlock222_Menu_OFFLINE = twin(currOutpBlock222_Menu, u"currOutpBlock222_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock222_Menu_OFFLINE = MenuAttrs<currOutpBlock222_Menu_OFFLINE>;
 
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
@@ -237,18 +215,14 @@ inline constexpr Node CurrOutp3Group_Menu_OFFLINE_items[] = {
 // clang-format on
 inline constexpr Menu CurrOutp3Group_Menu_OFFLINE =
     twin_with_table(CurrOutp3Group_Menu, u"CurrOutp3Group_Menu_OFFLINE", CurrOutp3Group_Menu_OFFLINE_items);
-inline constexpr frame::MenuBuilder MenuAttrs_CurrOutp3Group_Menu_OFFLINE = MenuAttrs<CurrOutp3Group_Menu_OFFLINE>;
 
 inline constexpr Menu currOutpBlock73_Menu_OFFLINE = twin(currOutpBlock73_Menu, u"currOutpBlock73_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock73_Menu_OFFLINE = MenuAttrs<currOutpBlock73_Menu_OFFLINE>;
 
 inline constexpr Edit currOutpBlock153_Menu_OFFLINE_edits[] = {qualify(u"CURROUTPADJSEL3"),
                                                                qualify(u"CURROUTPADJVAL3")};
 inline constexpr Menu currOutpBlock153_Menu_OFFLINE =
     twin(currOutpBlock153_Menu, u"currOutpBlock153_Menu_OFFLINE", currOutpBlock153_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock153_Menu_OFFLINE = MenuAttrs<currOutpBlock153_Menu_OFFLINE>;
 
 inline constexpr Menu currOutpBlock223_Menu_OFFLINE = twin(currOutpBlock223_Menu, u"currOutpBlock223_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_currOutpBlock223_Menu_OFFLINE = MenuAttrs<currOutpBlock223_Menu_OFFLINE>;
 
 }  // namespace menus

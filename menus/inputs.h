@@ -15,7 +15,6 @@ inline constexpr Node InputMenu_Menu_items[] = {
 // clang-format on
 inline constexpr Menu InputMenu_Menu{u"InputMenu_Menu", u"|en|INPUTS|de|EINGÄNGE|fr|ENTREES|it|INGRESSI",
                                      InputMenu_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_InputMenu_Menu = MenuAttrs<InputMenu_Menu>;
 
 // clang-format off
 inline constexpr Node StateInp1Group_Menu_items[] = {
@@ -29,7 +28,6 @@ inline constexpr Node StateInp1Group_Menu_items[] = {
 inline constexpr Menu StateInp1Group_Menu{u"StateInp1Group_Menu",
                                           u"|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO",
                                           StateInp1Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_StateInp1Group_Menu = MenuAttrs<StateInp1Group_Menu>;
 
 // clang-format off
 inline constexpr Node stateInpBlock6_Menu_items[] = {
@@ -41,7 +39,6 @@ inline constexpr Node stateInpBlock6_Menu_items[] = {
 inline constexpr Menu stateInpBlock6_Menu{u"stateInpBlock6_Menu",
                                           u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                           stateInpBlock6_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock6_Menu = MenuAttrs<stateInpBlock6_Menu>;
 
 // clang-format off
 inline constexpr Node stateInpBlock10_Menu_items[] = {
@@ -52,7 +49,6 @@ inline constexpr Node stateInpBlock10_Menu_items[] = {
 // clang-format on
 inline constexpr Menu stateInpBlock10_Menu{
     u"stateInpBlock10_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE", stateInpBlock10_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock10_Menu = MenuAttrs<stateInpBlock10_Menu>;
 
 // clang-format off
 inline constexpr Node stateInpBlock14_Menu_items[] = {
@@ -62,23 +58,17 @@ inline constexpr Node stateInpBlock14_Menu_items[] = {
 inline constexpr Menu stateInpBlock14_Menu{u"stateInpBlock14_Menu",
                                            u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
                                            stateInpBlock14_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock14_Menu = MenuAttrs<stateInpBlock14_Menu>;
 
 inline constexpr Menu InputMenu_Menu_OFFLINE = twin(InputMenu_Menu, u"InputMenu_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_InputMenu_Menu_OFFLINE = MenuAttrs<InputMenu_Menu_OFFLINE>;
 
 inline constexpr Menu StateInp1Group_Menu_OFFLINE = twin(StateInp1Group_Menu, u"StateInp1Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_StateInp1Group_Menu_OFFLINE = MenuAttrs<StateInp1Group_Menu_OFFLINE>;
 
 inline constexpr Menu stateInpBlock6_Menu_OFFLINE = twin(stateInpBlock6_Menu, u"stateInpBlock6_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock6_Menu_OFFLINE = MenuAttrs<stateInpBlock6_Menu_OFFLINE>;
 
 inline constexpr Edit stateInpBlock10_Menu_OFFLINE_edits[] = {qualify(u"STATEINPSIM"), qualify(u"STATEINPSIMVAL")};
 inline constexpr Menu stateInpBlock10_Menu_OFFLINE =
     twin(stateInpBlock10_Menu, u"stateInpBlock10_Menu_OFFLINE", stateInpBlock10_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock10_Menu_OFFLINE = MenuAttrs<stateInpBlock10_Menu_OFFLINE>;
 
 inline constexpr Menu stateInpBlock14_Menu_OFFLINE = twin(stateInpBlock14_Menu, u"stateInpBlock14_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock14_Menu_OFFLINE = MenuAttrs<stateInpBlock14_Menu_OFFLINE>;
 
 }  // namespace menus

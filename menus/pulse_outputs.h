@@ -21,7 +21,6 @@ inline constexpr Node FreqOutp1Group_Menu_items[] = {
 inline constexpr Menu FreqOutp1Group_Menu{
     u"FreqOutp1Group_Menu", u"|en|PULS/FREQ.OUT. 1|de|IMP/FREQ.AUSG. 1|fr|SORT.PULS/FREQ 1|it|USCITA IMP/FREQ1",
     FreqOutp1Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_FreqOutp1Group_Menu = MenuAttrs<FreqOutp1Group_Menu>;
 
 // clang-format off
 inline constexpr Node FreqOutp2Group_Menu_items[] = {
@@ -35,7 +34,6 @@ inline constexpr Node FreqOutp2Group_Menu_items[] = {
 inline constexpr Menu FreqOutp2Group_Menu{
     u"FreqOutp2Group_Menu", u"|en|PULS/FREQ.OUT. 2|de|IMP/FREQ.AUSG. 2|fr|SORT.PULS/FREQ 2|it|USCITA IMP/FREQ2",
     FreqOutp2Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_FreqOutp2Group_Menu = MenuAttrs<FreqOutp2Group_Menu>;
 
 // clang-format off
 inline constexpr Node pulseFreqOutpBlock71_Menu_items[] = {
@@ -68,7 +66,6 @@ inline constexpr Node pulseFreqOutpBlock71_Menu_items[] = {
 inline constexpr Menu pulseFreqOutpBlock71_Menu{
     u"pulseFreqOutpBlock71_Menu", u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
     pulseFreqOutpBlock71_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock71_Menu = MenuAttrs<pulseFreqOutpBlock71_Menu>;
 
 // clang-format off
 inline constexpr Node pulseFreqOutpBlock321_Menu_items[] = {
@@ -83,7 +80,6 @@ inline constexpr Node pulseFreqOutpBlock321_Menu_items[] = {
 inline constexpr Menu pulseFreqOutpBlock321_Menu{u"pulseFreqOutpBlock321_Menu",
                                                  u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
                                                  pulseFreqOutpBlock321_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock321_Menu = MenuAttrs<pulseFreqOutpBlock321_Menu>;
 
 // clang-format off
 inline constexpr Node pulseFreqOutpBlock421_Menu_items[] = {
@@ -93,7 +89,6 @@ inline constexpr Node pulseFreqOutpBlock421_Menu_items[] = {
 inline constexpr Menu pulseFreqOutpBlock421_Menu{u"pulseFreqOutpBlock421_Menu",
                                                  u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
                                                  pulseFreqOutpBlock421_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock421_Menu = MenuAttrs<pulseFreqOutpBlock421_Menu>;
 
 // clang-format off
 inline constexpr Node pulseFreqOutpBlock72_Menu_items[] = {
@@ -126,7 +121,6 @@ inline constexpr Node pulseFreqOutpBlock72_Menu_items[] = {
 inline constexpr Menu pulseFreqOutpBlock72_Menu{
     u"pulseFreqOutpBlock72_Menu", u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
     pulseFreqOutpBlock72_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock72_Menu = MenuAttrs<pulseFreqOutpBlock72_Menu>;
 
 // clang-format off
 inline constexpr Node pulseFreqOutpBlock322_Menu_items[] = {
@@ -141,7 +135,6 @@ inline constexpr Node pulseFreqOutpBlock322_Menu_items[] = {
 inline constexpr Menu pulseFreqOutpBlock322_Menu{u"pulseFreqOutpBlock322_Menu",
                                                  u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
                                                  pulseFreqOutpBlock322_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock322_Menu = MenuAttrs<pulseFreqOutpBlock322_Menu>;
 
 // clang-format off
 inline constexpr Node pulseFreqOutpBlock422_Menu_items[] = {
@@ -151,46 +144,31 @@ inline constexpr Node pulseFreqOutpBlock422_Menu_items[] = {
 inline constexpr Menu pulseFreqOutpBlock422_Menu{u"pulseFreqOutpBlock422_Menu",
                                                  u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
                                                  pulseFreqOutpBlock422_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock422_Menu = MenuAttrs<pulseFreqOutpBlock422_Menu>;
 
 inline constexpr Menu FreqOutp1Group_Menu_OFFLINE = twin(FreqOutp1Group_Menu, u"FreqOutp1Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_FreqOutp1Group_Menu_OFFLINE = MenuAttrs<FreqOutp1Group_Menu_OFFLINE>;
 
 inline constexpr Menu FreqOutp2Group_Menu_OFFLINE = twin(FreqOutp2Group_Menu, u"FreqOutp2Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_FreqOutp2Group_Menu_OFFLINE = MenuAttrs<FreqOutp2Group_Menu_OFFLINE>;
 
 inline constexpr Menu pulseFreqOutpBlock71_Menu_OFFLINE =
     twin(pulseFreqOutpBlock71_Menu, u"pulseFreqOutpBlock71_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock71_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock71_Menu_OFFLINE>;
 
 inline constexpr Edit pulseFreqOutpBlock321_Menu_OFFLINE_edits[] = {qualify(u"FREQOUTPSIMMODE1"),
                                                                     qualify(u"FREQOUTPSIMVAL1")};
 inline constexpr Menu pulseFreqOutpBlock321_Menu_OFFLINE =
     twin(pulseFreqOutpBlock321_Menu, u"pulseFreqOutpBlock321_Menu_OFFLINE", pulseFreqOutpBlock321_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock321_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock321_Menu_OFFLINE>;
 
 inline constexpr Menu pulseFreqOutpBlock421_Menu_OFFLINE =
     twin(pulseFreqOutpBlock421_Menu, u"pulseFreqOutpBlock421_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock421_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock421_Menu_OFFLINE>;
 
 inline constexpr Menu pulseFreqOutpBlock72_Menu_OFFLINE =
     twin(pulseFreqOutpBlock72_Menu, u"pulseFreqOutpBlock72_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock72_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock72_Menu_OFFLINE>;
 
 inline constexpr Edit pulseFreqOutpBlock322_Menu_OFFLINE_edits[] = {qualify(u"FREQOUTPSIMMODE2"),
                                                                     qualify(u"FREQOUTPSIMVAL2")};
 inline constexpr Menu pulseFreqOutpBlock322_Menu_OFFLINE =
     twin(pulseFreqOutpBlock322_Menu, u"pulseFreqOutpBlock322_Menu_OFFLINE", pulseFreqOutpBlock322_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock322_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock322_Menu_OFFLINE>;
 
 inline constexpr Menu pulseFreqOutpBlock422_Menu_OFFLINE =
     twin(pulseFreqOutpBlock422_Menu, u"pulseFreqOutpBlock422_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock422_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock422_Menu_OFFLINE>;
 
 }  // namespace menus

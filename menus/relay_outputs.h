@@ -20,7 +20,6 @@ inline constexpr Node RelayOutp1Group_Menu_items[] = {
 inline constexpr Menu RelayOutp1Group_Menu{
     u"RelayOutp1Group_Menu", u"|en|RELAY OUTPUT 1|de|RELAISAUSGANG  1|fr|RELAY OUTPUT   1|it|RELAY OUTPUT   1",
     RelayOutp1Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_RelayOutp1Group_Menu = MenuAttrs<RelayOutp1Group_Menu>;
 
 // clang-format off
 inline constexpr Node stateRelOutpBlock61_Menu_items[] = {
@@ -36,7 +35,6 @@ inline constexpr Node stateRelOutpBlock61_Menu_items[] = {
 inline constexpr Menu stateRelOutpBlock61_Menu{u"stateRelOutpBlock61_Menu",
                                                u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                                stateRelOutpBlock61_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock61_Menu = MenuAttrs<stateRelOutpBlock61_Menu>;
 
 // clang-format off
 inline constexpr Node stateRelOutpBlock141_Menu_items[] = {
@@ -48,7 +46,6 @@ inline constexpr Node stateRelOutpBlock141_Menu_items[] = {
 inline constexpr Menu stateRelOutpBlock141_Menu{u"stateRelOutpBlock141_Menu",
                                                 u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
                                                 stateRelOutpBlock141_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock141_Menu = MenuAttrs<stateRelOutpBlock141_Menu>;
 
 // clang-format off
 inline constexpr Node stateRelOutpBlock181_Menu_items[] = {
@@ -58,7 +55,6 @@ inline constexpr Node stateRelOutpBlock181_Menu_items[] = {
 inline constexpr Menu stateRelOutpBlock181_Menu{u"stateRelOutpBlock181_Menu",
                                                 u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
                                                 stateRelOutpBlock181_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock181_Menu = MenuAttrs<stateRelOutpBlock181_Menu>;
 
 // clang-format off
 inline constexpr Node RelayOutp2Group_Menu_items[] = {
@@ -72,7 +68,6 @@ inline constexpr Node RelayOutp2Group_Menu_items[] = {
 inline constexpr Menu RelayOutp2Group_Menu{
     u"RelayOutp2Group_Menu", u"|en|RELAY OUTPUT 2|de|RELAISAUSGANG  2|fr|RELAY OUTPUT   2|it|RELAY OUTPUT   2",
     RelayOutp2Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_RelayOutp2Group_Menu = MenuAttrs<RelayOutp2Group_Menu>;
 
 // clang-format off
 inline constexpr Node stateRelOutpBlock62_Menu_items[] = {
@@ -88,7 +83,6 @@ inline constexpr Node stateRelOutpBlock62_Menu_items[] = {
 inline constexpr Menu stateRelOutpBlock62_Menu{u"stateRelOutpBlock62_Menu",
                                                u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
                                                stateRelOutpBlock62_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock62_Menu = MenuAttrs<stateRelOutpBlock62_Menu>;
 
 // clang-format off
 inline constexpr Node stateRelOutpBlock142_Menu_items[] = {
@@ -100,7 +94,6 @@ inline constexpr Node stateRelOutpBlock142_Menu_items[] = {
 inline constexpr Menu stateRelOutpBlock142_Menu{u"stateRelOutpBlock142_Menu",
                                                 u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
                                                 stateRelOutpBlock142_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock142_Menu = MenuAttrs<stateRelOutpBlock142_Menu>;
 
 // clang-format off
 inline constexpr Node stateRelOutpBlock182_Menu_items[] = {
@@ -110,42 +103,27 @@ inline constexpr Node stateRelOutpBlock182_Menu_items[] = {
 inline constexpr Menu stateRelOutpBlock182_Menu{u"stateRelOutpBlock182_Menu",
                                                 u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
                                                 stateRelOutpBlock182_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock182_Menu = MenuAttrs<stateRelOutpBlock182_Menu>;
 
 inline constexpr Menu RelayOutp1Group_Menu_OFFLINE = twin(RelayOutp1Group_Menu, u"RelayOutp1Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_RelayOutp1Group_Menu_OFFLINE = MenuAttrs<RelayOutp1Group_Menu_OFFLINE>;
 
 inline constexpr Menu stateRelOutpBlock61_Menu_OFFLINE =
     twin(stateRelOutpBlock61_Menu, u"stateRelOutpBlock61_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock61_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock61_Menu_OFFLINE>;
 
 inline constexpr Menu stateRelOutpBlock141_Menu_OFFLINE =
     twin(stateRelOutpBlock141_Menu, u"stateRelOutpBlock141_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock141_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock141_Menu_OFFLINE>;
 
 inline constexpr Menu stateRelOutpBlock181_Menu_OFFLINE =
     twin(stateRelOutpBlock181_Menu, u"stateRelOutpBlock181_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock181_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock181_Menu_OFFLINE>;
 
 inline constexpr Menu RelayOutp2Group_Menu_OFFLINE = twin(RelayOutp2Group_Menu, u"RelayOutp2Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_RelayOutp2Group_Menu_OFFLINE = MenuAttrs<RelayOutp2Group_Menu_OFFLINE>;
 
 inline constexpr Menu stateRelOutpBlock62_Menu_OFFLINE =
     twin(stateRelOutpBlock62_Menu, u"stateRelOutpBlock62_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock62_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock62_Menu_OFFLINE>;
 
 inline constexpr Menu stateRelOutpBlock142_Menu_OFFLINE =
     twin(stateRelOutpBlock142_Menu, u"stateRelOutpBlock142_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock142_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock142_Menu_OFFLINE>;
 
 inline constexpr Menu stateRelOutpBlock182_Menu_OFFLINE =
     twin(stateRelOutpBlock182_Menu, u"stateRelOutpBlock182_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock182_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock182_Menu_OFFLINE>;
 
 }  // namespace menus
