@@ -4,7 +4,9 @@
 // the pipe, liquid and sensor values.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -43,9 +45,7 @@ inline constexpr Node commBlock5_Menu_items[] = {
     variable(u"COMMHARTWRITEPROTECT"),
 };
 // clang-format on
-inline constexpr Menu commBlock5_Menu{u"commBlock5_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      commBlock5_Menu_items};
+inline constexpr Menu commBlock5_Menu{u"commBlock5_Menu", frame::texts::configuration, commBlock5_Menu_items};
 
 // clang-format off
 inline constexpr Node commBlock14_Menu_items[] = {
@@ -53,8 +53,7 @@ inline constexpr Node commBlock14_Menu_items[] = {
     variable(u"COMMHARTDEVICEID"),
 };
 // clang-format on
-inline constexpr Menu commBlock14_Menu{
-    u"commBlock14_Menu", u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI", commBlock14_Menu_items};
+inline constexpr Menu commBlock14_Menu{u"commBlock14_Menu", labels::information, commBlock14_Menu_items};
 
 // clang-format off
 inline constexpr Node ProcessGroup1_Menu_items[] = {
@@ -78,8 +77,7 @@ inline constexpr Node procParaBlock51_Menu_items[] = {
     variable(u"PROCPARAPRESSSHOCKSUPRESSION1"),
 };
 // clang-format on
-inline constexpr Menu procParaBlock51_Menu{u"procParaBlock51_Menu",
-                                           u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu procParaBlock51_Menu{u"procParaBlock51_Menu", frame::texts::configuration,
                                            procParaBlock51_Menu_items};
 
 // clang-format off
@@ -152,8 +150,7 @@ inline constexpr Node procParaBlock52_Menu_items[] = {
     variable(u"PROCPARAPRESSSHOCKSUPRESSION2"),
 };
 // clang-format on
-inline constexpr Menu procParaBlock52_Menu{u"procParaBlock52_Menu",
-                                           u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu procParaBlock52_Menu{u"procParaBlock52_Menu", frame::texts::configuration,
                                            procParaBlock52_Menu_items};
 
 // clang-format off
@@ -275,8 +272,7 @@ inline constexpr Node sysParaBlock51_Menu_items[] = {
     variable(u"SYSPARAPOSITIVEZERORETURN1"),
 };
 // clang-format on
-inline constexpr Menu sysParaBlock51_Menu{u"sysParaBlock51_Menu",
-                                          u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu sysParaBlock51_Menu{u"sysParaBlock51_Menu", frame::texts::configuration,
                                           sysParaBlock51_Menu_items};
 
 // clang-format off
@@ -295,8 +291,7 @@ inline constexpr Node sysParaBlock52_Menu_items[] = {
     variable(u"SYSPARAPOSITIVEZERORETURN2"),
 };
 // clang-format on
-inline constexpr Menu sysParaBlock52_Menu{u"sysParaBlock52_Menu",
-                                          u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu sysParaBlock52_Menu{u"sysParaBlock52_Menu", frame::texts::configuration,
                                           sysParaBlock52_Menu_items};
 
 // clang-format off

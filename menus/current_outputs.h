@@ -2,7 +2,9 @@
 // outputs' groups and blocks.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -12,12 +14,12 @@ namespace c = conditions;
 // clang-format off
 inline constexpr Node OutputMenu_Menu_items[] = {
     menu(u"CurrOutp1Group_Menu"),
-    If<c::current_output_2>, menu(u"CurrOutp2Group_Menu"), End,
-    If<c::current_output_3>, menu(u"CurrOutp3Group_Menu"), End,
-    If<c::pulse_output_1>, menu(u"FreqOutp1Group_Menu"), End,
-    If<c::pulse_output_2>, menu(u"FreqOutp2Group_Menu"), End,
-    If<c::relay_output_1>, menu(u"RelayOutp1Group_Menu"), End,
-    If<c::relay_output_2>, menu(u"RelayOutp2Group_Menu"), End,
+    If<c::current_output_fitted<2>>, menu(u"CurrOutp2Group_Menu"), End,
+    If<c::current_output_fitted<3>>, menu(u"CurrOutp3Group_Menu"), End,
+    If<c::pulse_output_fitted<1>>, menu(u"FreqOutp1Group_Menu"), End,
+    If<c::pulse_output_fitted<2>>, menu(u"FreqOutp2Group_Menu"), End,
+    If<c::relay_output_fitted<1>>, menu(u"RelayOutp1Group_Menu"), End,
+    If<c::relay_output_fitted<2>>, menu(u"RelayOutp2Group_Menu"), End,
 };
 // clang-format on
 inline constexpr Menu OutputMenu_Menu{u"OutputMenu_Menu", u"|en|OUTPUTS|de|AUSGÄNGE|fr|SORTIES|it|USCITE",
@@ -45,8 +47,7 @@ inline constexpr Node currOutpBlock71_Menu_items[] = {
     variable(u"CURROUTPFAILSAFEMODE1"),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock71_Menu{u"currOutpBlock71_Menu",
-                                           u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu currOutpBlock71_Menu{u"currOutpBlock71_Menu", frame::texts::configuration,
                                            currOutpBlock71_Menu_items};
 
 // clang-format off
@@ -58,25 +59,22 @@ inline constexpr Node currOutpBlock151_Menu_items[] = {
     variable(u"CURROUTPADJVAL1"),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock151_Menu{
-    u"currOutpBlock151_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE", currOutpBlock151_Menu_items};
+inline constexpr Menu currOutpBlock151_Menu{u"currOutpBlock151_Menu", labels::operation, currOutpBlock151_Menu_items};
 
 // clang-format off
 inline constexpr Node currOutpBlock221_Menu_items[] = {
     variable(u"CURROUTPTERMINALNO1"),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock221_Menu{u"currOutpBlock221_Menu",
-                                            u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
-                                            currOutpBlock221_Menu_items};
+inline constexpr Menu currOutpBlock221_Menu{u"currOutpBlock221_Menu", labels::information, currOutpBlock221_Menu_items};
 
 // clang-format off
 inline constexpr Node CurrOutp2Group_Menu_items[] = {
-    If<c::current_output_2>, menu(u"currOutpBlock72_Menu"), End,
-    If<c::current_output_2>,
+    If<c::current_output_fitted<2>>, menu(u"currOutpBlock72_Menu"), End,
+    If<c::current_output_fitted<2>>,
         If<c::current_output_assigned<2>>, menu(u"currOutpBlock152_Menu"), End,
     End,
-    If<c::current_output_2>, menu(u"currOutpBlock222_Menu"), End,
+    If<c::current_output_fitted<2>>, menu(u"currOutpBlock222_Menu"), End,
 };
 // clang-format on
 inline constexpr Menu CurrOutp2Group_Menu{
@@ -94,8 +92,7 @@ inline constexpr Node currOutpBlock72_Menu_items[] = {
     variable(u"CURROUTPFAILSAFEMODE2"),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock72_Menu{u"currOutpBlock72_Menu",
-                                           u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu currOutpBlock72_Menu{u"currOutpBlock72_Menu", frame::texts::configuration,
                                            currOutpBlock72_Menu_items};
 
 // clang-format off
@@ -107,21 +104,18 @@ inline constexpr Node currOutpBlock152_Menu_items[] = {
     variable(u"CURROUTPADJVAL2"),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock152_Menu{
-    u"currOutpBlock152_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE", currOutpBlock152_Menu_items};
+inline constexpr Menu currOutpBlock152_Menu{u"currOutpBlock152_Menu", labels::operation, currOutpBlock152_Menu_items};
 
 // clang-format off
 inline constexpr Node currOutpBlock222_Menu_items[] = {
     variable(u"CURROUTPTERMINALNO2"),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock222_Menu{u"currOutpBlock222_Menu",
-                                            u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
-                                            currOutpBlock222_Menu_items};
+inline constexpr Menu currOutpBlock222_Menu{u"currOutpBlock222_Menu", labels::information, currOutpBlock222_Menu_items};
 
 // clang-format off
 inline constexpr Node CurrOutp3Group_Menu_items[] = {
-    If<c::current_output_3>,
+    If<c::current_output_fitted<3>>,
         menu(u"currOutpBlock73_Menu"),
         If<c::current_output_assigned<3>>, menu(u"currOutpBlock153_Menu"), End,
         menu(u"currOutpBlock223_Menu"),
@@ -143,8 +137,7 @@ inline constexpr Node currOutpBlock73_Menu_items[] = {
     variable(u"CURROUTPFAILSAFEMODE3"),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock73_Menu{u"currOutpBlock73_Menu",
-                                           u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu currOutpBlock73_Menu{u"currOutpBlock73_Menu", frame::texts::configuration,
                                            currOutpBlock73_Menu_items};
 
 // clang-format off
@@ -156,17 +149,14 @@ inline constexpr Node currOutpBlock153_Menu_items[] = {
     variable(u"CURROUTPADJVAL3"),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock153_Menu{
-    u"currOutpBlock153_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE", currOutpBlock153_Menu_items};
+inline constexpr Menu currOutpBlock153_Menu{u"currOutpBlock153_Menu", labels::operation, currOutpBlock153_Menu_items};
 
 // clang-format off
 inline constexpr Node currOutpBlock223_Menu_items[] = {
     variable(u"CURROUTPTERMINALNO3"),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock223_Menu{u"currOutpBlock223_Menu",
-                                            u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
-                                            currOutpBlock223_Menu_items};
+inline constexpr Menu currOutpBlock223_Menu{u"currOutpBlock223_Menu", labels::information, currOutpBlock223_Menu_items};
 
 inline constexpr Menu OutputMenu_Menu_OFFLINE = twin(OutputMenu_Menu, u"OutputMenu_Menu_OFFLINE");
 
@@ -184,7 +174,7 @@ inline constexpr Menu currOutpBlock221_Menu_OFFLINE = twin(currOutpBlock221_Menu
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
 inline constexpr Node CurrOutp2Group_Menu_OFFLINE_items[] = {
-    If<c::current_output_2>,
+    If<c::current_output_fitted<2>>,
         menu(u"currOutpBlock72_Menu"),
         If<c::current_output_assigned<2>>, menu(u"currOutpBlock152_Menu"), End,
         menu(u"currOutpBlock222_Menu"),
@@ -206,11 +196,11 @@ inline constexpr Menu currOutpBlock222_Menu_OFFLINE = twin(currOutpBlock222_Menu
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
 inline constexpr Node CurrOutp3Group_Menu_OFFLINE_items[] = {
-    If<c::current_output_3>, menu(u"currOutpBlock73_Menu"), End,
-    If<c::current_output_3>,
+    If<c::current_output_fitted<3>>, menu(u"currOutpBlock73_Menu"), End,
+    If<c::current_output_fitted<3>>,
         If<c::current_output_assigned<3>>, menu(u"currOutpBlock153_Menu"), End,
     End,
-    If<c::current_output_3>, menu(u"currOutpBlock223_Menu"), End,
+    If<c::current_output_fitted<3>>, menu(u"currOutpBlock223_Menu"), End,
 };
 // clang-format on
 inline constexpr Menu CurrOutp3Group_Menu_OFFLINE =

@@ -2,7 +2,9 @@
 // the offline branch has no display test.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -17,9 +19,7 @@ inline constexpr Node DisplayMenu_Menu_items[] = {
     menu(u"InfoLineGroup_Menu"),
 };
 // clang-format on
-inline constexpr Menu DisplayMenu_Menu{u"DisplayMenu_Menu",
-                                       u"|en|USER INTERFACE|de|ANZEIGE|fr|INTERFACE UTILI.|it|INTERFACC.UTENTE",
-                                       DisplayMenu_Menu_items};
+inline constexpr Menu DisplayMenu_Menu{u"DisplayMenu_Menu", frame::texts::user_interface, DisplayMenu_Menu_items};
 
 // clang-format off
 inline constexpr Node OperationGroup_Menu_items[] = {
@@ -59,8 +59,7 @@ inline constexpr Node hmiBlock16_Menu_items[] = {
     variable(u"HMITST"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock16_Menu{u"hmiBlock16_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                      hmiBlock16_Menu_items};
+inline constexpr Menu hmiBlock16_Menu{u"hmiBlock16_Menu", labels::operation, hmiBlock16_Menu_items};
 
 // clang-format off
 inline constexpr Node MainLineGroup_Menu_items[] = {
@@ -79,9 +78,7 @@ inline constexpr Node hmiBlock20_Menu_items[] = {
     variable(u"HMIFORMAT"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock20_Menu{u"hmiBlock20_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      hmiBlock20_Menu_items};
+inline constexpr Menu hmiBlock20_Menu{u"hmiBlock20_Menu", frame::texts::configuration, hmiBlock20_Menu_items};
 
 // clang-format off
 inline constexpr Node hmiBlock26_Menu_items[] = {
@@ -90,8 +87,7 @@ inline constexpr Node hmiBlock26_Menu_items[] = {
     variable(u"HMIFORMATMULTMAIN"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock26_Menu{u"hmiBlock26_Menu", u"|en|MULTIPLEX|de|MULTIPLEX|fr|MULTIPLEXAGE|it|MULTIPLEX",
-                                      hmiBlock26_Menu_items};
+inline constexpr Menu hmiBlock26_Menu{u"hmiBlock26_Menu", labels::multiplex, hmiBlock26_Menu_items};
 
 // clang-format off
 inline constexpr Node AddLineGroup_Menu_items[] = {
@@ -111,9 +107,7 @@ inline constexpr Node hmiBlock32_Menu_items[] = {
     variable(u"HMIDISPLAYMODEADD"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock32_Menu{u"hmiBlock32_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      hmiBlock32_Menu_items};
+inline constexpr Menu hmiBlock32_Menu{u"hmiBlock32_Menu", frame::texts::configuration, hmiBlock32_Menu_items};
 
 // clang-format off
 inline constexpr Node hmiBlock38_Menu_items[] = {
@@ -123,8 +117,7 @@ inline constexpr Node hmiBlock38_Menu_items[] = {
     variable(u"HMIDISPLAYMODEMULTADD"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock38_Menu{u"hmiBlock38_Menu", u"|en|MULTIPLEX|de|MULTIPLEX|fr|MULTIPLEXAGE|it|MULTIPLEX",
-                                      hmiBlock38_Menu_items};
+inline constexpr Menu hmiBlock38_Menu{u"hmiBlock38_Menu", labels::multiplex, hmiBlock38_Menu_items};
 
 // clang-format off
 inline constexpr Node InfoLineGroup_Menu_items[] = {
@@ -144,9 +137,7 @@ inline constexpr Node hmiBlock44_Menu_items[] = {
     variable(u"HMIDISPLAYMODEINFO"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock44_Menu{u"hmiBlock44_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      hmiBlock44_Menu_items};
+inline constexpr Menu hmiBlock44_Menu{u"hmiBlock44_Menu", frame::texts::configuration, hmiBlock44_Menu_items};
 
 // clang-format off
 inline constexpr Node hmiBlock50_Menu_items[] = {
@@ -156,8 +147,7 @@ inline constexpr Node hmiBlock50_Menu_items[] = {
     variable(u"HMIDISPLAYMODEMULTINFO"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock50_Menu{u"hmiBlock50_Menu", u"|en|MULTIPLEX|de|MULTIPLEX|fr|MULTIPLEXAGE|it|MULTIPLEX",
-                                      hmiBlock50_Menu_items};
+inline constexpr Menu hmiBlock50_Menu{u"hmiBlock50_Menu", labels::multiplex, hmiBlock50_Menu_items};
 
 inline constexpr Menu DisplayMenu_Menu_OFFLINE = twin(DisplayMenu_Menu, u"DisplayMenu_Menu_OFFLINE");
 

@@ -1,7 +1,9 @@
 // The status input's menus, listed while slot 4 holds its module.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -10,7 +12,7 @@ namespace c = conditions;
 
 // clang-format off
 inline constexpr Node InputMenu_Menu_items[] = {
-    If<c::status_input>, menu(u"StateInp1Group_Menu"), End,
+    If<c::status_input_fitted>, menu(u"StateInp1Group_Menu"), End,
 };
 // clang-format on
 inline constexpr Menu InputMenu_Menu{u"InputMenu_Menu", u"|en|INPUTS|de|EINGÄNGE|fr|ENTREES|it|INGRESSI",
@@ -18,15 +20,14 @@ inline constexpr Menu InputMenu_Menu{u"InputMenu_Menu", u"|en|INPUTS|de|EINGÄNG
 
 // clang-format off
 inline constexpr Node StateInp1Group_Menu_items[] = {
-    If<c::status_input>, menu(u"stateInpBlock6_Menu"), End,
-    If<c::status_input>,
+    If<c::status_input_fitted>, menu(u"stateInpBlock6_Menu"), End,
+    If<c::status_input_fitted>,
         If<c::input_assigned>, menu(u"stateInpBlock10_Menu"), End,
     End,
-    If<c::status_input>, menu(u"stateInpBlock14_Menu"), End,
+    If<c::status_input_fitted>, menu(u"stateInpBlock14_Menu"), End,
 };
 // clang-format on
-inline constexpr Menu StateInp1Group_Menu{u"StateInp1Group_Menu",
-                                          u"|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO",
+inline constexpr Menu StateInp1Group_Menu{u"StateInp1Group_Menu", frame::texts::status_input,
                                           StateInp1Group_Menu_items};
 
 // clang-format off
@@ -36,8 +37,7 @@ inline constexpr Node stateInpBlock6_Menu_items[] = {
     variable(u"STATEINPMINPULSEWIDTH"),
 };
 // clang-format on
-inline constexpr Menu stateInpBlock6_Menu{u"stateInpBlock6_Menu",
-                                          u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu stateInpBlock6_Menu{u"stateInpBlock6_Menu", frame::texts::configuration,
                                           stateInpBlock6_Menu_items};
 
 // clang-format off
@@ -47,17 +47,14 @@ inline constexpr Node stateInpBlock10_Menu_items[] = {
     variable(u"STATEINPSIMVAL"),
 };
 // clang-format on
-inline constexpr Menu stateInpBlock10_Menu{
-    u"stateInpBlock10_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE", stateInpBlock10_Menu_items};
+inline constexpr Menu stateInpBlock10_Menu{u"stateInpBlock10_Menu", labels::operation, stateInpBlock10_Menu_items};
 
 // clang-format off
 inline constexpr Node stateInpBlock14_Menu_items[] = {
     variable(u"STATEINPTERMINALNO"),
 };
 // clang-format on
-inline constexpr Menu stateInpBlock14_Menu{u"stateInpBlock14_Menu",
-                                           u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
-                                           stateInpBlock14_Menu_items};
+inline constexpr Menu stateInpBlock14_Menu{u"stateInpBlock14_Menu", labels::information, stateInpBlock14_Menu_items};
 
 inline constexpr Menu InputMenu_Menu_OFFLINE = twin(InputMenu_Menu, u"InputMenu_Menu_OFFLINE");
 

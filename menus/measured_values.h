@@ -2,6 +2,7 @@
 // on, the system units and the user's own unit, online and offline.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
 #include "menus/menu_builder.h"
 
@@ -84,9 +85,7 @@ inline constexpr Node sysUnitBlock5_Menu_items[] = {
     variable(u"SYSUNITVOL"),
 };
 // clang-format on
-inline constexpr Menu sysUnitBlock5_Menu{u"sysUnitBlock5_Menu",
-                                         u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                         sysUnitBlock5_Menu_items};
+inline constexpr Menu sysUnitBlock5_Menu{u"sysUnitBlock5_Menu", frame::texts::configuration, sysUnitBlock5_Menu_items};
 
 // clang-format off
 inline constexpr Node sysUnitBlock12_Menu_items[] = {

@@ -86,6 +86,7 @@ struct Label {
 
     constexpr Label() = default;
     constexpr Label(const char16_t* text) : parts{Name(text)}, count(1) {}
+    constexpr Label(Name text) : parts{text}, count(1) {}
     static constexpr Label joined(Name a, Name b, Name c, Name d) {
         Label label;
         label.parts = {a, b, c, d};

@@ -2,7 +2,9 @@
 // the output works as a frequency or status output with an assignment.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -11,11 +13,11 @@ namespace c = conditions;
 
 // clang-format off
 inline constexpr Node FreqOutp1Group_Menu_items[] = {
-    If<c::pulse_output_1>, menu(u"pulseFreqOutpBlock71_Menu"), End,
-    If<c::pulse_output_1>,
+    If<c::pulse_output_fitted<1>>, menu(u"pulseFreqOutpBlock71_Menu"), End,
+    If<c::pulse_output_fitted<1>>,
         If<c::pulse_output_working<1>>, menu(u"pulseFreqOutpBlock321_Menu"), End,
     End,
-    If<c::pulse_output_1>, menu(u"pulseFreqOutpBlock421_Menu"), End,
+    If<c::pulse_output_fitted<1>>, menu(u"pulseFreqOutpBlock421_Menu"), End,
 };
 // clang-format on
 inline constexpr Menu FreqOutp1Group_Menu{
@@ -24,11 +26,11 @@ inline constexpr Menu FreqOutp1Group_Menu{
 
 // clang-format off
 inline constexpr Node FreqOutp2Group_Menu_items[] = {
-    If<c::pulse_output_2>, menu(u"pulseFreqOutpBlock72_Menu"), End,
-    If<c::pulse_output_2>,
+    If<c::pulse_output_fitted<2>>, menu(u"pulseFreqOutpBlock72_Menu"), End,
+    If<c::pulse_output_fitted<2>>,
         If<c::pulse_output_working<2>>, menu(u"pulseFreqOutpBlock322_Menu"), End,
     End,
-    If<c::pulse_output_2>, menu(u"pulseFreqOutpBlock422_Menu"), End,
+    If<c::pulse_output_fitted<2>>, menu(u"pulseFreqOutpBlock422_Menu"), End,
 };
 // clang-format on
 inline constexpr Menu FreqOutp2Group_Menu{
@@ -63,9 +65,8 @@ inline constexpr Node pulseFreqOutpBlock71_Menu_items[] = {
     variable(u"STATEOUTPTIMECONST1"),
 };
 // clang-format on
-inline constexpr Menu pulseFreqOutpBlock71_Menu{
-    u"pulseFreqOutpBlock71_Menu", u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-    pulseFreqOutpBlock71_Menu_items};
+inline constexpr Menu pulseFreqOutpBlock71_Menu{u"pulseFreqOutpBlock71_Menu", frame::texts::configuration,
+                                                pulseFreqOutpBlock71_Menu_items};
 
 // clang-format off
 inline constexpr Node pulseFreqOutpBlock321_Menu_items[] = {
@@ -77,8 +78,7 @@ inline constexpr Node pulseFreqOutpBlock321_Menu_items[] = {
     variable(u"STATEOUTPSIMVAL1"),
 };
 // clang-format on
-inline constexpr Menu pulseFreqOutpBlock321_Menu{u"pulseFreqOutpBlock321_Menu",
-                                                 u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
+inline constexpr Menu pulseFreqOutpBlock321_Menu{u"pulseFreqOutpBlock321_Menu", labels::operation,
                                                  pulseFreqOutpBlock321_Menu_items};
 
 // clang-format off
@@ -86,8 +86,7 @@ inline constexpr Node pulseFreqOutpBlock421_Menu_items[] = {
     variable(u"PULSEFREQOUTPTERMINALNO1"),
 };
 // clang-format on
-inline constexpr Menu pulseFreqOutpBlock421_Menu{u"pulseFreqOutpBlock421_Menu",
-                                                 u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
+inline constexpr Menu pulseFreqOutpBlock421_Menu{u"pulseFreqOutpBlock421_Menu", labels::information,
                                                  pulseFreqOutpBlock421_Menu_items};
 
 // clang-format off
@@ -118,9 +117,8 @@ inline constexpr Node pulseFreqOutpBlock72_Menu_items[] = {
     variable(u"STATEOUTPTIMECONST2"),
 };
 // clang-format on
-inline constexpr Menu pulseFreqOutpBlock72_Menu{
-    u"pulseFreqOutpBlock72_Menu", u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-    pulseFreqOutpBlock72_Menu_items};
+inline constexpr Menu pulseFreqOutpBlock72_Menu{u"pulseFreqOutpBlock72_Menu", frame::texts::configuration,
+                                                pulseFreqOutpBlock72_Menu_items};
 
 // clang-format off
 inline constexpr Node pulseFreqOutpBlock322_Menu_items[] = {
@@ -132,8 +130,7 @@ inline constexpr Node pulseFreqOutpBlock322_Menu_items[] = {
     variable(u"STATEOUTPSIMVAL2"),
 };
 // clang-format on
-inline constexpr Menu pulseFreqOutpBlock322_Menu{u"pulseFreqOutpBlock322_Menu",
-                                                 u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
+inline constexpr Menu pulseFreqOutpBlock322_Menu{u"pulseFreqOutpBlock322_Menu", labels::operation,
                                                  pulseFreqOutpBlock322_Menu_items};
 
 // clang-format off
@@ -141,8 +138,7 @@ inline constexpr Node pulseFreqOutpBlock422_Menu_items[] = {
     variable(u"PULSEFREQOUTPTERMINALNO2"),
 };
 // clang-format on
-inline constexpr Menu pulseFreqOutpBlock422_Menu{u"pulseFreqOutpBlock422_Menu",
-                                                 u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
+inline constexpr Menu pulseFreqOutpBlock422_Menu{u"pulseFreqOutpBlock422_Menu", labels::information,
                                                  pulseFreqOutpBlock422_Menu_items};
 
 inline constexpr Menu FreqOutp1Group_Menu_OFFLINE = twin(FreqOutp1Group_Menu, u"FreqOutp1Group_Menu_OFFLINE");

@@ -1,7 +1,9 @@
 // The relay outputs' groups and blocks, listed while their modules are fitted.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -10,11 +12,11 @@ namespace c = conditions;
 
 // clang-format off
 inline constexpr Node RelayOutp1Group_Menu_items[] = {
-    If<c::relay_output_1>, menu(u"stateRelOutpBlock61_Menu"), End,
-    If<c::relay_output_1>,
+    If<c::relay_output_fitted<1>>, menu(u"stateRelOutpBlock61_Menu"), End,
+    If<c::relay_output_fitted<1>>,
         If<c::relay_assigned<1>>, menu(u"stateRelOutpBlock141_Menu"), End,
     End,
-    If<c::relay_output_1>, menu(u"stateRelOutpBlock181_Menu"), End,
+    If<c::relay_output_fitted<1>>, menu(u"stateRelOutpBlock181_Menu"), End,
 };
 // clang-format on
 inline constexpr Menu RelayOutp1Group_Menu{
@@ -32,8 +34,7 @@ inline constexpr Node stateRelOutpBlock61_Menu_items[] = {
     variable(u"STATERELOUTPTIMECONST1"),
 };
 // clang-format on
-inline constexpr Menu stateRelOutpBlock61_Menu{u"stateRelOutpBlock61_Menu",
-                                               u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu stateRelOutpBlock61_Menu{u"stateRelOutpBlock61_Menu", frame::texts::configuration,
                                                stateRelOutpBlock61_Menu_items};
 
 // clang-format off
@@ -43,8 +44,7 @@ inline constexpr Node stateRelOutpBlock141_Menu_items[] = {
     variable(u"STATERELOUTPSIMVAL1"),
 };
 // clang-format on
-inline constexpr Menu stateRelOutpBlock141_Menu{u"stateRelOutpBlock141_Menu",
-                                                u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
+inline constexpr Menu stateRelOutpBlock141_Menu{u"stateRelOutpBlock141_Menu", labels::operation,
                                                 stateRelOutpBlock141_Menu_items};
 
 // clang-format off
@@ -52,13 +52,12 @@ inline constexpr Node stateRelOutpBlock181_Menu_items[] = {
     variable(u"STATERELOUTPTERMINALNO1"),
 };
 // clang-format on
-inline constexpr Menu stateRelOutpBlock181_Menu{u"stateRelOutpBlock181_Menu",
-                                                u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
+inline constexpr Menu stateRelOutpBlock181_Menu{u"stateRelOutpBlock181_Menu", labels::information,
                                                 stateRelOutpBlock181_Menu_items};
 
 // clang-format off
 inline constexpr Node RelayOutp2Group_Menu_items[] = {
-    If<c::relay_output_2>,
+    If<c::relay_output_fitted<2>>,
         menu(u"stateRelOutpBlock62_Menu"),
         If<c::relay_assigned<2>>, menu(u"stateRelOutpBlock142_Menu"), End,
         menu(u"stateRelOutpBlock182_Menu"),
@@ -80,8 +79,7 @@ inline constexpr Node stateRelOutpBlock62_Menu_items[] = {
     variable(u"STATERELOUTPTIMECONST2"),
 };
 // clang-format on
-inline constexpr Menu stateRelOutpBlock62_Menu{u"stateRelOutpBlock62_Menu",
-                                               u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu stateRelOutpBlock62_Menu{u"stateRelOutpBlock62_Menu", frame::texts::configuration,
                                                stateRelOutpBlock62_Menu_items};
 
 // clang-format off
@@ -91,8 +89,7 @@ inline constexpr Node stateRelOutpBlock142_Menu_items[] = {
     variable(u"STATERELOUTPSIMVAL2"),
 };
 // clang-format on
-inline constexpr Menu stateRelOutpBlock142_Menu{u"stateRelOutpBlock142_Menu",
-                                                u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
+inline constexpr Menu stateRelOutpBlock142_Menu{u"stateRelOutpBlock142_Menu", labels::operation,
                                                 stateRelOutpBlock142_Menu_items};
 
 // clang-format off
@@ -100,8 +97,7 @@ inline constexpr Node stateRelOutpBlock182_Menu_items[] = {
     variable(u"STATERELOUTPTERMINALNO2"),
 };
 // clang-format on
-inline constexpr Menu stateRelOutpBlock182_Menu{u"stateRelOutpBlock182_Menu",
-                                                u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
+inline constexpr Menu stateRelOutpBlock182_Menu{u"stateRelOutpBlock182_Menu", labels::information,
                                                 stateRelOutpBlock182_Menu_items};
 
 inline constexpr Menu RelayOutp1Group_Menu_OFFLINE = twin(RelayOutp1Group_Menu, u"RelayOutp1Group_Menu_OFFLINE");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -46,7 +47,7 @@ inline constexpr Node GroupSelect_Menu1_items[] = {
     menu(u"DisplayMenu_Menu"),
     menu(u"TotalizerMenu_Menu"),
     menu(u"OutputMenu_Menu"),
-    If<c::status_input>, menu(u"InputMenu_Menu"), End,
+    If<c::status_input_fitted>, menu(u"InputMenu_Menu"), End,
     menu(u"BasicFctMenu_Menu"),
     menu(u"SupervisionMenu_Menu"),
     If<c::service_or_administrator>, menu(u"ServiceMenu_Menu"), End,
@@ -169,10 +170,10 @@ inline constexpr Node menu_Simulation_items[] = {
     If<c::channel_on<1>>, menu(u"menu_Simulation_Input_CH_1"), End,
     If<c::channel_on<2>>, menu(u"menu_Simulation_Input_CH_2"), End,
     If<c::current_output_assigned<1>>, menu(u"menu_Simulation_Output_CH_1"), End,
-    If<c::current_output_2>,
+    If<c::current_output_fitted<2>>,
         If<c::current_output_assigned<2>>, menu(u"menu_Simulation_Output_CH_2"), End,
     End,
-    If<c::current_output_3>,
+    If<c::current_output_fitted<3>>,
         If<c::current_output_assigned<3>>, menu(u"menu_Simulation_Output_CH_3"), End,
     End,
 };
@@ -183,8 +184,8 @@ inline constexpr Menu menu_Simulation{u"menu_Simulation", u"Simulation", menu_Si
 inline constexpr Node menu_Simulation_Input_CH_1_items[] = {variable(u"SUPERVISIONSIMMEASVAR"),
                                                             variable(u"SUPERVISIONSIMVAL")};
 // clang-format on
-inline constexpr Menu menu_Simulation_Input_CH_1{
-    u"menu_Simulation_Input_CH_1", u"|en|SYSTEM|de|SYSTEM|fr|SYSTEME|it|SISTEMA", menu_Simulation_Input_CH_1_items};
+inline constexpr Menu menu_Simulation_Input_CH_1{u"menu_Simulation_Input_CH_1", labels::system,
+                                                 menu_Simulation_Input_CH_1_items};
 
 // clang-format off
 inline constexpr Node menu_Simulation_Input_CH_2_items[] = {variable(u"SUPERVISIONSIMMEASVARCH2"),

@@ -2,7 +2,9 @@
 // block per module, the I/O sub-modules while their slot holds a module).
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -16,8 +18,7 @@ inline constexpr Node SupervisionMenu_Menu_items[] = {
     menu(u"SupervisionInfoGroup_Menu"),
 };
 // clang-format on
-inline constexpr Menu SupervisionMenu_Menu{u"SupervisionMenu_Menu",
-                                           u"|en|SUPERVISION|de|ÜBERWACHUNG|fr|SUPERVISION|it|SUPERVISIONE",
+inline constexpr Menu SupervisionMenu_Menu{u"SupervisionMenu_Menu", frame::texts::supervision,
                                            SupervisionMenu_Menu_items};
 
 // clang-format off
@@ -26,8 +27,8 @@ inline constexpr Node SupervisionSysGroup_Menu_items[] = {
     menu(u"supervisionBlock12_Menu"),
 };
 // clang-format on
-inline constexpr Menu SupervisionSysGroup_Menu{
-    u"SupervisionSysGroup_Menu", u"|en|SYSTEM|de|SYSTEM|fr|SYSTEME|it|SISTEMA", SupervisionSysGroup_Menu_items};
+inline constexpr Menu SupervisionSysGroup_Menu{u"SupervisionSysGroup_Menu", labels::system,
+                                               SupervisionSysGroup_Menu_items};
 
 // clang-format off
 inline constexpr Node supervisionBlock5_Menu_items[] = {
@@ -39,8 +40,7 @@ inline constexpr Node supervisionBlock5_Menu_items[] = {
     variable(u"SUPERVISIONALARMDELAY"),
 };
 // clang-format on
-inline constexpr Menu supervisionBlock5_Menu{u"supervisionBlock5_Menu",
-                                             u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu supervisionBlock5_Menu{u"supervisionBlock5_Menu", frame::texts::configuration,
                                              supervisionBlock5_Menu_items};
 
 // clang-format off
@@ -55,8 +55,7 @@ inline constexpr Node supervisionBlock12_Menu_items[] = {
     variable(u"SUPERVISIONOPERATIONHOURS"),
 };
 // clang-format on
-inline constexpr Menu supervisionBlock12_Menu{u"supervisionBlock12_Menu",
-                                              u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
+inline constexpr Menu supervisionBlock12_Menu{u"supervisionBlock12_Menu", labels::operation,
                                               supervisionBlock12_Menu_items};
 
 // clang-format off
@@ -74,8 +73,7 @@ inline constexpr Node supervisionBlock24_Menu_items[] = {
     variable(u"SUPERVISIONSIMVALCH2"),
 };
 // clang-format on
-inline constexpr Menu supervisionBlock24_Menu{u"supervisionBlock24_Menu",
-                                              u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
+inline constexpr Menu supervisionBlock24_Menu{u"supervisionBlock24_Menu", labels::operation,
                                               supervisionBlock24_Menu_items};
 
 // clang-format off

@@ -3,7 +3,9 @@
 // block; the twins have no resets and qualify the sums and overflows.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -40,9 +42,7 @@ inline constexpr Node totBlock71_Menu_items[] = {
     variable(u"TOTRST1"),
 };
 // clang-format on
-inline constexpr Menu totBlock71_Menu{u"totBlock71_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      totBlock71_Menu_items};
+inline constexpr Menu totBlock71_Menu{u"totBlock71_Menu", frame::texts::configuration, totBlock71_Menu_items};
 
 // clang-format off
 inline constexpr Node totBlock141_Menu_items[] = {
@@ -50,8 +50,7 @@ inline constexpr Node totBlock141_Menu_items[] = {
     variable(u"TOTOVERFLOW1"),
 };
 // clang-format on
-inline constexpr Menu totBlock141_Menu{u"totBlock141_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                       totBlock141_Menu_items};
+inline constexpr Menu totBlock141_Menu{u"totBlock141_Menu", labels::operation, totBlock141_Menu_items};
 
 // clang-format off
 inline constexpr Node Tot2Group_Menu_items[] = {
@@ -70,9 +69,7 @@ inline constexpr Node totBlock72_Menu_items[] = {
     variable(u"TOTRST2"),
 };
 // clang-format on
-inline constexpr Menu totBlock72_Menu{u"totBlock72_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      totBlock72_Menu_items};
+inline constexpr Menu totBlock72_Menu{u"totBlock72_Menu", frame::texts::configuration, totBlock72_Menu_items};
 
 // clang-format off
 inline constexpr Node totBlock142_Menu_items[] = {
@@ -80,8 +77,7 @@ inline constexpr Node totBlock142_Menu_items[] = {
     variable(u"TOTOVERFLOW2"),
 };
 // clang-format on
-inline constexpr Menu totBlock142_Menu{u"totBlock142_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                       totBlock142_Menu_items};
+inline constexpr Menu totBlock142_Menu{u"totBlock142_Menu", labels::operation, totBlock142_Menu_items};
 
 // clang-format off
 inline constexpr Node Tot3Group_Menu_items[] = {
@@ -100,9 +96,7 @@ inline constexpr Node totBlock73_Menu_items[] = {
     variable(u"TOTRST3"),
 };
 // clang-format on
-inline constexpr Menu totBlock73_Menu{u"totBlock73_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      totBlock73_Menu_items};
+inline constexpr Menu totBlock73_Menu{u"totBlock73_Menu", frame::texts::configuration, totBlock73_Menu_items};
 
 // clang-format off
 inline constexpr Node totBlock143_Menu_items[] = {
@@ -110,8 +104,7 @@ inline constexpr Node totBlock143_Menu_items[] = {
     variable(u"TOTOVERFLOW3"),
 };
 // clang-format on
-inline constexpr Menu totBlock143_Menu{u"totBlock143_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                       totBlock143_Menu_items};
+inline constexpr Menu totBlock143_Menu{u"totBlock143_Menu", labels::operation, totBlock143_Menu_items};
 
 // clang-format off
 inline constexpr Node totBlock18_Menu_items[] = {
