@@ -201,16 +201,15 @@ inline constexpr Menu procParaBlock302_Menu{u"procParaBlock302_Menu",
                                             u"|en|LIQUID DATA|de|FLÜSSIGKEI.DATEN|fr|LIQUID DATA|it|DATI LIQUIDO",
                                             procParaBlock302_Menu_items};
 
-inline constexpr Menu BasicFctMenu_Menu_OFFLINE = twin(BasicFctMenu_Menu, u"BasicFctMenu_Menu_OFFLINE");
+inline constexpr Menu BasicFctMenu_Menu_OFFLINE = offline<BasicFctMenu_Menu>();
 
-inline constexpr Menu HartGroup_Menu_OFFLINE = twin(HartGroup_Menu, u"HartGroup_Menu_OFFLINE");
+inline constexpr Menu HartGroup_Menu_OFFLINE = offline<HartGroup_Menu>();
 
 inline constexpr Edit commBlock5_Menu_OFFLINE_edits[] = {replace(u"COMMHARTTAGNAME", u"tag"),
                                                          leave_out(u"COMMHARTBUSADDRESS")};
-inline constexpr Menu commBlock5_Menu_OFFLINE =
-    twin(commBlock5_Menu, u"commBlock5_Menu_OFFLINE", commBlock5_Menu_OFFLINE_edits);
+inline constexpr Menu commBlock5_Menu_OFFLINE = offline<commBlock5_Menu>(commBlock5_Menu_OFFLINE_edits);
 
-inline constexpr Menu commBlock14_Menu_OFFLINE = twin(commBlock14_Menu, u"commBlock14_Menu_OFFLINE");
+inline constexpr Menu commBlock14_Menu_OFFLINE = offline<commBlock14_Menu>();
 
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
@@ -221,17 +220,17 @@ inline constexpr Node ProcessGroup1_Menu_OFFLINE_items[] = {
 };
 // clang-format on
 inline constexpr Menu ProcessGroup1_Menu_OFFLINE =
-    twin_with_table(ProcessGroup1_Menu, u"ProcessGroup1_Menu_OFFLINE", ProcessGroup1_Menu_OFFLINE_items);
+    offline_with_table<ProcessGroup1_Menu>(ProcessGroup1_Menu_OFFLINE_items);
 
-inline constexpr Menu procParaBlock51_Menu_OFFLINE = twin(procParaBlock51_Menu, u"procParaBlock51_Menu_OFFLINE");
+inline constexpr Menu procParaBlock51_Menu_OFFLINE = offline<procParaBlock51_Menu>();
 
 inline constexpr Edit procParaBlock131_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu procParaBlock131_Menu_OFFLINE =
-    twin(procParaBlock131_Menu, u"procParaBlock131_Menu_OFFLINE", procParaBlock131_Menu_OFFLINE_edits);
+    offline<procParaBlock131_Menu>(procParaBlock131_Menu_OFFLINE_edits);
 
 inline constexpr Edit procParaBlock301_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu procParaBlock301_Menu_OFFLINE =
-    twin(procParaBlock301_Menu, u"procParaBlock301_Menu_OFFLINE", procParaBlock301_Menu_OFFLINE_edits);
+    offline<procParaBlock301_Menu>(procParaBlock301_Menu_OFFLINE_edits);
 
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
@@ -244,17 +243,17 @@ inline constexpr Node ProcessGroup2_Menu_OFFLINE_items[] = {
 };
 // clang-format on
 inline constexpr Menu ProcessGroup2_Menu_OFFLINE =
-    twin_with_table(ProcessGroup2_Menu, u"ProcessGroup2_Menu_OFFLINE", ProcessGroup2_Menu_OFFLINE_items);
+    offline_with_table<ProcessGroup2_Menu>(ProcessGroup2_Menu_OFFLINE_items);
 
-inline constexpr Menu procParaBlock52_Menu_OFFLINE = twin(procParaBlock52_Menu, u"procParaBlock52_Menu_OFFLINE");
+inline constexpr Menu procParaBlock52_Menu_OFFLINE = offline<procParaBlock52_Menu>();
 
 inline constexpr Edit procParaBlock132_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu procParaBlock132_Menu_OFFLINE =
-    twin(procParaBlock132_Menu, u"procParaBlock132_Menu_OFFLINE", procParaBlock132_Menu_OFFLINE_edits);
+    offline<procParaBlock132_Menu>(procParaBlock132_Menu_OFFLINE_edits);
 
 inline constexpr Edit procParaBlock302_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu procParaBlock302_Menu_OFFLINE =
-    twin(procParaBlock302_Menu, u"procParaBlock302_Menu_OFFLINE", procParaBlock302_Menu_OFFLINE_edits);
+    offline<procParaBlock302_Menu>(procParaBlock302_Menu_OFFLINE_edits);
 
 // clang-format off
 inline constexpr Node SystemGroupCh1_Menu_items[] = {
@@ -380,32 +379,30 @@ inline constexpr Menu sensParaBlock152_Menu{
     u"sensParaBlock152_Menu", u"|en|CALIBR.DATA  CH2|de|KALIBR.DATEN  K2|fr|DONNEES ETAL.CH2|it|DATICALIBRAZ.CH2",
     sensParaBlock152_Menu_items};
 
-inline constexpr Menu SystemGroupCh1_Menu_OFFLINE = twin(SystemGroupCh1_Menu, u"SystemGroupCh1_Menu_OFFLINE");
+inline constexpr Menu SystemGroupCh1_Menu_OFFLINE = offline<SystemGroupCh1_Menu>();
 
-inline constexpr Menu sysParaBlock51_Menu_OFFLINE = twin(sysParaBlock51_Menu, u"sysParaBlock51_Menu_OFFLINE");
+inline constexpr Menu sysParaBlock51_Menu_OFFLINE = offline<sysParaBlock51_Menu>();
 
-inline constexpr Menu SystemGroupCh2_Menu_OFFLINE = twin(SystemGroupCh2_Menu, u"SystemGroupCh2_Menu_OFFLINE");
+inline constexpr Menu SystemGroupCh2_Menu_OFFLINE = offline<SystemGroupCh2_Menu>();
 
-inline constexpr Menu sysParaBlock52_Menu_OFFLINE = twin(sysParaBlock52_Menu, u"sysParaBlock52_Menu_OFFLINE");
+inline constexpr Menu sysParaBlock52_Menu_OFFLINE = offline<sysParaBlock52_Menu>();
 
-inline constexpr Menu SensorGroupCh1_Menu_OFFLINE = twin(SensorGroupCh1_Menu, u"SensorGroupCh1_Menu_OFFLINE");
+inline constexpr Menu SensorGroupCh1_Menu_OFFLINE = offline<SensorGroupCh1_Menu>();
 
 inline constexpr Edit sensParaBlock51_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu sensParaBlock51_Menu_OFFLINE =
-    twin(sensParaBlock51_Menu, u"sensParaBlock51_Menu_OFFLINE", sensParaBlock51_Menu_OFFLINE_edits);
+inline constexpr Menu sensParaBlock51_Menu_OFFLINE = offline<sensParaBlock51_Menu>(sensParaBlock51_Menu_OFFLINE_edits);
 
 inline constexpr Edit sensParaBlock151_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu sensParaBlock151_Menu_OFFLINE =
-    twin(sensParaBlock151_Menu, u"sensParaBlock151_Menu_OFFLINE", sensParaBlock151_Menu_OFFLINE_edits);
+    offline<sensParaBlock151_Menu>(sensParaBlock151_Menu_OFFLINE_edits);
 
-inline constexpr Menu SensorGroupCh2_Menu_OFFLINE = twin(SensorGroupCh2_Menu, u"SensorGroupCh2_Menu_OFFLINE");
+inline constexpr Menu SensorGroupCh2_Menu_OFFLINE = offline<SensorGroupCh2_Menu>();
 
 inline constexpr Edit sensParaBlock52_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu sensParaBlock52_Menu_OFFLINE =
-    twin(sensParaBlock52_Menu, u"sensParaBlock52_Menu_OFFLINE", sensParaBlock52_Menu_OFFLINE_edits);
+inline constexpr Menu sensParaBlock52_Menu_OFFLINE = offline<sensParaBlock52_Menu>(sensParaBlock52_Menu_OFFLINE_edits);
 
 inline constexpr Edit sensParaBlock152_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu sensParaBlock152_Menu_OFFLINE =
-    twin(sensParaBlock152_Menu, u"sensParaBlock152_Menu_OFFLINE", sensParaBlock152_Menu_OFFLINE_edits);
+    offline<sensParaBlock152_Menu>(sensParaBlock152_Menu_OFFLINE_edits);
 
 }  // namespace menus

@@ -37,36 +37,47 @@ inline constexpr Menu CurrOutp1Group_Menu{
     CurrOutp1Group_Menu_items};
 
 // clang-format off
-inline constexpr Node currOutpBlock71_Menu_items[] = {
-    variable(u"CURROUTPASSIGN1"),
-    variable(u"CURROUTPSPAN1"),
-    variable(u"CURROUTPASSIGNEDVAL04MA1"),
-    variable(u"CURROUTPASSIGNEDVAL20MA1"),
-    variable(u"CURROUTPMEASURINGMODE1"),
-    variable(u"CURROUTPTIMECONST1"),
-    variable(u"CURROUTPFAILSAFEMODE1"),
+template <int N>
+inline constexpr Node currOutpBlock7x_Menu_items[] = {
+    variable(twin<N>({u"CURROUTPASSIGN1", u"CURROUTPASSIGN2", u"CURROUTPASSIGN3"})),
+    variable(twin<N>({u"CURROUTPSPAN1", u"CURROUTPSPAN2", u"CURROUTPSPAN3"})),
+    variable(twin<N>({u"CURROUTPASSIGNEDVAL04MA1", u"CURROUTPASSIGNEDVAL04MA2", u"CURROUTPASSIGNEDVAL04MA3"})),
+    variable(twin<N>({u"CURROUTPASSIGNEDVAL20MA1", u"CURROUTPASSIGNEDVAL20MA2", u"CURROUTPASSIGNEDVAL20MA3"})),
+    variable(twin<N>({u"CURROUTPMEASURINGMODE1", u"CURROUTPMEASURINGMODE2", u"CURROUTPMEASURINGMODE3"})),
+    variable(twin<N>({u"CURROUTPTIMECONST1", u"CURROUTPTIMECONST2", u"CURROUTPTIMECONST3"})),
+    variable(twin<N>({u"CURROUTPFAILSAFEMODE1", u"CURROUTPFAILSAFEMODE2", u"CURROUTPFAILSAFEMODE3"})),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock71_Menu{u"currOutpBlock71_Menu", frame::texts::configuration,
-                                           currOutpBlock71_Menu_items};
+template <int N>
+inline constexpr Menu currOutpBlock7x_Menu{
+    twin<N>({u"currOutpBlock71_Menu", u"currOutpBlock72_Menu", u"currOutpBlock73_Menu"}), frame::texts::configuration,
+    currOutpBlock7x_Menu_items<N>};
 
 // clang-format off
-inline constexpr Node currOutpBlock151_Menu_items[] = {
-    variable(u"CURROUTPNOMINALCURR1"),
-    variable(u"CURROUTPSIMMODE1"),
-    variable(u"CURROUTPSIMVAL1"),
-    variable(u"CURROUTPADJSEL1"),
-    variable(u"CURROUTPADJVAL1"),
+template <int N>
+inline constexpr Node currOutpBlock15x_Menu_items[] = {
+    variable(twin<N>({u"CURROUTPNOMINALCURR1", u"CURROUTPNOMINALCURR2", u"CURROUTPNOMINALCURR3"})),
+    variable(twin<N>({u"CURROUTPSIMMODE1", u"CURROUTPSIMMODE2", u"CURROUTPSIMMODE3"})),
+    variable(twin<N>({u"CURROUTPSIMVAL1", u"CURROUTPSIMVAL2", u"CURROUTPSIMVAL3"})),
+    variable(twin<N>({u"CURROUTPADJSEL1", u"CURROUTPADJSEL2", u"CURROUTPADJSEL3"})),
+    variable(twin<N>({u"CURROUTPADJVAL1", u"CURROUTPADJVAL2", u"CURROUTPADJVAL3"})),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock151_Menu{u"currOutpBlock151_Menu", labels::operation, currOutpBlock151_Menu_items};
+template <int N>
+inline constexpr Menu currOutpBlock15x_Menu{
+    twin<N>({u"currOutpBlock151_Menu", u"currOutpBlock152_Menu", u"currOutpBlock153_Menu"}), labels::operation,
+    currOutpBlock15x_Menu_items<N>};
 
 // clang-format off
-inline constexpr Node currOutpBlock221_Menu_items[] = {
-    variable(u"CURROUTPTERMINALNO1"),
+template <int N>
+inline constexpr Node currOutpBlock22x_Menu_items[] = {
+    variable(twin<N>({u"CURROUTPTERMINALNO1", u"CURROUTPTERMINALNO2", u"CURROUTPTERMINALNO3"})),
 };
 // clang-format on
-inline constexpr Menu currOutpBlock221_Menu{u"currOutpBlock221_Menu", labels::information, currOutpBlock221_Menu_items};
+template <int N>
+inline constexpr Menu currOutpBlock22x_Menu{
+    twin<N>({u"currOutpBlock221_Menu", u"currOutpBlock222_Menu", u"currOutpBlock223_Menu"}), labels::information,
+    currOutpBlock22x_Menu_items<N>};
 
 // clang-format off
 inline constexpr Node CurrOutp2Group_Menu_items[] = {
@@ -82,38 +93,6 @@ inline constexpr Menu CurrOutp2Group_Menu{
     CurrOutp2Group_Menu_items};
 
 // clang-format off
-inline constexpr Node currOutpBlock72_Menu_items[] = {
-    variable(u"CURROUTPASSIGN2"),
-    variable(u"CURROUTPSPAN2"),
-    variable(u"CURROUTPASSIGNEDVAL04MA2"),
-    variable(u"CURROUTPASSIGNEDVAL20MA2"),
-    variable(u"CURROUTPMEASURINGMODE2"),
-    variable(u"CURROUTPTIMECONST2"),
-    variable(u"CURROUTPFAILSAFEMODE2"),
-};
-// clang-format on
-inline constexpr Menu currOutpBlock72_Menu{u"currOutpBlock72_Menu", frame::texts::configuration,
-                                           currOutpBlock72_Menu_items};
-
-// clang-format off
-inline constexpr Node currOutpBlock152_Menu_items[] = {
-    variable(u"CURROUTPNOMINALCURR2"),
-    variable(u"CURROUTPSIMMODE2"),
-    variable(u"CURROUTPSIMVAL2"),
-    variable(u"CURROUTPADJSEL2"),
-    variable(u"CURROUTPADJVAL2"),
-};
-// clang-format on
-inline constexpr Menu currOutpBlock152_Menu{u"currOutpBlock152_Menu", labels::operation, currOutpBlock152_Menu_items};
-
-// clang-format off
-inline constexpr Node currOutpBlock222_Menu_items[] = {
-    variable(u"CURROUTPTERMINALNO2"),
-};
-// clang-format on
-inline constexpr Menu currOutpBlock222_Menu{u"currOutpBlock222_Menu", labels::information, currOutpBlock222_Menu_items};
-
-// clang-format off
 inline constexpr Node CurrOutp3Group_Menu_items[] = {
     If<c::current_output_fitted<3>>,
         menu(u"currOutpBlock73_Menu"),
@@ -126,50 +105,23 @@ inline constexpr Menu CurrOutp3Group_Menu{
     u"CurrOutp3Group_Menu", u"|en|CURRENT OUTPUT 3|de|STROMAUSGANG 3|fr|SORTIE COURANT 3|it|USCITA CORRENTE3",
     CurrOutp3Group_Menu_items};
 
-// clang-format off
-inline constexpr Node currOutpBlock73_Menu_items[] = {
-    variable(u"CURROUTPASSIGN3"),
-    variable(u"CURROUTPSPAN3"),
-    variable(u"CURROUTPASSIGNEDVAL04MA3"),
-    variable(u"CURROUTPASSIGNEDVAL20MA3"),
-    variable(u"CURROUTPMEASURINGMODE3"),
-    variable(u"CURROUTPTIMECONST3"),
-    variable(u"CURROUTPFAILSAFEMODE3"),
-};
-// clang-format on
-inline constexpr Menu currOutpBlock73_Menu{u"currOutpBlock73_Menu", frame::texts::configuration,
-                                           currOutpBlock73_Menu_items};
+inline constexpr Menu OutputMenu_Menu_OFFLINE = offline<OutputMenu_Menu>();
 
-// clang-format off
-inline constexpr Node currOutpBlock153_Menu_items[] = {
-    variable(u"CURROUTPNOMINALCURR3"),
-    variable(u"CURROUTPSIMMODE3"),
-    variable(u"CURROUTPSIMVAL3"),
-    variable(u"CURROUTPADJSEL3"),
-    variable(u"CURROUTPADJVAL3"),
-};
-// clang-format on
-inline constexpr Menu currOutpBlock153_Menu{u"currOutpBlock153_Menu", labels::operation, currOutpBlock153_Menu_items};
+inline constexpr Menu CurrOutp1Group_Menu_OFFLINE = offline<CurrOutp1Group_Menu>();
 
-// clang-format off
-inline constexpr Node currOutpBlock223_Menu_items[] = {
-    variable(u"CURROUTPTERMINALNO3"),
-};
-// clang-format on
-inline constexpr Menu currOutpBlock223_Menu{u"currOutpBlock223_Menu", labels::information, currOutpBlock223_Menu_items};
+template <int N>
+inline constexpr Menu currOutpBlock7x_Menu_OFFLINE = offline<currOutpBlock7x_Menu<N>>();
 
-inline constexpr Menu OutputMenu_Menu_OFFLINE = twin(OutputMenu_Menu, u"OutputMenu_Menu_OFFLINE");
+template <int N>
+inline constexpr Edit currOutpBlock15x_Menu_OFFLINE_edits[] = {
+    qualify(twin<N>({u"CURROUTPADJSEL1", u"CURROUTPADJSEL2", u"CURROUTPADJSEL3"})),
+    qualify(twin<N>({u"CURROUTPADJVAL1", u"CURROUTPADJVAL2", u"CURROUTPADJVAL3"}))};
+template <int N>
+inline constexpr Menu currOutpBlock15x_Menu_OFFLINE =
+    offline<currOutpBlock15x_Menu<N>>(currOutpBlock15x_Menu_OFFLINE_edits<N>);
 
-inline constexpr Menu CurrOutp1Group_Menu_OFFLINE = twin(CurrOutp1Group_Menu, u"CurrOutp1Group_Menu_OFFLINE");
-
-inline constexpr Menu currOutpBlock71_Menu_OFFLINE = twin(currOutpBlock71_Menu, u"currOutpBlock71_Menu_OFFLINE");
-
-inline constexpr Edit currOutpBlock151_Menu_OFFLINE_edits[] = {qualify(u"CURROUTPADJSEL1"),
-                                                               qualify(u"CURROUTPADJVAL1")};
-inline constexpr Menu currOutpBlock151_Menu_OFFLINE =
-    twin(currOutpBlock151_Menu, u"currOutpBlock151_Menu_OFFLINE", currOutpBlock151_Menu_OFFLINE_edits);
-
-inline constexpr Menu currOutpBlock221_Menu_OFFLINE = twin(currOutpBlock221_Menu, u"currOutpBlock221_Menu_OFFLINE");
+template <int N>
+inline constexpr Menu currOutpBlock22x_Menu_OFFLINE = offline<currOutpBlock22x_Menu<N>>();
 
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
@@ -182,16 +134,7 @@ inline constexpr Node CurrOutp2Group_Menu_OFFLINE_items[] = {
 };
 // clang-format on
 inline constexpr Menu CurrOutp2Group_Menu_OFFLINE =
-    twin_with_table(CurrOutp2Group_Menu, u"CurrOutp2Group_Menu_OFFLINE", CurrOutp2Group_Menu_OFFLINE_items);
-
-inline constexpr Menu currOutpBlock72_Menu_OFFLINE = twin(currOutpBlock72_Menu, u"currOutpBlock72_Menu_OFFLINE");
-
-inline constexpr Edit currOutpBlock152_Menu_OFFLINE_edits[] = {qualify(u"CURROUTPADJSEL2"),
-                                                               qualify(u"CURROUTPADJVAL2")};
-inline constexpr Menu currOutpBlock152_Menu_OFFLINE =
-    twin(currOutpBlock152_Menu, u"currOutpBlock152_Menu_OFFLINE", currOutpBlock152_Menu_OFFLINE_edits);
-
-inline constexpr Menu currOutpBlock222_Menu_OFFLINE = twin(currOutpBlock222_Menu, u"currOutpBlock222_Menu_OFFLINE");
+    offline_with_table<CurrOutp2Group_Menu>(CurrOutp2Group_Menu_OFFLINE_items);
 
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
@@ -204,15 +147,6 @@ inline constexpr Node CurrOutp3Group_Menu_OFFLINE_items[] = {
 };
 // clang-format on
 inline constexpr Menu CurrOutp3Group_Menu_OFFLINE =
-    twin_with_table(CurrOutp3Group_Menu, u"CurrOutp3Group_Menu_OFFLINE", CurrOutp3Group_Menu_OFFLINE_items);
-
-inline constexpr Menu currOutpBlock73_Menu_OFFLINE = twin(currOutpBlock73_Menu, u"currOutpBlock73_Menu_OFFLINE");
-
-inline constexpr Edit currOutpBlock153_Menu_OFFLINE_edits[] = {qualify(u"CURROUTPADJSEL3"),
-                                                               qualify(u"CURROUTPADJVAL3")};
-inline constexpr Menu currOutpBlock153_Menu_OFFLINE =
-    twin(currOutpBlock153_Menu, u"currOutpBlock153_Menu_OFFLINE", currOutpBlock153_Menu_OFFLINE_edits);
-
-inline constexpr Menu currOutpBlock223_Menu_OFFLINE = twin(currOutpBlock223_Menu, u"currOutpBlock223_Menu_OFFLINE");
+    offline_with_table<CurrOutp3Group_Menu>(CurrOutp3Group_Menu_OFFLINE_items);
 
 }  // namespace menus

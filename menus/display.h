@@ -149,32 +149,31 @@ inline constexpr Node hmiBlock50_Menu_items[] = {
 // clang-format on
 inline constexpr Menu hmiBlock50_Menu{u"hmiBlock50_Menu", labels::multiplex, hmiBlock50_Menu_items};
 
-inline constexpr Menu DisplayMenu_Menu_OFFLINE = twin(DisplayMenu_Menu, u"DisplayMenu_Menu_OFFLINE");
+inline constexpr Menu DisplayMenu_Menu_OFFLINE = offline<DisplayMenu_Menu>();
 
 inline constexpr Edit OperationGroup_Menu_OFFLINE_edits[] = {leave_out(u"hmiBlock16_Menu")};
-inline constexpr Menu OperationGroup_Menu_OFFLINE =
-    twin(OperationGroup_Menu, u"OperationGroup_Menu_OFFLINE", OperationGroup_Menu_OFFLINE_edits);
+inline constexpr Menu OperationGroup_Menu_OFFLINE = offline<OperationGroup_Menu>(OperationGroup_Menu_OFFLINE_edits);
 
-inline constexpr Menu hmiBlock5_Menu_OFFLINE = twin(hmiBlock5_Menu, u"hmiBlock5_Menu_OFFLINE");
+inline constexpr Menu hmiBlock5_Menu_OFFLINE = offline<hmiBlock5_Menu>();
 
-inline constexpr Menu hmiBlock12_Menu_OFFLINE = twin(hmiBlock12_Menu, u"hmiBlock12_Menu_OFFLINE");
+inline constexpr Menu hmiBlock12_Menu_OFFLINE = offline<hmiBlock12_Menu>();
 
-inline constexpr Menu MainLineGroup_Menu_OFFLINE = twin(MainLineGroup_Menu, u"MainLineGroup_Menu_OFFLINE");
+inline constexpr Menu MainLineGroup_Menu_OFFLINE = offline<MainLineGroup_Menu>();
 
-inline constexpr Menu hmiBlock20_Menu_OFFLINE = twin(hmiBlock20_Menu, u"hmiBlock20_Menu_OFFLINE");
+inline constexpr Menu hmiBlock20_Menu_OFFLINE = offline<hmiBlock20_Menu>();
 
-inline constexpr Menu hmiBlock26_Menu_OFFLINE = twin(hmiBlock26_Menu, u"hmiBlock26_Menu_OFFLINE");
+inline constexpr Menu hmiBlock26_Menu_OFFLINE = offline<hmiBlock26_Menu>();
 
-inline constexpr Menu AddLineGroup_Menu_OFFLINE = twin(AddLineGroup_Menu, u"AddLineGroup_Menu_OFFLINE");
+inline constexpr Menu AddLineGroup_Menu_OFFLINE = offline<AddLineGroup_Menu>();
 
-inline constexpr Menu hmiBlock32_Menu_OFFLINE = twin(hmiBlock32_Menu, u"hmiBlock32_Menu_OFFLINE");
+inline constexpr Menu hmiBlock32_Menu_OFFLINE = offline<hmiBlock32_Menu>();
 
-inline constexpr Menu hmiBlock38_Menu_OFFLINE = twin(hmiBlock38_Menu, u"hmiBlock38_Menu_OFFLINE");
+inline constexpr Menu hmiBlock38_Menu_OFFLINE = offline<hmiBlock38_Menu>();
 
-inline constexpr Menu InfoLineGroup_Menu_OFFLINE = twin(InfoLineGroup_Menu, u"InfoLineGroup_Menu_OFFLINE");
+inline constexpr Menu InfoLineGroup_Menu_OFFLINE = offline<InfoLineGroup_Menu>();
 
-inline constexpr Menu hmiBlock44_Menu_OFFLINE = twin(hmiBlock44_Menu, u"hmiBlock44_Menu_OFFLINE");
+inline constexpr Menu hmiBlock44_Menu_OFFLINE = offline<hmiBlock44_Menu>();
 
-inline constexpr Menu hmiBlock50_Menu_OFFLINE = twin(hmiBlock50_Menu, u"hmiBlock50_Menu_OFFLINE");
+inline constexpr Menu hmiBlock50_Menu_OFFLINE = offline<hmiBlock50_Menu>();
 
 }  // namespace menus

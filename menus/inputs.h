@@ -56,16 +56,15 @@ inline constexpr Node stateInpBlock14_Menu_items[] = {
 // clang-format on
 inline constexpr Menu stateInpBlock14_Menu{u"stateInpBlock14_Menu", labels::information, stateInpBlock14_Menu_items};
 
-inline constexpr Menu InputMenu_Menu_OFFLINE = twin(InputMenu_Menu, u"InputMenu_Menu_OFFLINE");
+inline constexpr Menu InputMenu_Menu_OFFLINE = offline<InputMenu_Menu>();
 
-inline constexpr Menu StateInp1Group_Menu_OFFLINE = twin(StateInp1Group_Menu, u"StateInp1Group_Menu_OFFLINE");
+inline constexpr Menu StateInp1Group_Menu_OFFLINE = offline<StateInp1Group_Menu>();
 
-inline constexpr Menu stateInpBlock6_Menu_OFFLINE = twin(stateInpBlock6_Menu, u"stateInpBlock6_Menu_OFFLINE");
+inline constexpr Menu stateInpBlock6_Menu_OFFLINE = offline<stateInpBlock6_Menu>();
 
 inline constexpr Edit stateInpBlock10_Menu_OFFLINE_edits[] = {qualify(u"STATEINPSIM"), qualify(u"STATEINPSIMVAL")};
-inline constexpr Menu stateInpBlock10_Menu_OFFLINE =
-    twin(stateInpBlock10_Menu, u"stateInpBlock10_Menu_OFFLINE", stateInpBlock10_Menu_OFFLINE_edits);
+inline constexpr Menu stateInpBlock10_Menu_OFFLINE = offline<stateInpBlock10_Menu>(stateInpBlock10_Menu_OFFLINE_edits);
 
-inline constexpr Menu stateInpBlock14_Menu_OFFLINE = twin(stateInpBlock14_Menu, u"stateInpBlock14_Menu_OFFLINE");
+inline constexpr Menu stateInpBlock14_Menu_OFFLINE = offline<stateInpBlock14_Menu>();
 
 }  // namespace menus

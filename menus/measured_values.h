@@ -118,24 +118,24 @@ inline constexpr Menu sysUnitBlock21_Menu{u"sysUnitBlock21_Menu",
                                           u"|en|ARBITRARY UNIT|de|FREIE EINHEIT|fr|UNITE UTILISATEU|it|ALTRE UNITA",
                                           sysUnitBlock21_Menu_items};
 
-inline constexpr Menu MeasVarMenu_Menu_OFFLINE = twin(MeasVarMenu_Menu, u"MeasVarMenu_Menu_OFFLINE");
+inline constexpr Menu MeasVarMenu_Menu_OFFLINE = offline<MeasVarMenu_Menu>();
 
-inline constexpr Menu MeasValuesGroup_Menu_OFFLINE = twin(MeasValuesGroup_Menu, u"MeasValuesGroup_Menu_OFFLINE");
+inline constexpr Menu MeasValuesGroup_Menu_OFFLINE = offline<MeasValuesGroup_Menu>();
 
-inline constexpr Menu measVarBlock7_Menu_OFFLINE = twin(measVarBlock7_Menu, u"measVarBlock7_Menu_OFFLINE");
+inline constexpr Menu measVarBlock7_Menu_OFFLINE = offline<measVarBlock7_Menu>();
 
-inline constexpr Menu measVarBlock140_Menu_OFFLINE = twin(measVarBlock140_Menu, u"measVarBlock140_Menu_OFFLINE");
+inline constexpr Menu measVarBlock140_Menu_OFFLINE = offline<measVarBlock140_Menu>();
 
-inline constexpr Menu measVarBlock149_Menu_OFFLINE = twin(measVarBlock149_Menu, u"measVarBlock149_Menu_OFFLINE");
+inline constexpr Menu measVarBlock149_Menu_OFFLINE = offline<measVarBlock149_Menu>();
 
-inline constexpr Menu SysUnitGroup_Menu_OFFLINE = twin(SysUnitGroup_Menu, u"SysUnitGroup_Menu_OFFLINE");
+inline constexpr Menu SysUnitGroup_Menu_OFFLINE = offline<SysUnitGroup_Menu>();
 
-inline constexpr Menu sysUnitBlock5_Menu_OFFLINE = twin(sysUnitBlock5_Menu, u"sysUnitBlock5_Menu_OFFLINE");
+inline constexpr Menu sysUnitBlock5_Menu_OFFLINE = offline<sysUnitBlock5_Menu>();
 
-inline constexpr Menu sysUnitBlock12_Menu_OFFLINE = twin(sysUnitBlock12_Menu, u"sysUnitBlock12_Menu_OFFLINE");
+inline constexpr Menu sysUnitBlock12_Menu_OFFLINE = offline<sysUnitBlock12_Menu>();
 
-inline constexpr Menu SpecUnitGroup_Menu_OFFLINE = twin(SpecUnitGroup_Menu, u"SpecUnitGroup_Menu_OFFLINE");
+inline constexpr Menu SpecUnitGroup_Menu_OFFLINE = offline<SpecUnitGroup_Menu>();
 
-inline constexpr Menu sysUnitBlock21_Menu_OFFLINE = twin(sysUnitBlock21_Menu, u"sysUnitBlock21_Menu_OFFLINE");
+inline constexpr Menu sysUnitBlock21_Menu_OFFLINE = offline<sysUnitBlock21_Menu>();
 
 }  // namespace menus

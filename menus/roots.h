@@ -124,7 +124,7 @@ inline constexpr Node OfflineMenuDTM_items[] = {menu(u"GroupSelect_Menu1_OFFLINE
 // clang-format on
 inline constexpr Menu OfflineMenuDTM{u"OfflineMenuDTM", u"Offline", OfflineMenuDTM_items};
 
-inline constexpr Menu GroupSelect_Menu1_OFFLINE = twin(GroupSelect_Menu1, u"GroupSelect_Menu1_OFFLINE");
+inline constexpr Menu GroupSelect_Menu1_OFFLINE = offline<GroupSelect_Menu1>();
 
 // The host's standard functions.
 

@@ -76,18 +76,16 @@ inline constexpr Menu serviceBlock142_Menu{
     u"serviceBlock142_Menu", u"|en|AMP OPERAT. CH2|de|VERST.BETRIEB K2|fr|AMP OPERAT. CH2|it|FUNZION. AMP.CH2",
     serviceBlock142_Menu_items};
 
-inline constexpr Menu ServiceMenu_Menu_OFFLINE = twin(ServiceMenu_Menu, u"ServiceMenu_Menu_OFFLINE");
+inline constexpr Menu ServiceMenu_Menu_OFFLINE = offline<ServiceMenu_Menu>();
 
-inline constexpr Menu serviceBlock51_Menu_OFFLINE = twin(serviceBlock51_Menu, u"serviceBlock51_Menu_OFFLINE");
+inline constexpr Menu serviceBlock51_Menu_OFFLINE = offline<serviceBlock51_Menu>();
 
-inline constexpr Menu serviceBlock52_Menu_OFFLINE = twin(serviceBlock52_Menu, u"serviceBlock52_Menu_OFFLINE");
+inline constexpr Menu serviceBlock52_Menu_OFFLINE = offline<serviceBlock52_Menu>();
 
 inline constexpr Edit serviceBlock141_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu serviceBlock141_Menu_OFFLINE =
-    twin(serviceBlock141_Menu, u"serviceBlock141_Menu_OFFLINE", serviceBlock141_Menu_OFFLINE_edits);
+inline constexpr Menu serviceBlock141_Menu_OFFLINE = offline<serviceBlock141_Menu>(serviceBlock141_Menu_OFFLINE_edits);
 
 inline constexpr Edit serviceBlock142_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu serviceBlock142_Menu_OFFLINE =
-    twin(serviceBlock142_Menu, u"serviceBlock142_Menu_OFFLINE", serviceBlock142_Menu_OFFLINE_edits);
+inline constexpr Menu serviceBlock142_Menu_OFFLINE = offline<serviceBlock142_Menu>(serviceBlock142_Menu_OFFLINE_edits);
 
 }  // namespace menus

@@ -197,55 +197,45 @@ inline constexpr Menu versionInfoBlock64_Menu{
     u"versionInfoBlock64_Menu", u"|en|I/O SUB MODULE 4|de|A/E SUBMODUL 4|fr|MODULE E/S 4|it|SUBMODULO 4 I/O",
     versionInfoBlock64_Menu_items};
 
-inline constexpr Menu SupervisionMenu_Menu_OFFLINE = twin(SupervisionMenu_Menu, u"SupervisionMenu_Menu_OFFLINE");
+inline constexpr Menu SupervisionMenu_Menu_OFFLINE = offline<SupervisionMenu_Menu>();
 
-inline constexpr Menu SupervisionSysGroup_Menu_OFFLINE =
-    twin(SupervisionSysGroup_Menu, u"SupervisionSysGroup_Menu_OFFLINE");
+inline constexpr Menu SupervisionSysGroup_Menu_OFFLINE = offline<SupervisionSysGroup_Menu>();
 
 inline constexpr Edit supervisionBlock5_Menu_OFFLINE_edits[] = {
     qualify(u"SUPERVISIONASSIGNSYSERROR"), qualify(u"SUPERVISIONCATEGORYSYSERROR"),
     qualify(u"SUPERVISIONASSIGNPROCERROR"), qualify(u"SUPERVISIONCATEGORYPROCERROR")};
 inline constexpr Menu supervisionBlock5_Menu_OFFLINE =
-    twin(supervisionBlock5_Menu, u"supervisionBlock5_Menu_OFFLINE", supervisionBlock5_Menu_OFFLINE_edits);
+    offline<supervisionBlock5_Menu>(supervisionBlock5_Menu_OFFLINE_edits);
 
 inline constexpr Edit supervisionBlock12_Menu_OFFLINE_edits[] = {
     leave_out(u"SUPERVISIONRST"),           leave_out(u"SUPERVISIONRSTFCTBLOCKFAILURE"),
     qualify(u"SUPERVISIONSIMFAILSAFEMODE"), qualify(u"SUPERVISIONSIMMEASVAR"),
     qualify(u"SUPERVISIONSIMVAL"),          qualify(u"SUPERVISIONOPERATIONHOURS")};
 inline constexpr Menu supervisionBlock12_Menu_OFFLINE =
-    twin(supervisionBlock12_Menu, u"supervisionBlock12_Menu_OFFLINE", supervisionBlock12_Menu_OFFLINE_edits);
+    offline<supervisionBlock12_Menu>(supervisionBlock12_Menu_OFFLINE_edits);
 
-inline constexpr Menu SupervisionSysGroupCh2_Menu_OFFLINE =
-    twin(SupervisionSysGroupCh2_Menu, u"SupervisionSysGroupCh2_Menu_OFFLINE");
+inline constexpr Menu SupervisionSysGroupCh2_Menu_OFFLINE = offline<SupervisionSysGroupCh2_Menu>();
 
 inline constexpr Edit supervisionBlock24_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu supervisionBlock24_Menu_OFFLINE =
-    twin(supervisionBlock24_Menu, u"supervisionBlock24_Menu_OFFLINE", supervisionBlock24_Menu_OFFLINE_edits);
+    offline<supervisionBlock24_Menu>(supervisionBlock24_Menu_OFFLINE_edits);
 
-inline constexpr Menu SupervisionInfoGroup_Menu_OFFLINE =
-    twin(SupervisionInfoGroup_Menu, u"SupervisionInfoGroup_Menu_OFFLINE");
+inline constexpr Menu SupervisionInfoGroup_Menu_OFFLINE = offline<SupervisionInfoGroup_Menu>();
 
-inline constexpr Menu versionInfoBlock5_Menu_OFFLINE = twin(versionInfoBlock5_Menu, u"versionInfoBlock5_Menu_OFFLINE");
+inline constexpr Menu versionInfoBlock5_Menu_OFFLINE = offline<versionInfoBlock5_Menu>();
 
-inline constexpr Menu versionInfoBlock15_Menu_OFFLINE =
-    twin(versionInfoBlock15_Menu, u"versionInfoBlock15_Menu_OFFLINE");
+inline constexpr Menu versionInfoBlock15_Menu_OFFLINE = offline<versionInfoBlock15_Menu>();
 
-inline constexpr Menu versionInfoBlock22_Menu_OFFLINE =
-    twin(versionInfoBlock22_Menu, u"versionInfoBlock22_Menu_OFFLINE");
+inline constexpr Menu versionInfoBlock22_Menu_OFFLINE = offline<versionInfoBlock22_Menu>();
 
-inline constexpr Menu versionInfoBlock36_Menu_OFFLINE =
-    twin(versionInfoBlock36_Menu, u"versionInfoBlock36_Menu_OFFLINE");
+inline constexpr Menu versionInfoBlock36_Menu_OFFLINE = offline<versionInfoBlock36_Menu>();
 
-inline constexpr Menu versionInfoBlock43_Menu_OFFLINE =
-    twin(versionInfoBlock43_Menu, u"versionInfoBlock43_Menu_OFFLINE");
+inline constexpr Menu versionInfoBlock43_Menu_OFFLINE = offline<versionInfoBlock43_Menu>();
 
-inline constexpr Menu versionInfoBlock50_Menu_OFFLINE =
-    twin(versionInfoBlock50_Menu, u"versionInfoBlock50_Menu_OFFLINE");
+inline constexpr Menu versionInfoBlock50_Menu_OFFLINE = offline<versionInfoBlock50_Menu>();
 
-inline constexpr Menu versionInfoBlock57_Menu_OFFLINE =
-    twin(versionInfoBlock57_Menu, u"versionInfoBlock57_Menu_OFFLINE");
+inline constexpr Menu versionInfoBlock57_Menu_OFFLINE = offline<versionInfoBlock57_Menu>();
 
-inline constexpr Menu versionInfoBlock64_Menu_OFFLINE =
-    twin(versionInfoBlock64_Menu, u"versionInfoBlock64_Menu_OFFLINE");
+inline constexpr Menu versionInfoBlock64_Menu_OFFLINE = offline<versionInfoBlock64_Menu>();
 
 }  // namespace menus
