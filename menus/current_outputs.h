@@ -32,9 +32,7 @@ inline constexpr Node CurrOutp1Group_Menu_items[] = {
     menu(u"currOutpBlock221_Menu"),
 };
 // clang-format on
-inline constexpr Menu CurrOutp1Group_Menu{
-    u"CurrOutp1Group_Menu", u"|en|CURRENT OUTPUT 1|de|STROMAUSGANG 1|fr|SORTIE COURANT 1|it|USCITA CORRENTE1",
-    CurrOutp1Group_Menu_items};
+inline constexpr Menu CurrOutp1Group_Menu{u"CurrOutp1Group_Menu", labels::current_output<1>, CurrOutp1Group_Menu_items};
 
 // clang-format off
 template <int N>
@@ -88,9 +86,7 @@ inline constexpr Node CurrOutp2Group_Menu_items[] = {
     If<c::current_output_fitted<2>>, menu(u"currOutpBlock222_Menu"), End,
 };
 // clang-format on
-inline constexpr Menu CurrOutp2Group_Menu{
-    u"CurrOutp2Group_Menu", u"|en|CURRENT OUTPUT 2|de|STROMAUSGANG 2|fr|SORTIE COURANT 2|it|USCITA CORRENTE2",
-    CurrOutp2Group_Menu_items};
+inline constexpr Menu CurrOutp2Group_Menu{u"CurrOutp2Group_Menu", labels::current_output<2>, CurrOutp2Group_Menu_items};
 
 // clang-format off
 inline constexpr Node CurrOutp3Group_Menu_items[] = {
@@ -101,9 +97,7 @@ inline constexpr Node CurrOutp3Group_Menu_items[] = {
     End,
 };
 // clang-format on
-inline constexpr Menu CurrOutp3Group_Menu{
-    u"CurrOutp3Group_Menu", u"|en|CURRENT OUTPUT 3|de|STROMAUSGANG 3|fr|SORTIE COURANT 3|it|USCITA CORRENTE3",
-    CurrOutp3Group_Menu_items};
+inline constexpr Menu CurrOutp3Group_Menu{u"CurrOutp3Group_Menu", labels::current_output<3>, CurrOutp3Group_Menu_items};
 
 inline constexpr Menu OutputMenu_Menu_OFFLINE = offline<OutputMenu_Menu>();
 

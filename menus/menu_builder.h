@@ -13,13 +13,17 @@
 // each variable read anew through the kernel; while it is false the block and
 // all it encloses are left out, and a nested condition is not evaluated.
 //
-// Offline twins: a twin is built from its online menu's table. Every sub-menu
-// that the table names stands in the twin as that menu's twin (its name with
-// the offline ending); variables stay as they are. A twin that differs from
-// its online menu carries the differences as edits of named items (left out,
-// given qualifier 1, or replaced by another variable); a twin whose blocks are
-// grouped another way has a table of its own, written with the online names
-// like the others.
+// Offline twins: a twin is built from its online menu's table and named after
+// it (the online name with the offline ending). Every sub-menu that the table
+// names stands in the twin as that menu's twin; variables stay as they are. A
+// twin that differs from its online menu carries the differences as edits of
+// named items (left out, given qualifier 1, or replaced by another variable);
+// a twin whose blocks are grouped another way has a table of its own, written
+// with the online names like the others.
+//
+// The menus of twin instances (outputs, totalizers, measuring channels) are
+// one definition on the instance number N, each instance's names picked with
+// twin<N>.
 #pragma once
 
 #include <algorithm>

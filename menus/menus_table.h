@@ -272,9 +272,9 @@ inline constexpr auto definitions = std::to_array<const Menu*>({
     &menu_Simulation,
     &menu_Simulation_Input_CH_1,
     &menu_Simulation_Input_CH_2,
-    &menu_Simulation_Output_CH_1,
-    &menu_Simulation_Output_CH_2,
-    &menu_Simulation_Output_CH_3,
+    &menu_Simulation_Output_CH<1>,
+    &menu_Simulation_Output_CH<2>,
+    &menu_Simulation_Output_CH<3>,
 });
 
 namespace detail {

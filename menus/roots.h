@@ -196,32 +196,18 @@ inline constexpr Menu menu_Simulation_Input_CH_2{
     Label::joined(u"|en|SYSTEM       CH2", u"|de|SYSTEM       CH2", u"|fr|SYSTEME      CH2", u"|it|SISTEMA      CH2"),
     menu_Simulation_Input_CH_2_items};
 
+// The simulation of current output N (1 to 3).
 // clang-format off
-inline constexpr Node menu_Simulation_Output_CH_1_items[] = {
-    variable(u"CURROUTPSIMMODE1"), variable(u"CURROUTPSIMVAL1"),
+template <int N>
+inline constexpr Node menu_Simulation_Output_CH_items[] = {
+    variable(twin<N>({u"CURROUTPSIMMODE1", u"CURROUTPSIMMODE2", u"CURROUTPSIMMODE3"})),
+    variable(twin<N>({u"CURROUTPSIMVAL1", u"CURROUTPSIMVAL2", u"CURROUTPSIMVAL3"})),
 };
 // clang-format on
-inline constexpr Menu menu_Simulation_Output_CH_1{
-    u"menu_Simulation_Output_CH_1", u"|en|CURRENT OUTPUT 1|de|STROMAUSGANG 1|fr|SORTIE COURANT 1|it|USCITA CORRENTE1",
-    menu_Simulation_Output_CH_1_items};
-
-// clang-format off
-inline constexpr Node menu_Simulation_Output_CH_2_items[] = {
-    variable(u"CURROUTPSIMMODE2"), variable(u"CURROUTPSIMVAL2"),
-};
-// clang-format on
-inline constexpr Menu menu_Simulation_Output_CH_2{
-    u"menu_Simulation_Output_CH_2", u"|en|CURRENT OUTPUT 2|de|STROMAUSGANG 2|fr|SORTIE COURANT 2|it|USCITA CORRENTE2",
-    menu_Simulation_Output_CH_2_items};
-
-// clang-format off
-inline constexpr Node menu_Simulation_Output_CH_3_items[] = {
-    variable(u"CURROUTPSIMMODE3"), variable(u"CURROUTPSIMVAL3"),
-};
-// clang-format on
-inline constexpr Menu menu_Simulation_Output_CH_3{
-    u"menu_Simulation_Output_CH_3", u"|en|CURRENT OUTPUT 3|de|STROMAUSGANG 3|fr|SORTIE COURANT 3|it|USCITA CORRENTE3",
-    menu_Simulation_Output_CH_3_items};
+template <int N>
+inline constexpr Menu menu_Simulation_Output_CH{
+    twin<N>({u"menu_Simulation_Output_CH_1", u"menu_Simulation_Output_CH_2", u"menu_Simulation_Output_CH_3"}),
+    labels::current_output<N>, menu_Simulation_Output_CH_items<N>};
 
 // The members of DTMData: the tag and the polling address, as the host resolves them.
 // clang-format off
