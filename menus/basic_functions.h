@@ -55,6 +55,8 @@ inline constexpr Node commBlock14_Menu_items[] = {
 // clang-format on
 inline constexpr Menu commBlock14_Menu{u"commBlock14_Menu", labels::information, commBlock14_Menu_items};
 
+// Measuring channel N (1, 2): its process, system and sensor parameter
+// blocks and their groups.
 // clang-format off
 template <int N>
 inline constexpr Node procParaBlock5x_Menu_items[] = {

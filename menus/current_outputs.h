@@ -34,6 +34,8 @@ inline constexpr Node CurrOutp1Group_Menu_items[] = {
 // clang-format on
 inline constexpr Menu CurrOutp1Group_Menu{u"CurrOutp1Group_Menu", labels::current_output<1>, CurrOutp1Group_Menu_items};
 
+// Current output N (1 to 3): its configuration, operation and information
+// blocks (the groups list them in different blocks).
 // clang-format off
 template <int N>
 inline constexpr Node currOutpBlock7x_Menu_items[] = {

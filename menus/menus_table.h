@@ -22,7 +22,8 @@
 
 namespace menus {
 
-// Every menu's data, in registration order.
+// Every menu's data, in registration order; a menu of a twin instance is its
+// family's definition for that instance (X<N>).
 inline constexpr auto definitions = std::to_array<const Menu*>({
     &flow_root_hart,
     &flow_root_status,

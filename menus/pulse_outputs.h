@@ -11,6 +11,8 @@ namespace menus {
 
 namespace c = conditions;
 
+// Pulse/frequency output N (1, 2): its configuration, operation and
+// information blocks, and its group.
 // clang-format off
 template <int N>
 inline constexpr Node pulseFreqOutpBlock7x_Menu_items[] = {

@@ -23,6 +23,8 @@ inline constexpr Menu RelayOutp1Group_Menu{
     u"RelayOutp1Group_Menu", u"|en|RELAY OUTPUT 1|de|RELAISAUSGANG  1|fr|RELAY OUTPUT   1|it|RELAY OUTPUT   1",
     RelayOutp1Group_Menu_items};
 
+// Relay output N (1, 2): its configuration, operation and information blocks
+// (the groups list them in different blocks).
 // clang-format off
 template <int N>
 inline constexpr Node stateRelOutpBlock6x_Menu_items[] = {
