@@ -181,9 +181,8 @@ public:
         r.s_ = s;
         return r;
     }
-    static Bstr copy_of(const OLECHAR* s) {
-        return s ? Bstr(view(s, SysStringLen(const_cast<BSTR>(s)))) : Bstr();
-    }
+    // A copy of a BSTR (its length read from its prefix); null stays null.
+    static Bstr copy_of(BSTR s) { return s ? Bstr(view(s, SysStringLen(s))) : Bstr(); }
 
     BSTR get() const { return s_; }
     BSTR* put() {
@@ -206,7 +205,8 @@ private:
 // The text of a BSTR; a null BSTR reads as empty.
 inline std::u16string_view str(BSTR s) { return s ? view(s, SysStringLen(s)) : std::u16string_view(); }
 
-// A new BSTR for an [out, retval] string; a null view gives a null BSTR.
+// A new BSTR for an [out, retval] string, never null: an empty (or null) view
+// gives an empty string.
 inline BSTR alloc_bstr(std::u16string_view s) { return Bstr(s).detach(); }
 
 // One variant that owns what it holds.

@@ -1,6 +1,6 @@
-// The name dispatchers: the one builder of the named item runs on obj; a name
-// that is no item of the kind, or an item whose builders have not been
-// written, leaves obj as it came and makes no kit call.
+// The name dispatchers: the one builder of the named item runs on obj. Every
+// registered item has its row (the merge of the tables checks it); a name
+// that is no item of the kind leaves obj as it came and makes no kit call.
 #include "frame/dispatch.h"
 
 #include "frame/lookup.h"

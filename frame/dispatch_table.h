@@ -57,8 +57,7 @@ template <class E, std::size_t... N>
 constexpr NameTable<E, (N + ... + 0)> name_table(const std::array<E, N>&... parts) {
     NameTable<E, (N + ... + 0)> table;
     std::size_t i = 0;
-    ((std::copy(parts.begin(), parts.end(), table.entries.begin() + static_cast<std::ptrdiff_t>(i)),
-      i += parts.size()),
+    ((std::copy(parts.begin(), parts.end(), table.entries.begin() + static_cast<std::ptrdiff_t>(i)), i += parts.size()),
      ...);
     for (std::size_t k = 0; k < table.entries.size(); ++k) {
         std::size_t at = name_hash(table.entries[k].name) & table.mask;
@@ -71,9 +70,14 @@ constexpr NameTable<E, (N + ... + 0)> name_table(const std::array<E, N>&... part
     return table;
 }
 
-// Whether every entry names an item of the catalogue list.
+// Whether the table has exactly one entry for every name of the catalogue
+// list and none besides: every entry names a listed item, and there are as
+// many entries as listed names. The merge has stopped on a name found twice,
+// so the entries name as many different items as the list holds; the list
+// thus holds each name once, and each has its entry.
 template <class T, std::size_t M>
 constexpr bool names_listed(const T& table, const std::array<Name, M>& catalogue) {
+    if (table.entries.size() != M) return false;
     for (const auto& e : table.entries)
         if (std::find(catalogue.begin(), catalogue.end(), e.name) == catalogue.end()) return false;
     return true;

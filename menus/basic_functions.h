@@ -4,7 +4,9 @@
 // the pipe, liquid and sensor values.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -25,7 +27,6 @@ inline constexpr Node BasicFctMenu_Menu_items[] = {
 inline constexpr Menu BasicFctMenu_Menu{u"BasicFctMenu_Menu",
                                         u"|en|BASIC FUNCTION|de|GRUNDFUNKTION|fr|FONCT. DE BASE|it|FUNZIONI BASE",
                                         BasicFctMenu_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_BasicFctMenu_Menu = MenuAttrs<BasicFctMenu_Menu>;
 
 // clang-format off
 inline constexpr Node HartGroup_Menu_items[] = {
@@ -34,7 +35,6 @@ inline constexpr Node HartGroup_Menu_items[] = {
 };
 // clang-format on
 inline constexpr Menu HartGroup_Menu{u"HartGroup_Menu", u"|en|HART", HartGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_HartGroup_Menu = MenuAttrs<HartGroup_Menu>;
 
 // clang-format off
 inline constexpr Node commBlock5_Menu_items[] = {
@@ -45,10 +45,7 @@ inline constexpr Node commBlock5_Menu_items[] = {
     variable(u"COMMHARTWRITEPROTECT"),
 };
 // clang-format on
-inline constexpr Menu commBlock5_Menu{u"commBlock5_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      commBlock5_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_commBlock5_Menu = MenuAttrs<commBlock5_Menu>;
+inline constexpr Menu commBlock5_Menu{u"commBlock5_Menu", frame::texts::configuration, commBlock5_Menu_items};
 
 // clang-format off
 inline constexpr Node commBlock14_Menu_items[] = {
@@ -56,182 +53,106 @@ inline constexpr Node commBlock14_Menu_items[] = {
     variable(u"COMMHARTDEVICEID"),
 };
 // clang-format on
-inline constexpr Menu commBlock14_Menu{
-    u"commBlock14_Menu", u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI", commBlock14_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_commBlock14_Menu = MenuAttrs<commBlock14_Menu>;
+inline constexpr Menu commBlock14_Menu{u"commBlock14_Menu", labels::information, commBlock14_Menu_items};
+
+// Measuring channel N (1, 2): its process, system and sensor parameter
+// blocks and their groups.
+// clang-format off
+template <int N>
+inline constexpr Node procParaBlock5x_Menu_items[] = {
+    variable(twin<N>({u"PROCPARAASSIGNLOWFLOW1", u"PROCPARAASSIGNLOWFLOW2"})),
+    variable(twin<N>({u"PROCPARALOWFLOWCUTONVAL1", u"PROCPARALOWFLOWCUTONVAL2"})),
+    variable(twin<N>({u"PROCPARALOWFLOWCUTHYST1", u"PROCPARALOWFLOWCUTHYST2"})),
+    variable(twin<N>({u"PROCPARAPRESSSHOCKSUPRESSION1", u"PROCPARAPRESSSHOCKSUPRESSION2"})),
+};
+// clang-format on
+template <int N>
+inline constexpr Menu procParaBlock5x_Menu{twin<N>({u"procParaBlock51_Menu", u"procParaBlock52_Menu"}),
+                                           frame::texts::configuration, procParaBlock5x_Menu_items<N>};
 
 // clang-format off
-inline constexpr Node ProcessGroup1_Menu_items[] = {
-    If<c::channel_on<1>>,
-        menu(u"procParaBlock51_Menu"),
-        menu(u"procParaBlock101_Menu"),
-        menu(u"procParaBlock131_Menu"),
-        menu(u"procParaBlock301_Menu"),
+template <int N>
+inline constexpr Node procParaBlock10x_Menu_items[] = {
+    variable(twin<N>({u"PROCPARAZEROPOINTADJ1", u"PROCPARAZEROPOINTADJ2"})),
+    variable(twin<N>({u"PROCPARAZEROPOINT1", u"PROCPARAZEROPOINT2"})),
+};
+// clang-format on
+template <int N>
+inline constexpr Menu procParaBlock10x_Menu{twin<N>({u"procParaBlock101_Menu", u"procParaBlock102_Menu"}),
+                                            u"|en|ADJUSTMENT|de|ABGLEICH|fr|REGLAGE|it|CALIBRAZIONE",
+                                            procParaBlock10x_Menu_items<N>};
+
+// clang-format off
+template <int N>
+inline constexpr Node procParaBlock13x_Menu_items[] = {
+    variable(twin<N>({u"PROCPARAPIPESTANDARD1", u"PROCPARAPIPESTANDARD2"})),
+    variable(twin<N>({u"PROCPARAPIPENOMINALSIZE1", u"PROCPARAPIPENOMINALSIZE2"})),
+    variable(twin<N>({u"PROCPARAPIPEMATERIAL1", u"PROCPARAPIPEMATERIAL2"})),
+    variable(twin<N>({u"PROCPARAREFTHICKNESS1", u"PROCPARAREFTHICKNESS2"})),
+    variable(twin<N>({u"PROCPARAPIPESOUNDVELOCITY1", u"PROCPARAPIPESOUNDVELOCITY2"})),
+    variable(twin<N>({u"PROCPARAMEASVALSOUNDVELOCITYPIPE1", u"PROCPARAMEASVALSOUNDVELOCITYPIPE2"})),
+    variable(twin<N>({u"PROCPARASTORESOUNDVELOCITYPIPE1", u"PROCPARASTORESOUNDVELOCITYPIPE2"})),
+    variable(twin<N>({u"PROCPARAPIPESOUNDVELOCITYLONG1", u"PROCPARAPIPESOUNDVELOCITYLONG2"})),
+    variable(twin<N>({u"PROCPARAPIPECIRCUMFERENCE1", u"PROCPARAPIPECIRCUMFERENCE2"})),
+    variable(twin<N>({u"PROCPARAPIPEDIAMETER1", u"PROCPARAPIPEDIAMETER2"})),
+    variable(twin<N>({u"PROCPARAMEASVALWALLTHICKNESS1", u"PROCPARAMEASVALWALLTHICKNESS2"})),
+    variable(twin<N>({u"PROCPARASTOREWALLTHICKNESS1", u"PROCPARASTOREWALLTHICKNESS2"})),
+    variable(twin<N>({u"PROCPARAWALLTHICKNESS1", u"PROCPARAWALLTHICKNESS2"})),
+    variable(twin<N>({u"PROCPARALINERMATERIAL1", u"PROCPARALINERMATERIAL2"})),
+    variable(twin<N>({u"PROCPARALINERSOUNDVELOCITY1", u"PROCPARALINERSOUNDVELOCITY2"})),
+    variable(twin<N>({u"PROCPARALINERTHICKNESS1", u"PROCPARALINERTHICKNESS2"})),
+};
+// clang-format on
+template <int N>
+inline constexpr Menu procParaBlock13x_Menu{twin<N>({u"procParaBlock131_Menu", u"procParaBlock132_Menu"}),
+                                            u"|en|PIPE DATA|de|ROHRDATEN|fr|PIPE DATA|it|PIPE DATA",
+                                            procParaBlock13x_Menu_items<N>};
+
+// clang-format off
+template <int N>
+inline constexpr Node procParaBlock30x_Menu_items[] = {
+    variable(twin<N>({u"PROCPARALIQUID1", u"PROCPARALIQUID2"})),
+    variable(twin<N>({u"PROCPARAACTUALTEMPERATURE1", u"PROCPARAACTUALTEMPERATURE2"})),
+    variable(twin<N>({u"PROCPARADISPSOUNDVELOCITYLIQUID1", u"PROCPARADISPSOUNDVELOCITYLIQUID2"})),
+    variable(twin<N>({u"PROCPARASTORESOUNDVELOCITYLIQUID1", u"PROCPARASTORESOUNDVELOCITYLIQUID2"})),
+    variable(twin<N>({u"PROCPARAACTUALSOUNDVELOCITYLIQUID1", u"PROCPARAACTUALSOUNDVELOCITYLIQUID2"})),
+    variable(twin<N>({u"PROCPARAACTUALVISCOSITY1", u"PROCPARAACTUALVISCOSITY2"})),
+    variable(twin<N>({u"PROCPARAMINSOUNDVELOCITY1", u"PROCPARAMINSOUNDVELOCITY2"})),
+    variable(twin<N>({u"PROCPARAMAXSOUNDVELOCITY1", u"PROCPARAMAXSOUNDVELOCITY2"})),
+};
+// clang-format on
+template <int N>
+inline constexpr Menu procParaBlock30x_Menu{twin<N>({u"procParaBlock301_Menu", u"procParaBlock302_Menu"}),
+                                            u"|en|LIQUID DATA|de|FLÜSSIGKEI.DATEN|fr|LIQUID DATA|it|DATI LIQUIDO",
+                                            procParaBlock30x_Menu_items<N>};
+
+// clang-format off
+template <int N>
+inline constexpr Node ProcessGroup_Menu_items[] = {
+    If<c::channel_on<N>>,
+        menu(procParaBlock5x_Menu<N>.name),
+        menu(procParaBlock10x_Menu<N>.name),
+        menu(procParaBlock13x_Menu<N>.name),
+        menu(procParaBlock30x_Menu<N>.name),
     End,
 };
 // clang-format on
-inline constexpr Menu ProcessGroup1_Menu{
-    u"ProcessGroup1_Menu", u"|en|PROCESS.PARA.CH1|de|PROZESSPARAM. K1|fr|PARA.PROCESS.CH1|it|DATIPROCESSO CH1",
-    ProcessGroup1_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_ProcessGroup1_Menu = MenuAttrs<ProcessGroup1_Menu>;
+template <int N>
+inline constexpr Menu ProcessGroup_Menu{
+    twin<N>({u"ProcessGroup1_Menu", u"ProcessGroup2_Menu"}),
+    twin<N>({u"|en|PROCESS.PARA.CH1|de|PROZESSPARAM. K1|fr|PARA.PROCESS.CH1|it|DATIPROCESSO CH1",
+             u"|en|PROCESS.PARA.CH2|de|PROZESSPARAM. K2|fr|PARA.PROCESS.CH2|it|DATIPROCESSO CH2"}),
+    ProcessGroup_Menu_items<N>};
 
-// clang-format off
-inline constexpr Node procParaBlock51_Menu_items[] = {
-    variable(u"PROCPARAASSIGNLOWFLOW1"),
-    variable(u"PROCPARALOWFLOWCUTONVAL1"),
-    variable(u"PROCPARALOWFLOWCUTHYST1"),
-    variable(u"PROCPARAPRESSSHOCKSUPRESSION1"),
-};
-// clang-format on
-inline constexpr Menu procParaBlock51_Menu{u"procParaBlock51_Menu",
-                                           u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                           procParaBlock51_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock51_Menu = MenuAttrs<procParaBlock51_Menu>;
+inline constexpr Menu BasicFctMenu_Menu_OFFLINE = offline<BasicFctMenu_Menu>();
 
-// clang-format off
-inline constexpr Node procParaBlock101_Menu_items[] = {
-    variable(u"PROCPARAZEROPOINTADJ1"),
-    variable(u"PROCPARAZEROPOINT1"),
-};
-// clang-format on
-inline constexpr Menu procParaBlock101_Menu{
-    u"procParaBlock101_Menu", u"|en|ADJUSTMENT|de|ABGLEICH|fr|REGLAGE|it|CALIBRAZIONE", procParaBlock101_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock101_Menu = MenuAttrs<procParaBlock101_Menu>;
-
-// clang-format off
-inline constexpr Node procParaBlock131_Menu_items[] = {
-    variable(u"PROCPARAPIPESTANDARD1"),
-    variable(u"PROCPARAPIPENOMINALSIZE1"),
-    variable(u"PROCPARAPIPEMATERIAL1"),
-    variable(u"PROCPARAREFTHICKNESS1"),
-    variable(u"PROCPARAPIPESOUNDVELOCITY1"),
-    variable(u"PROCPARAMEASVALSOUNDVELOCITYPIPE1"),
-    variable(u"PROCPARASTORESOUNDVELOCITYPIPE1"),
-    variable(u"PROCPARAPIPESOUNDVELOCITYLONG1"),
-    variable(u"PROCPARAPIPECIRCUMFERENCE1"),
-    variable(u"PROCPARAPIPEDIAMETER1"),
-    variable(u"PROCPARAMEASVALWALLTHICKNESS1"),
-    variable(u"PROCPARASTOREWALLTHICKNESS1"),
-    variable(u"PROCPARAWALLTHICKNESS1"),
-    variable(u"PROCPARALINERMATERIAL1"),
-    variable(u"PROCPARALINERSOUNDVELOCITY1"),
-    variable(u"PROCPARALINERTHICKNESS1"),
-};
-// clang-format on
-inline constexpr Menu procParaBlock131_Menu{
-    u"procParaBlock131_Menu", u"|en|PIPE DATA|de|ROHRDATEN|fr|PIPE DATA|it|PIPE DATA", procParaBlock131_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock131_Menu = MenuAttrs<procParaBlock131_Menu>;
-
-// clang-format off
-inline constexpr Node procParaBlock301_Menu_items[] = {
-    variable(u"PROCPARALIQUID1"),
-    variable(u"PROCPARAACTUALTEMPERATURE1"),
-    variable(u"PROCPARADISPSOUNDVELOCITYLIQUID1"),
-    variable(u"PROCPARASTORESOUNDVELOCITYLIQUID1"),
-    variable(u"PROCPARAACTUALSOUNDVELOCITYLIQUID1"),
-    variable(u"PROCPARAACTUALVISCOSITY1"),
-    variable(u"PROCPARAMINSOUNDVELOCITY1"),
-    variable(u"PROCPARAMAXSOUNDVELOCITY1"),
-};
-// clang-format on
-inline constexpr Menu procParaBlock301_Menu{u"procParaBlock301_Menu",
-                                            u"|en|LIQUID DATA|de|FLÜSSIGKEI.DATEN|fr|LIQUID DATA|it|DATI LIQUIDO",
-                                            procParaBlock301_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock301_Menu = MenuAttrs<procParaBlock301_Menu>;
-
-// clang-format off
-inline constexpr Node ProcessGroup2_Menu_items[] = {
-    If<c::channel_on<2>>,
-        menu(u"procParaBlock52_Menu"),
-        menu(u"procParaBlock102_Menu"),
-        menu(u"procParaBlock132_Menu"),
-        menu(u"procParaBlock302_Menu"),
-    End,
-};
-// clang-format on
-inline constexpr Menu ProcessGroup2_Menu{
-    u"ProcessGroup2_Menu", u"|en|PROCESS.PARA.CH2|de|PROZESSPARAM. K2|fr|PARA.PROCESS.CH2|it|DATIPROCESSO CH2",
-    ProcessGroup2_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_ProcessGroup2_Menu = MenuAttrs<ProcessGroup2_Menu>;
-
-// clang-format off
-inline constexpr Node procParaBlock52_Menu_items[] = {
-    variable(u"PROCPARAASSIGNLOWFLOW2"),
-    variable(u"PROCPARALOWFLOWCUTONVAL2"),
-    variable(u"PROCPARALOWFLOWCUTHYST2"),
-    variable(u"PROCPARAPRESSSHOCKSUPRESSION2"),
-};
-// clang-format on
-inline constexpr Menu procParaBlock52_Menu{u"procParaBlock52_Menu",
-                                           u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                           procParaBlock52_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock52_Menu = MenuAttrs<procParaBlock52_Menu>;
-
-// clang-format off
-inline constexpr Node procParaBlock102_Menu_items[] = {
-    variable(u"PROCPARAZEROPOINTADJ2"),
-    variable(u"PROCPARAZEROPOINT2"),
-};
-// clang-format on
-inline constexpr Menu procParaBlock102_Menu{
-    u"procParaBlock102_Menu", u"|en|ADJUSTMENT|de|ABGLEICH|fr|REGLAGE|it|CALIBRAZIONE", procParaBlock102_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock102_Menu = MenuAttrs<procParaBlock102_Menu>;
-
-// clang-format off
-inline constexpr Node procParaBlock132_Menu_items[] = {
-    variable(u"PROCPARAPIPESTANDARD2"),
-    variable(u"PROCPARAPIPENOMINALSIZE2"),
-    variable(u"PROCPARAPIPEMATERIAL2"),
-    variable(u"PROCPARAREFTHICKNESS2"),
-    variable(u"PROCPARAPIPESOUNDVELOCITY2"),
-    variable(u"PROCPARAMEASVALSOUNDVELOCITYPIPE2"),
-    variable(u"PROCPARASTORESOUNDVELOCITYPIPE2"),
-    variable(u"PROCPARAPIPESOUNDVELOCITYLONG2"),
-    variable(u"PROCPARAPIPECIRCUMFERENCE2"),
-    variable(u"PROCPARAPIPEDIAMETER2"),
-    variable(u"PROCPARAMEASVALWALLTHICKNESS2"),
-    variable(u"PROCPARASTOREWALLTHICKNESS2"),
-    variable(u"PROCPARAWALLTHICKNESS2"),
-    variable(u"PROCPARALINERMATERIAL2"),
-    variable(u"PROCPARALINERSOUNDVELOCITY2"),
-    variable(u"PROCPARALINERTHICKNESS2"),
-};
-// clang-format on
-inline constexpr Menu procParaBlock132_Menu{
-    u"procParaBlock132_Menu", u"|en|PIPE DATA|de|ROHRDATEN|fr|PIPE DATA|it|PIPE DATA", procParaBlock132_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock132_Menu = MenuAttrs<procParaBlock132_Menu>;
-
-// clang-format off
-inline constexpr Node procParaBlock302_Menu_items[] = {
-    variable(u"PROCPARALIQUID2"),
-    variable(u"PROCPARAACTUALTEMPERATURE2"),
-    variable(u"PROCPARADISPSOUNDVELOCITYLIQUID2"),
-    variable(u"PROCPARASTORESOUNDVELOCITYLIQUID2"),
-    variable(u"PROCPARAACTUALSOUNDVELOCITYLIQUID2"),
-    variable(u"PROCPARAACTUALVISCOSITY2"),
-    variable(u"PROCPARAMINSOUNDVELOCITY2"),
-    variable(u"PROCPARAMAXSOUNDVELOCITY2"),
-};
-// clang-format on
-inline constexpr Menu procParaBlock302_Menu{u"procParaBlock302_Menu",
-                                            u"|en|LIQUID DATA|de|FLÜSSIGKEI.DATEN|fr|LIQUID DATA|it|DATI LIQUIDO",
-                                            procParaBlock302_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock302_Menu = MenuAttrs<procParaBlock302_Menu>;
-
-inline constexpr Menu BasicFctMenu_Menu_OFFLINE = twin(BasicFctMenu_Menu, u"BasicFctMenu_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_BasicFctMenu_Menu_OFFLINE = MenuAttrs<BasicFctMenu_Menu_OFFLINE>;
-
-inline constexpr Menu HartGroup_Menu_OFFLINE = twin(HartGroup_Menu, u"HartGroup_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_HartGroup_Menu_OFFLINE = MenuAttrs<HartGroup_Menu_OFFLINE>;
+inline constexpr Menu HartGroup_Menu_OFFLINE = offline<HartGroup_Menu>();
 
 inline constexpr Edit commBlock5_Menu_OFFLINE_edits[] = {replace(u"COMMHARTTAGNAME", u"tag"),
                                                          leave_out(u"COMMHARTBUSADDRESS")};
-inline constexpr Menu commBlock5_Menu_OFFLINE =
-    twin(commBlock5_Menu, u"commBlock5_Menu_OFFLINE", commBlock5_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_commBlock5_Menu_OFFLINE = MenuAttrs<commBlock5_Menu_OFFLINE>;
+inline constexpr Menu commBlock5_Menu_OFFLINE = offline<commBlock5_Menu>(commBlock5_Menu_OFFLINE_edits);
 
-inline constexpr Menu commBlock14_Menu_OFFLINE = twin(commBlock14_Menu, u"commBlock14_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_commBlock14_Menu_OFFLINE = MenuAttrs<commBlock14_Menu_OFFLINE>;
+inline constexpr Menu commBlock14_Menu_OFFLINE = offline<commBlock14_Menu>();
 
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
@@ -242,21 +163,20 @@ inline constexpr Node ProcessGroup1_Menu_OFFLINE_items[] = {
 };
 // clang-format on
 inline constexpr Menu ProcessGroup1_Menu_OFFLINE =
-    twin_with_table(ProcessGroup1_Menu, u"ProcessGroup1_Menu_OFFLINE", ProcessGroup1_Menu_OFFLINE_items);
-inline constexpr frame::MenuBuilder MenuAttrs_ProcessGroup1_Menu_OFFLINE = MenuAttrs<ProcessGroup1_Menu_OFFLINE>;
+    offline_with_table<ProcessGroup_Menu<1>>(ProcessGroup1_Menu_OFFLINE_items);
 
-inline constexpr Menu procParaBlock51_Menu_OFFLINE = twin(procParaBlock51_Menu, u"procParaBlock51_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock51_Menu_OFFLINE = MenuAttrs<procParaBlock51_Menu_OFFLINE>;
+template <int N>
+inline constexpr Menu procParaBlock5x_Menu_OFFLINE = offline<procParaBlock5x_Menu<N>>();
 
-inline constexpr Edit procParaBlock131_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu procParaBlock131_Menu_OFFLINE =
-    twin(procParaBlock131_Menu, u"procParaBlock131_Menu_OFFLINE", procParaBlock131_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock131_Menu_OFFLINE = MenuAttrs<procParaBlock131_Menu_OFFLINE>;
+inline constexpr Edit procParaBlock13x_Menu_OFFLINE_edits[] = {qualify_every_item};
+template <int N>
+inline constexpr Menu procParaBlock13x_Menu_OFFLINE =
+    offline<procParaBlock13x_Menu<N>>(procParaBlock13x_Menu_OFFLINE_edits);
 
-inline constexpr Edit procParaBlock301_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu procParaBlock301_Menu_OFFLINE =
-    twin(procParaBlock301_Menu, u"procParaBlock301_Menu_OFFLINE", procParaBlock301_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock301_Menu_OFFLINE = MenuAttrs<procParaBlock301_Menu_OFFLINE>;
+inline constexpr Edit procParaBlock30x_Menu_OFFLINE_edits[] = {qualify_every_item};
+template <int N>
+inline constexpr Menu procParaBlock30x_Menu_OFFLINE =
+    offline<procParaBlock30x_Menu<N>>(procParaBlock30x_Menu_OFFLINE_edits);
 
 // Written with the online names, which the twin maps to their twins.
 // clang-format off
@@ -269,194 +189,103 @@ inline constexpr Node ProcessGroup2_Menu_OFFLINE_items[] = {
 };
 // clang-format on
 inline constexpr Menu ProcessGroup2_Menu_OFFLINE =
-    twin_with_table(ProcessGroup2_Menu, u"ProcessGroup2_Menu_OFFLINE", ProcessGroup2_Menu_OFFLINE_items);
-inline constexpr frame::MenuBuilder MenuAttrs_ProcessGroup2_Menu_OFFLINE = MenuAttrs<ProcessGroup2_Menu_OFFLINE>;
-
-inline constexpr Menu procParaBlock52_Menu_OFFLINE = twin(procParaBlock52_Menu, u"procParaBlock52_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock52_Menu_OFFLINE = MenuAttrs<procParaBlock52_Menu_OFFLINE>;
-
-inline constexpr Edit procParaBlock132_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu procParaBlock132_Menu_OFFLINE =
-    twin(procParaBlock132_Menu, u"procParaBlock132_Menu_OFFLINE", procParaBlock132_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock132_Menu_OFFLINE = MenuAttrs<procParaBlock132_Menu_OFFLINE>;
-
-inline constexpr Edit procParaBlock302_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu procParaBlock302_Menu_OFFLINE =
-    twin(procParaBlock302_Menu, u"procParaBlock302_Menu_OFFLINE", procParaBlock302_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_procParaBlock302_Menu_OFFLINE = MenuAttrs<procParaBlock302_Menu_OFFLINE>;
+    offline_with_table<ProcessGroup_Menu<2>>(ProcessGroup2_Menu_OFFLINE_items);
 
 // clang-format off
-inline constexpr Node SystemGroupCh1_Menu_items[] = {
-    If<c::channel_on<1>>, menu(u"sysParaBlock51_Menu"), End,
+template <int N>
+inline constexpr Node sysParaBlock5x_Menu_items[] = {
+    variable(twin<N>({u"SYSPARAINSTALLEDDIRECTION1", u"SYSPARAINSTALLEDDIRECTION2"})),
+    variable(twin<N>({u"SYSPARAFLOWDAMPING1", u"SYSPARAFLOWDAMPING2"})),
+    variable(twin<N>({u"SYSPARAPOSITIVEZERORETURN1", u"SYSPARAPOSITIVEZERORETURN2"})),
 };
 // clang-format on
-inline constexpr Menu SystemGroupCh1_Menu{
-    u"SystemGroupCh1_Menu", u"|en|SYSTEM PARA. CH1|de|SYSTEMPARAM.  K1|fr|SYSTEM PARA. CH1|it|PARAM.SISTEMaCH1",
-    SystemGroupCh1_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SystemGroupCh1_Menu = MenuAttrs<SystemGroupCh1_Menu>;
+template <int N>
+inline constexpr Menu sysParaBlock5x_Menu{twin<N>({u"sysParaBlock51_Menu", u"sysParaBlock52_Menu"}),
+                                          frame::texts::configuration, sysParaBlock5x_Menu_items<N>};
 
 // clang-format off
-inline constexpr Node sysParaBlock51_Menu_items[] = {
-    variable(u"SYSPARAINSTALLEDDIRECTION1"),
-    variable(u"SYSPARAFLOWDAMPING1"),
-    variable(u"SYSPARAPOSITIVEZERORETURN1"),
+template <int N>
+inline constexpr Node sensParaBlock5x_Menu_items[] = {
+    variable(twin<N>({u"SENSSONICPARAMEASUREMENT1", u"SENSSONICPARAMEASUREMENT2"})),
+    variable(twin<N>({u"SENSSONICPARASENSORTYPE1", u"SENSSONICPARASENSORTYPE2"})),
+    variable(twin<N>({u"SENSSONICPARASENSORCONFIG1", u"SENSSONICPARASENSORCONFIG2"})),
+    variable(twin<N>({u"SENSSONICPARASENSORCABLE1", u"SENSSONICPARASENSORCABLE2"})),
+    variable(twin<N>({u"SENSSONICPARASENSORPOSITION1", u"SENSSONICPARASENSORPOSITION2"})),
+    variable(twin<N>({u"SENSSONICPARAWIRELENGTH1", u"SENSSONICPARAWIRELENGTH2"})),
+    variable(twin<N>({u"SENSSONICPARASENSORSPACING1", u"SENSSONICPARASENSORSPACING2"})),
+    variable(twin<N>({u"SENSSONICPARAARCLENGTH1", u"SENSSONICPARAARCLENGTH2"})),
+    variable(twin<N>({u"SENSSONICPARAPATHLENGTH1", u"SENSSONICPARAPATHLENGTH2"})),
+    variable(twin<N>({u"SENSSONICPARADELTASENSPOS1", u"SENSSONICPARADELTASENSPOS2"})),
 };
 // clang-format on
-inline constexpr Menu sysParaBlock51_Menu{u"sysParaBlock51_Menu",
-                                          u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                          sysParaBlock51_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sysParaBlock51_Menu = MenuAttrs<sysParaBlock51_Menu>;
+template <int N>
+inline constexpr Menu sensParaBlock5x_Menu{
+    twin<N>({u"sensParaBlock51_Menu", u"sensParaBlock52_Menu"}),
+    u"|en|SENSOR PARAMETER|de|AUFNEHMER PARAM.|fr|PARAMETRE CAPT.|it|PARAMET. SENSORE", sensParaBlock5x_Menu_items<N>};
 
 // clang-format off
-inline constexpr Node SystemGroupCh2_Menu_items[] = {
-    If<c::channel_on<2>>, menu(u"sysParaBlock52_Menu"), End,
+template <int N>
+inline constexpr Node sensParaBlock15x_Menu_items[] = {
+    variable(twin<N>({u"SENSSONICPARACALIBRATIONFACTOR1", u"SENSSONICPARACALIBRATIONFACTOR2"})),
+    variable(twin<N>({u"SENSSONICPARAZEROPOINT1", u"SENSSONICPARAZEROPOINT2"})),
+    variable(twin<N>({u"SENSSONICPARAREYNOLDSNUMBER1", u"SENSSONICPARAREYNOLDSNUMBER2"})),
+    variable(twin<N>({u"SENSSONICPARACORRFACTOR1", u"SENSSONICPARACORRFACTOR2"})),
+    variable(twin<N>({u"SENSSONICPARADEVSENSORSPACING1", u"SENSSONICPARADEVSENSORSPACING2"})),
+    variable(twin<N>({u"SENSSONICPARADEVARCLENGTH1", u"SENSSONICPARADEVARCLENGTH2"})),
+    variable(twin<N>({u"SENSSONICPARADEVPATHLENGTH1", u"SENSSONICPARADEVPATHLENGTH2"})),
 };
 // clang-format on
-inline constexpr Menu SystemGroupCh2_Menu{
-    u"SystemGroupCh2_Menu", u"|en|SYSTEM PARA. CH2|de|SYSTEMPARAM.  K2|fr|SYSTEM PARA. CH2|it|PARAM.SISTEMaCH2",
-    SystemGroupCh2_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SystemGroupCh2_Menu = MenuAttrs<SystemGroupCh2_Menu>;
+template <int N>
+inline constexpr Menu sensParaBlock15x_Menu{
+    twin<N>({u"sensParaBlock151_Menu", u"sensParaBlock152_Menu"}),
+    twin<N>({u"|en|CALIBR.DATA  CH1|de|KALIBR.DATEN  K1|fr|DONNEES ETAL.CH1|it|DATICALIBRAZ.CH1",
+             u"|en|CALIBR.DATA  CH2|de|KALIBR.DATEN  K2|fr|DONNEES ETAL.CH2|it|DATICALIBRAZ.CH2"}),
+    sensParaBlock15x_Menu_items<N>};
 
 // clang-format off
-inline constexpr Node sysParaBlock52_Menu_items[] = {
-    variable(u"SYSPARAINSTALLEDDIRECTION2"),
-    variable(u"SYSPARAFLOWDAMPING2"),
-    variable(u"SYSPARAPOSITIVEZERORETURN2"),
+template <int N>
+inline constexpr Node SystemGroupCh_Menu_items[] = {
+    If<c::channel_on<N>>, menu(sysParaBlock5x_Menu<N>.name), End,
 };
 // clang-format on
-inline constexpr Menu sysParaBlock52_Menu{u"sysParaBlock52_Menu",
-                                          u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                          sysParaBlock52_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sysParaBlock52_Menu = MenuAttrs<sysParaBlock52_Menu>;
+template <int N>
+inline constexpr Menu SystemGroupCh_Menu{
+    twin<N>({u"SystemGroupCh1_Menu", u"SystemGroupCh2_Menu"}),
+    twin<N>({u"|en|SYSTEM PARA. CH1|de|SYSTEMPARAM.  K1|fr|SYSTEM PARA. CH1|it|PARAM.SISTEMaCH1",
+             u"|en|SYSTEM PARA. CH2|de|SYSTEMPARAM.  K2|fr|SYSTEM PARA. CH2|it|PARAM.SISTEMaCH2"}),
+    SystemGroupCh_Menu_items<N>};
+
+template <int N>
+inline constexpr Menu SystemGroupCh_Menu_OFFLINE = offline<SystemGroupCh_Menu<N>>();
+
+template <int N>
+inline constexpr Menu sysParaBlock5x_Menu_OFFLINE = offline<sysParaBlock5x_Menu<N>>();
 
 // clang-format off
-inline constexpr Node SensorGroupCh1_Menu_items[] = {
-    menu(u"sensParaBlock51_Menu"),
-    If<c::calibrated_mode<1>>, menu(u"sensParaBlock151_Menu"), End,
+template <int N>
+inline constexpr Node SensorGroupCh_Menu_items[] = {
+    menu(sensParaBlock5x_Menu<N>.name),
+    If<c::calibrated_mode<N>>, menu(sensParaBlock15x_Menu<N>.name), End,
 };
 // clang-format on
-inline constexpr Menu SensorGroupCh1_Menu{
-    u"SensorGroupCh1_Menu", u"|en|SENSOR DATA  CH1|de|AUFNEHM.DATEN K1|fr|DONNEES CAPT.CH1|it|DATI SENSORE CH1",
-    SensorGroupCh1_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SensorGroupCh1_Menu = MenuAttrs<SensorGroupCh1_Menu>;
+template <int N>
+inline constexpr Menu SensorGroupCh_Menu{
+    twin<N>({u"SensorGroupCh1_Menu", u"SensorGroupCh2_Menu"}),
+    twin<N>({u"|en|SENSOR DATA  CH1|de|AUFNEHM.DATEN K1|fr|DONNEES CAPT.CH1|it|DATI SENSORE CH1",
+             u"|en|SENSOR DATA  CH2|de|AUFNEHM.DATEN K2|fr|DONNEES CAPT.CH2|it|DATI SENSORE CH2"}),
+    SensorGroupCh_Menu_items<N>};
 
-// clang-format off
-inline constexpr Node sensParaBlock51_Menu_items[] = {
-    variable(u"SENSSONICPARAMEASUREMENT1"),
-    variable(u"SENSSONICPARASENSORTYPE1"),
-    variable(u"SENSSONICPARASENSORCONFIG1"),
-    variable(u"SENSSONICPARASENSORCABLE1"),
-    variable(u"SENSSONICPARASENSORPOSITION1"),
-    variable(u"SENSSONICPARAWIRELENGTH1"),
-    variable(u"SENSSONICPARASENSORSPACING1"),
-    variable(u"SENSSONICPARAARCLENGTH1"),
-    variable(u"SENSSONICPARAPATHLENGTH1"),
-    variable(u"SENSSONICPARADELTASENSPOS1"),
-};
-// clang-format on
-inline constexpr Menu sensParaBlock51_Menu{
-    u"sensParaBlock51_Menu", u"|en|SENSOR PARAMETER|de|AUFNEHMER PARAM.|fr|PARAMETRE CAPT.|it|PARAMET. SENSORE",
-    sensParaBlock51_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock51_Menu = MenuAttrs<sensParaBlock51_Menu>;
+template <int N>
+inline constexpr Menu SensorGroupCh_Menu_OFFLINE = offline<SensorGroupCh_Menu<N>>();
 
-// clang-format off
-inline constexpr Node sensParaBlock151_Menu_items[] = {
-    variable(u"SENSSONICPARACALIBRATIONFACTOR1"),
-    variable(u"SENSSONICPARAZEROPOINT1"),
-    variable(u"SENSSONICPARAREYNOLDSNUMBER1"),
-    variable(u"SENSSONICPARACORRFACTOR1"),
-    variable(u"SENSSONICPARADEVSENSORSPACING1"),
-    variable(u"SENSSONICPARADEVARCLENGTH1"),
-    variable(u"SENSSONICPARADEVPATHLENGTH1"),
-};
-// clang-format on
-inline constexpr Menu sensParaBlock151_Menu{
-    u"sensParaBlock151_Menu", u"|en|CALIBR.DATA  CH1|de|KALIBR.DATEN  K1|fr|DONNEES ETAL.CH1|it|DATICALIBRAZ.CH1",
-    sensParaBlock151_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock151_Menu = MenuAttrs<sensParaBlock151_Menu>;
+inline constexpr Edit sensParaBlock5x_Menu_OFFLINE_edits[] = {qualify_every_item};
+template <int N>
+inline constexpr Menu sensParaBlock5x_Menu_OFFLINE =
+    offline<sensParaBlock5x_Menu<N>>(sensParaBlock5x_Menu_OFFLINE_edits);
 
-// clang-format off
-inline constexpr Node SensorGroupCh2_Menu_items[] = {
-    menu(u"sensParaBlock52_Menu"),
-    If<c::calibrated_mode<2>>, menu(u"sensParaBlock152_Menu"), End,
-};
-// clang-format on
-inline constexpr Menu SensorGroupCh2_Menu{
-    u"SensorGroupCh2_Menu", u"|en|SENSOR DATA  CH2|de|AUFNEHM.DATEN K2|fr|DONNEES CAPT.CH2|it|DATI SENSORE CH2",
-    SensorGroupCh2_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SensorGroupCh2_Menu = MenuAttrs<SensorGroupCh2_Menu>;
-
-// clang-format off
-inline constexpr Node sensParaBlock52_Menu_items[] = {
-    variable(u"SENSSONICPARAMEASUREMENT2"),
-    variable(u"SENSSONICPARASENSORTYPE2"),
-    variable(u"SENSSONICPARASENSORCONFIG2"),
-    variable(u"SENSSONICPARASENSORCABLE2"),
-    variable(u"SENSSONICPARASENSORPOSITION2"),
-    variable(u"SENSSONICPARAWIRELENGTH2"),
-    variable(u"SENSSONICPARASENSORSPACING2"),
-    variable(u"SENSSONICPARAARCLENGTH2"),
-    variable(u"SENSSONICPARAPATHLENGTH2"),
-    variable(u"SENSSONICPARADELTASENSPOS2"),
-};
-// clang-format on
-inline constexpr Menu sensParaBlock52_Menu{
-    u"sensParaBlock52_Menu", u"|en|SENSOR PARAMETER|de|AUFNEHMER PARAM.|fr|PARAMETRE CAPT.|it|PARAMET. SENSORE",
-    sensParaBlock52_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock52_Menu = MenuAttrs<sensParaBlock52_Menu>;
-
-// clang-format off
-inline constexpr Node sensParaBlock152_Menu_items[] = {
-    variable(u"SENSSONICPARACALIBRATIONFACTOR2"),
-    variable(u"SENSSONICPARAZEROPOINT2"),
-    variable(u"SENSSONICPARAREYNOLDSNUMBER2"),
-    variable(u"SENSSONICPARACORRFACTOR2"),
-    variable(u"SENSSONICPARADEVSENSORSPACING2"),
-    variable(u"SENSSONICPARADEVARCLENGTH2"),
-    variable(u"SENSSONICPARADEVPATHLENGTH2"),
-};
-// clang-format on
-inline constexpr Menu sensParaBlock152_Menu{
-    u"sensParaBlock152_Menu", u"|en|CALIBR.DATA  CH2|de|KALIBR.DATEN  K2|fr|DONNEES ETAL.CH2|it|DATICALIBRAZ.CH2",
-    sensParaBlock152_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock152_Menu = MenuAttrs<sensParaBlock152_Menu>;
-
-inline constexpr Menu SystemGroupCh1_Menu_OFFLINE = twin(SystemGroupCh1_Menu, u"SystemGroupCh1_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SystemGroupCh1_Menu_OFFLINE = MenuAttrs<SystemGroupCh1_Menu_OFFLINE>;
-
-inline constexpr Menu sysParaBlock51_Menu_OFFLINE = twin(sysParaBlock51_Menu, u"sysParaBlock51_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_sysParaBlock51_Menu_OFFLINE = MenuAttrs<sysParaBlock51_Menu_OFFLINE>;
-
-inline constexpr Menu SystemGroupCh2_Menu_OFFLINE = twin(SystemGroupCh2_Menu, u"SystemGroupCh2_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SystemGroupCh2_Menu_OFFLINE = MenuAttrs<SystemGroupCh2_Menu_OFFLINE>;
-
-inline constexpr Menu sysParaBlock52_Menu_OFFLINE = twin(sysParaBlock52_Menu, u"sysParaBlock52_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_sysParaBlock52_Menu_OFFLINE = MenuAttrs<sysParaBlock52_Menu_OFFLINE>;
-
-inline constexpr Menu SensorGroupCh1_Menu_OFFLINE = twin(SensorGroupCh1_Menu, u"SensorGroupCh1_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SensorGroupCh1_Menu_OFFLINE = MenuAttrs<SensorGroupCh1_Menu_OFFLINE>;
-
-inline constexpr Edit sensParaBlock51_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu sensParaBlock51_Menu_OFFLINE =
-    twin(sensParaBlock51_Menu, u"sensParaBlock51_Menu_OFFLINE", sensParaBlock51_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock51_Menu_OFFLINE = MenuAttrs<sensParaBlock51_Menu_OFFLINE>;
-
-inline constexpr Edit sensParaBlock151_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu sensParaBlock151_Menu_OFFLINE =
-    twin(sensParaBlock151_Menu, u"sensParaBlock151_Menu_OFFLINE", sensParaBlock151_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock151_Menu_OFFLINE = MenuAttrs<sensParaBlock151_Menu_OFFLINE>;
-
-inline constexpr Menu SensorGroupCh2_Menu_OFFLINE = twin(SensorGroupCh2_Menu, u"SensorGroupCh2_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SensorGroupCh2_Menu_OFFLINE = MenuAttrs<SensorGroupCh2_Menu_OFFLINE>;
-
-inline constexpr Edit sensParaBlock52_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu sensParaBlock52_Menu_OFFLINE =
-    twin(sensParaBlock52_Menu, u"sensParaBlock52_Menu_OFFLINE", sensParaBlock52_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock52_Menu_OFFLINE = MenuAttrs<sensParaBlock52_Menu_OFFLINE>;
-
-inline constexpr Edit sensParaBlock152_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu sensParaBlock152_Menu_OFFLINE =
-    twin(sensParaBlock152_Menu, u"sensParaBlock152_Menu_OFFLINE", sensParaBlock152_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_sensParaBlock152_Menu_OFFLINE = MenuAttrs<sensParaBlock152_Menu_OFFLINE>;
+inline constexpr Edit sensParaBlock15x_Menu_OFFLINE_edits[] = {qualify_every_item};
+template <int N>
+inline constexpr Menu sensParaBlock15x_Menu_OFFLINE =
+    offline<sensParaBlock15x_Menu<N>>(sensParaBlock15x_Menu_OFFLINE_edits);
 
 }  // namespace menus

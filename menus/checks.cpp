@@ -1,13 +1,11 @@
-// Compile-time checks of the menu tables: every menu's table in registration
-// order behind its builder, every item naming an item of its kind that the
-// description registers (a twin's sub-menus by their twins' names), every
-// edit of a twin naming an item of its online menu, and blocks that close
-// and nest at most two deep.
+// Compile-time checks of the menu tables: every menu's data in registration
+// order, every item naming an item of its kind that the description
+// registers (a twin's sub-menus by their twins' names), every edit of a twin
+// naming an item of its online menu, and blocks that close and nest at most
+// two deep.
 #include <algorithm>
-#include <utility>
 
 #include "frame/catalogue.h"
-#include "menus/definitions.h"
 #include "menus/menus_table.h"
 
 namespace menus {
@@ -79,21 +77,16 @@ constexpr bool blocks_well_formed(const Menu& m) {
 }
 
 constexpr bool tables_sound() {
+    if (definitions.size() != frame::catalogue::menus.size()) return false;
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const Menu& m = *definitions[i];
-        if (m.name != frame::catalogue::menus[i] || menus[i].name != m.name) return false;
+        if (m.name != frame::catalogue::menus[i]) return false;
         if (m.offline != m.name.ends_with(offline_ending)) return false;
         if (!names_registered(m) || !edits_apply(m) || !blocks_well_formed(m)) return false;
     }
     return true;
 }
 static_assert(tables_sound());
-
-template <std::size_t... I>
-constexpr bool builders_match(std::index_sequence<I...>) {
-    return ((menus[I].attrs == &MenuAttrs<*definitions[I]>) && ...);
-}
-static_assert(builders_match(std::make_index_sequence<definitions.size()>{}));
 
 }  // namespace
 

@@ -1,77 +1,76 @@
 // The conditions of the menu blocks, each written once. They compare the
-// current values of other subsystems' variables with = and <> only.
+// current values of other subsystems' variables with = and <> only. The
+// device's facts (the I/O modules fitted, the measuring channels, the access
+// state) come from the device model; the rest are the menus' own.
 #pragma once
 
 #include "frame/condition.h"
+#include "hart/device_model.h"
 
 namespace menus::conditions {
 
-using frame::Name;
+using device_model::Access;
+using device_model::access_state;
+using device_model::both_channels_on;
+using device_model::channel_on;
+using device_model::current_output_fitted;
+using device_model::either_channel_on;
+using device_model::measuring_mode;
+using device_model::MeasuringMode;
+using device_model::pulse_output_fitted;
+using device_model::relay_output_fitted;
+using device_model::status_input_fitted;
+using device_model::sub_module;
+using device_model::table_complete;
+using device_model::twin;
 using frame::var;
 
-// The I/O module table, slots 2 to 4: 96 current output, 68 pulse/frequency
-// output, 72 relay output, 76 status input, 255 no entry.
-inline constexpr Name slot2 = u"HWBLOCKTABLEENTRY2";
-inline constexpr Name slot3 = u"HWBLOCKTABLEENTRY3";
-inline constexpr Name slot4 = u"HWBLOCKTABLEENTRY4";
-inline constexpr Name slots[] = {{}, {}, slot2, slot3, slot4};
+// The service menus: at service or administrator access; the totalizers'
+// inventory: at service access alone.
+inline constexpr auto service_or_administrator =
+    access_state == Access::service || access_state == Access::administrator;
+inline constexpr auto service_access = access_state == Access::service;
 
-// The root menus list the function tree while no slot reads 255.
-inline constexpr auto table_complete = var(slot2) != 255 && var(slot3) != 255 && var(slot4) != 255;
-
-// Current outputs 2 and 3, pulse/frequency outputs 1 and 2: by slots 2 and 3.
-inline constexpr auto current_output_2 = var(slot2) == 96 || var(slot3) == 96;
-inline constexpr auto current_output_3 = var(slot2) == 96 && var(slot3) == 96;
-inline constexpr auto pulse_output_1 = var(slot2) == 68 || var(slot3) == 68;
-inline constexpr auto pulse_output_2 = var(slot2) == 68 && var(slot3) == 68;
-// Relay output 1: any slot; relay output 2: the pairs of slots 2 and 3, 3 and 4, 2 and 4.
-inline constexpr auto relay_output_1 = var(slot2) == 72 || var(slot3) == 72 || var(slot4) == 72;
-inline constexpr auto relay_output_2 = (var(slot2) == 72 && var(slot3) == 72) ||
-                                       (var(slot3) == 72 && var(slot4) == 72) || (var(slot2) == 72 && var(slot4) == 72);
-// The status input: slot 4 only.
-inline constexpr auto status_input = var(slot4) == 76;
-// I/O sub-module N (2 to 4): a known module in its slot.
+// Measuring channel N (1, 2) with calibration data: in clamp-on or insertion
+// mode.
 template <int N>
-inline constexpr auto sub_module =
-    var(slots[N]) == 96 || var(slots[N]) == 68 || var(slots[N]) == 72 || var(slots[N]) == 76;
+inline constexpr auto calibrated_mode =
+    measuring_mode<N> == MeasuringMode::clamp_on || measuring_mode<N> == MeasuringMode::insertion;
 
-// The access state: 2 service, 3 administrator.
-inline constexpr Name access_state = u"HMISTATELOCKING";
-inline constexpr auto service_or_administrator = var(access_state) == 2 || var(access_state) == 3;
-inline constexpr auto service_access = var(access_state) == 2;
+// An assignment holds a quantity or function while it is not OFF.
+inline constexpr int assigned_off = 0;
 
-// Measuring channel N (1, 2): on while its mode is not 0; calibration data in
-// modes 1 (clamp-on) and 2 (insertion).
-inline constexpr Name measuring_mode[] = {{}, u"SENSSONICPARAMEASUREMENT1", u"SENSSONICPARAMEASUREMENT2"};
 template <int N>
-inline constexpr auto channel_on = var(measuring_mode[N]) != 0;
-template <int N>
-inline constexpr auto calibrated_mode = var(measuring_mode[N]) == 1 || var(measuring_mode[N]) == 2;
-inline constexpr auto either_channel_on = channel_on<1> || channel_on<2>;
-inline constexpr auto both_channels_on = channel_on<1> && channel_on<2>;
+inline constexpr auto current_output_assigned = var(twin<N>({u"CURROUTPASSIGN1", u"CURROUTPASSIGN2",
+                                                             u"CURROUTPASSIGN3"})) != assigned_off;
 
-// Assignments: 0 is OFF.
-inline constexpr Name current_output_assignment[] = {{}, u"CURROUTPASSIGN1", u"CURROUTPASSIGN2", u"CURROUTPASSIGN3"};
 template <int N>
-inline constexpr auto current_output_assigned = var(current_output_assignment[N]) != 0;
+inline constexpr auto totalizer_assigned = var(twin<N>({u"TOTASSIGN1", u"TOTASSIGN2", u"TOTASSIGN3"})) != assigned_off;
 
-inline constexpr Name totalizer_assignment[] = {{}, u"TOTASSIGN1", u"TOTASSIGN2", u"TOTASSIGN3"};
 template <int N>
-inline constexpr auto totalizer_assigned = var(totalizer_assignment[N]) != 0;
+inline constexpr auto relay_assigned = var(twin<N>({u"STATERELOUTPASSIGN1", u"STATERELOUTPASSIGN2"})) != assigned_off;
 
-inline constexpr Name relay_assignment[] = {{}, u"STATERELOUTPASSIGN1", u"STATERELOUTPASSIGN2"};
+inline constexpr auto input_assigned = var(u"STATEINPASSIGN") != assigned_off;
+
+// Pulse/frequency output N (1, 2) in operation: a frequency output with a
+// quantity, or a status output with a switch function.
 template <int N>
-inline constexpr auto relay_assigned = var(relay_assignment[N]) != 0;
-
-inline constexpr auto input_assigned = var(u"STATEINPASSIGN") != 0;
-
-// Pulse/frequency output N (1, 2) in operation: a frequency output (mode 1)
-// with a quantity, or a status output (mode 2) with a switch function.
-inline constexpr Name operation_mode[] = {{}, u"PULSEFREQOUTPOPERATIONMODE1", u"PULSEFREQOUTPOPERATIONMODE2"};
-inline constexpr Name frequency_assignment[] = {{}, u"FREQOUTPASSIGN1", u"FREQOUTPASSIGN2"};
-inline constexpr Name status_assignment[] = {{}, u"STATEOUTPASSIGN1", u"STATEOUTPASSIGN2"};
+inline constexpr frame::Operand operation_mode = var(twin<N>({u"PULSEFREQOUTPOPERATIONMODE1",
+                                                              u"PULSEFREQOUTPOPERATIONMODE2"}));
+struct OperationMode {
+    enum : int {
+        frequency = 1,
+        status = 2,
+    };
+};
 template <int N>
-inline constexpr auto pulse_output_working = (var(operation_mode[N]) == 1 && var(frequency_assignment[N]) != 0) ||
-                                             (var(operation_mode[N]) == 2 && var(status_assignment[N]) != 0);
+inline constexpr frame::Operand frequency_assignment = var(twin<N>({u"FREQOUTPASSIGN1", u"FREQOUTPASSIGN2"}));
+template <int N>
+inline constexpr frame::Operand status_assignment = var(twin<N>({u"STATEOUTPASSIGN1", u"STATEOUTPASSIGN2"}));
+template <int N>
+inline constexpr auto pulse_output_working = (operation_mode<N> == OperationMode::frequency &&
+                                              frequency_assignment<N> != assigned_off) ||
+                                             (operation_mode<N> == OperationMode::status &&
+                                              status_assignment<N> != assigned_off);
 
 }  // namespace menus::conditions

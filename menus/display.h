@@ -2,7 +2,9 @@
 // the offline branch has no display test.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -17,10 +19,7 @@ inline constexpr Node DisplayMenu_Menu_items[] = {
     menu(u"InfoLineGroup_Menu"),
 };
 // clang-format on
-inline constexpr Menu DisplayMenu_Menu{u"DisplayMenu_Menu",
-                                       u"|en|USER INTERFACE|de|ANZEIGE|fr|INTERFACE UTILI.|it|INTERFACC.UTENTE",
-                                       DisplayMenu_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_DisplayMenu_Menu = MenuAttrs<DisplayMenu_Menu>;
+inline constexpr Menu DisplayMenu_Menu{u"DisplayMenu_Menu", frame::texts::user_interface, DisplayMenu_Menu_items};
 
 // clang-format off
 inline constexpr Node OperationGroup_Menu_items[] = {
@@ -31,7 +30,6 @@ inline constexpr Node OperationGroup_Menu_items[] = {
 // clang-format on
 inline constexpr Menu OperationGroup_Menu{u"OperationGroup_Menu", u"|en|CONTROL|de|BEDIENUNG|fr|CONTR0LE|it|CONTROLLO",
                                           OperationGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_OperationGroup_Menu = MenuAttrs<OperationGroup_Menu>;
 
 // clang-format off
 inline constexpr Node hmiBlock5_Menu_items[] = {
@@ -44,7 +42,6 @@ inline constexpr Node hmiBlock5_Menu_items[] = {
 inline constexpr Menu hmiBlock5_Menu{u"hmiBlock5_Menu",
                                      u"|en|BASIC CONFIG.|de|GRUNDEINSTELLUNG|fr|CONFIG. DE BASE|it|CONFIGURAZ. BASE",
                                      hmiBlock5_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock5_Menu = MenuAttrs<hmiBlock5_Menu>;
 
 // clang-format off
 inline constexpr Node hmiBlock12_Menu_items[] = {
@@ -56,16 +53,13 @@ inline constexpr Node hmiBlock12_Menu_items[] = {
 inline constexpr Menu hmiBlock12_Menu{u"hmiBlock12_Menu",
                                       u"|en|UN-/LOCKING|de|ENT/VERRIEGELUNG|fr|VER/DEVEROUIL.|it|BLOCCO/SBLOCCO",
                                       hmiBlock12_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock12_Menu = MenuAttrs<hmiBlock12_Menu>;
 
 // clang-format off
 inline constexpr Node hmiBlock16_Menu_items[] = {
     variable(u"HMITST"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock16_Menu{u"hmiBlock16_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                      hmiBlock16_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock16_Menu = MenuAttrs<hmiBlock16_Menu>;
+inline constexpr Menu hmiBlock16_Menu{u"hmiBlock16_Menu", labels::operation, hmiBlock16_Menu_items};
 
 // clang-format off
 inline constexpr Node MainLineGroup_Menu_items[] = {
@@ -76,7 +70,6 @@ inline constexpr Node MainLineGroup_Menu_items[] = {
 inline constexpr Menu MainLineGroup_Menu{u"MainLineGroup_Menu",
                                          u"|en|MAIN LINE|de|HAUPTZEILE|fr|LIGNE PRINCIPALE|it|LINEA PRINCIPALE",
                                          MainLineGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_MainLineGroup_Menu = MenuAttrs<MainLineGroup_Menu>;
 
 // clang-format off
 inline constexpr Node hmiBlock20_Menu_items[] = {
@@ -85,10 +78,7 @@ inline constexpr Node hmiBlock20_Menu_items[] = {
     variable(u"HMIFORMAT"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock20_Menu{u"hmiBlock20_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      hmiBlock20_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock20_Menu = MenuAttrs<hmiBlock20_Menu>;
+inline constexpr Menu hmiBlock20_Menu{u"hmiBlock20_Menu", frame::texts::configuration, hmiBlock20_Menu_items};
 
 // clang-format off
 inline constexpr Node hmiBlock26_Menu_items[] = {
@@ -97,9 +87,7 @@ inline constexpr Node hmiBlock26_Menu_items[] = {
     variable(u"HMIFORMATMULTMAIN"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock26_Menu{u"hmiBlock26_Menu", u"|en|MULTIPLEX|de|MULTIPLEX|fr|MULTIPLEXAGE|it|MULTIPLEX",
-                                      hmiBlock26_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock26_Menu = MenuAttrs<hmiBlock26_Menu>;
+inline constexpr Menu hmiBlock26_Menu{u"hmiBlock26_Menu", labels::multiplex, hmiBlock26_Menu_items};
 
 // clang-format off
 inline constexpr Node AddLineGroup_Menu_items[] = {
@@ -110,7 +98,6 @@ inline constexpr Node AddLineGroup_Menu_items[] = {
 inline constexpr Menu AddLineGroup_Menu{u"AddLineGroup_Menu",
                                         u"|en|ADDITION LINE|de|ZUSATZZEILE|fr|LIGNE ADDITIONN.|it|LINEA ADDIZION.",
                                         AddLineGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_AddLineGroup_Menu = MenuAttrs<AddLineGroup_Menu>;
 
 // clang-format off
 inline constexpr Node hmiBlock32_Menu_items[] = {
@@ -120,10 +107,7 @@ inline constexpr Node hmiBlock32_Menu_items[] = {
     variable(u"HMIDISPLAYMODEADD"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock32_Menu{u"hmiBlock32_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      hmiBlock32_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock32_Menu = MenuAttrs<hmiBlock32_Menu>;
+inline constexpr Menu hmiBlock32_Menu{u"hmiBlock32_Menu", frame::texts::configuration, hmiBlock32_Menu_items};
 
 // clang-format off
 inline constexpr Node hmiBlock38_Menu_items[] = {
@@ -133,9 +117,7 @@ inline constexpr Node hmiBlock38_Menu_items[] = {
     variable(u"HMIDISPLAYMODEMULTADD"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock38_Menu{u"hmiBlock38_Menu", u"|en|MULTIPLEX|de|MULTIPLEX|fr|MULTIPLEXAGE|it|MULTIPLEX",
-                                      hmiBlock38_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock38_Menu = MenuAttrs<hmiBlock38_Menu>;
+inline constexpr Menu hmiBlock38_Menu{u"hmiBlock38_Menu", labels::multiplex, hmiBlock38_Menu_items};
 
 // clang-format off
 inline constexpr Node InfoLineGroup_Menu_items[] = {
@@ -146,7 +128,6 @@ inline constexpr Node InfoLineGroup_Menu_items[] = {
 inline constexpr Menu InfoLineGroup_Menu{u"InfoLineGroup_Menu",
                                          u"|en|INFORMATION LINE|de|INFOZEILE|fr|INFORMAT. LIGNE|it|LINEA INFORMAZ.",
                                          InfoLineGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_InfoLineGroup_Menu = MenuAttrs<InfoLineGroup_Menu>;
 
 // clang-format off
 inline constexpr Node hmiBlock44_Menu_items[] = {
@@ -156,10 +137,7 @@ inline constexpr Node hmiBlock44_Menu_items[] = {
     variable(u"HMIDISPLAYMODEINFO"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock44_Menu{u"hmiBlock44_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      hmiBlock44_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock44_Menu = MenuAttrs<hmiBlock44_Menu>;
+inline constexpr Menu hmiBlock44_Menu{u"hmiBlock44_Menu", frame::texts::configuration, hmiBlock44_Menu_items};
 
 // clang-format off
 inline constexpr Node hmiBlock50_Menu_items[] = {
@@ -169,49 +147,33 @@ inline constexpr Node hmiBlock50_Menu_items[] = {
     variable(u"HMIDISPLAYMODEMULTINFO"),
 };
 // clang-format on
-inline constexpr Menu hmiBlock50_Menu{u"hmiBlock50_Menu", u"|en|MULTIPLEX|de|MULTIPLEX|fr|MULTIPLEXAGE|it|MULTIPLEX",
-                                      hmiBlock50_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock50_Menu = MenuAttrs<hmiBlock50_Menu>;
+inline constexpr Menu hmiBlock50_Menu{u"hmiBlock50_Menu", labels::multiplex, hmiBlock50_Menu_items};
 
-inline constexpr Menu DisplayMenu_Menu_OFFLINE = twin(DisplayMenu_Menu, u"DisplayMenu_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_DisplayMenu_Menu_OFFLINE = MenuAttrs<DisplayMenu_Menu_OFFLINE>;
+inline constexpr Menu DisplayMenu_Menu_OFFLINE = offline<DisplayMenu_Menu>();
 
 inline constexpr Edit OperationGroup_Menu_OFFLINE_edits[] = {leave_out(u"hmiBlock16_Menu")};
-inline constexpr Menu OperationGroup_Menu_OFFLINE =
-    twin(OperationGroup_Menu, u"OperationGroup_Menu_OFFLINE", OperationGroup_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_OperationGroup_Menu_OFFLINE = MenuAttrs<OperationGroup_Menu_OFFLINE>;
+inline constexpr Menu OperationGroup_Menu_OFFLINE = offline<OperationGroup_Menu>(OperationGroup_Menu_OFFLINE_edits);
 
-inline constexpr Menu hmiBlock5_Menu_OFFLINE = twin(hmiBlock5_Menu, u"hmiBlock5_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock5_Menu_OFFLINE = MenuAttrs<hmiBlock5_Menu_OFFLINE>;
+inline constexpr Menu hmiBlock5_Menu_OFFLINE = offline<hmiBlock5_Menu>();
 
-inline constexpr Menu hmiBlock12_Menu_OFFLINE = twin(hmiBlock12_Menu, u"hmiBlock12_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock12_Menu_OFFLINE = MenuAttrs<hmiBlock12_Menu_OFFLINE>;
+inline constexpr Menu hmiBlock12_Menu_OFFLINE = offline<hmiBlock12_Menu>();
 
-inline constexpr Menu MainLineGroup_Menu_OFFLINE = twin(MainLineGroup_Menu, u"MainLineGroup_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_MainLineGroup_Menu_OFFLINE = MenuAttrs<MainLineGroup_Menu_OFFLINE>;
+inline constexpr Menu MainLineGroup_Menu_OFFLINE = offline<MainLineGroup_Menu>();
 
-inline constexpr Menu hmiBlock20_Menu_OFFLINE = twin(hmiBlock20_Menu, u"hmiBlock20_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock20_Menu_OFFLINE = MenuAttrs<hmiBlock20_Menu_OFFLINE>;
+inline constexpr Menu hmiBlock20_Menu_OFFLINE = offline<hmiBlock20_Menu>();
 
-inline constexpr Menu hmiBlock26_Menu_OFFLINE = twin(hmiBlock26_Menu, u"hmiBlock26_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock26_Menu_OFFLINE = MenuAttrs<hmiBlock26_Menu_OFFLINE>;
+inline constexpr Menu hmiBlock26_Menu_OFFLINE = offline<hmiBlock26_Menu>();
 
-inline constexpr Menu AddLineGroup_Menu_OFFLINE = twin(AddLineGroup_Menu, u"AddLineGroup_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_AddLineGroup_Menu_OFFLINE = MenuAttrs<AddLineGroup_Menu_OFFLINE>;
+inline constexpr Menu AddLineGroup_Menu_OFFLINE = offline<AddLineGroup_Menu>();
 
-inline constexpr Menu hmiBlock32_Menu_OFFLINE = twin(hmiBlock32_Menu, u"hmiBlock32_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock32_Menu_OFFLINE = MenuAttrs<hmiBlock32_Menu_OFFLINE>;
+inline constexpr Menu hmiBlock32_Menu_OFFLINE = offline<hmiBlock32_Menu>();
 
-inline constexpr Menu hmiBlock38_Menu_OFFLINE = twin(hmiBlock38_Menu, u"hmiBlock38_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock38_Menu_OFFLINE = MenuAttrs<hmiBlock38_Menu_OFFLINE>;
+inline constexpr Menu hmiBlock38_Menu_OFFLINE = offline<hmiBlock38_Menu>();
 
-inline constexpr Menu InfoLineGroup_Menu_OFFLINE = twin(InfoLineGroup_Menu, u"InfoLineGroup_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_InfoLineGroup_Menu_OFFLINE = MenuAttrs<InfoLineGroup_Menu_OFFLINE>;
+inline constexpr Menu InfoLineGroup_Menu_OFFLINE = offline<InfoLineGroup_Menu>();
 
-inline constexpr Menu hmiBlock44_Menu_OFFLINE = twin(hmiBlock44_Menu, u"hmiBlock44_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock44_Menu_OFFLINE = MenuAttrs<hmiBlock44_Menu_OFFLINE>;
+inline constexpr Menu hmiBlock44_Menu_OFFLINE = offline<hmiBlock44_Menu>();
 
-inline constexpr Menu hmiBlock50_Menu_OFFLINE = twin(hmiBlock50_Menu, u"hmiBlock50_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_hmiBlock50_Menu_OFFLINE = MenuAttrs<hmiBlock50_Menu_OFFLINE>;
+inline constexpr Menu hmiBlock50_Menu_OFFLINE = offline<hmiBlock50_Menu>();
 
 }  // namespace menus

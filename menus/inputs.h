@@ -1,7 +1,9 @@
 // The status input's menus, listed while slot 4 holds its module.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -10,26 +12,23 @@ namespace c = conditions;
 
 // clang-format off
 inline constexpr Node InputMenu_Menu_items[] = {
-    If<c::status_input>, menu(u"StateInp1Group_Menu"), End,
+    If<c::status_input_fitted>, menu(u"StateInp1Group_Menu"), End,
 };
 // clang-format on
 inline constexpr Menu InputMenu_Menu{u"InputMenu_Menu", u"|en|INPUTS|de|EINGÄNGE|fr|ENTREES|it|INGRESSI",
                                      InputMenu_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_InputMenu_Menu = MenuAttrs<InputMenu_Menu>;
 
 // clang-format off
 inline constexpr Node StateInp1Group_Menu_items[] = {
-    If<c::status_input>, menu(u"stateInpBlock6_Menu"), End,
-    If<c::status_input>,
+    If<c::status_input_fitted>, menu(u"stateInpBlock6_Menu"), End,
+    If<c::status_input_fitted>,
         If<c::input_assigned>, menu(u"stateInpBlock10_Menu"), End,
     End,
-    If<c::status_input>, menu(u"stateInpBlock14_Menu"), End,
+    If<c::status_input_fitted>, menu(u"stateInpBlock14_Menu"), End,
 };
 // clang-format on
-inline constexpr Menu StateInp1Group_Menu{u"StateInp1Group_Menu",
-                                          u"|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO",
+inline constexpr Menu StateInp1Group_Menu{u"StateInp1Group_Menu", frame::texts::status_input,
                                           StateInp1Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_StateInp1Group_Menu = MenuAttrs<StateInp1Group_Menu>;
 
 // clang-format off
 inline constexpr Node stateInpBlock6_Menu_items[] = {
@@ -38,10 +37,8 @@ inline constexpr Node stateInpBlock6_Menu_items[] = {
     variable(u"STATEINPMINPULSEWIDTH"),
 };
 // clang-format on
-inline constexpr Menu stateInpBlock6_Menu{u"stateInpBlock6_Menu",
-                                          u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu stateInpBlock6_Menu{u"stateInpBlock6_Menu", frame::texts::configuration,
                                           stateInpBlock6_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock6_Menu = MenuAttrs<stateInpBlock6_Menu>;
 
 // clang-format off
 inline constexpr Node stateInpBlock10_Menu_items[] = {
@@ -50,35 +47,24 @@ inline constexpr Node stateInpBlock10_Menu_items[] = {
     variable(u"STATEINPSIMVAL"),
 };
 // clang-format on
-inline constexpr Menu stateInpBlock10_Menu{
-    u"stateInpBlock10_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE", stateInpBlock10_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock10_Menu = MenuAttrs<stateInpBlock10_Menu>;
+inline constexpr Menu stateInpBlock10_Menu{u"stateInpBlock10_Menu", labels::operation, stateInpBlock10_Menu_items};
 
 // clang-format off
 inline constexpr Node stateInpBlock14_Menu_items[] = {
     variable(u"STATEINPTERMINALNO"),
 };
 // clang-format on
-inline constexpr Menu stateInpBlock14_Menu{u"stateInpBlock14_Menu",
-                                           u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
-                                           stateInpBlock14_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock14_Menu = MenuAttrs<stateInpBlock14_Menu>;
+inline constexpr Menu stateInpBlock14_Menu{u"stateInpBlock14_Menu", labels::information, stateInpBlock14_Menu_items};
 
-inline constexpr Menu InputMenu_Menu_OFFLINE = twin(InputMenu_Menu, u"InputMenu_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_InputMenu_Menu_OFFLINE = MenuAttrs<InputMenu_Menu_OFFLINE>;
+inline constexpr Menu InputMenu_Menu_OFFLINE = offline<InputMenu_Menu>();
 
-inline constexpr Menu StateInp1Group_Menu_OFFLINE = twin(StateInp1Group_Menu, u"StateInp1Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_StateInp1Group_Menu_OFFLINE = MenuAttrs<StateInp1Group_Menu_OFFLINE>;
+inline constexpr Menu StateInp1Group_Menu_OFFLINE = offline<StateInp1Group_Menu>();
 
-inline constexpr Menu stateInpBlock6_Menu_OFFLINE = twin(stateInpBlock6_Menu, u"stateInpBlock6_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock6_Menu_OFFLINE = MenuAttrs<stateInpBlock6_Menu_OFFLINE>;
+inline constexpr Menu stateInpBlock6_Menu_OFFLINE = offline<stateInpBlock6_Menu>();
 
 inline constexpr Edit stateInpBlock10_Menu_OFFLINE_edits[] = {qualify(u"STATEINPSIM"), qualify(u"STATEINPSIMVAL")};
-inline constexpr Menu stateInpBlock10_Menu_OFFLINE =
-    twin(stateInpBlock10_Menu, u"stateInpBlock10_Menu_OFFLINE", stateInpBlock10_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock10_Menu_OFFLINE = MenuAttrs<stateInpBlock10_Menu_OFFLINE>;
+inline constexpr Menu stateInpBlock10_Menu_OFFLINE = offline<stateInpBlock10_Menu>(stateInpBlock10_Menu_OFFLINE_edits);
 
-inline constexpr Menu stateInpBlock14_Menu_OFFLINE = twin(stateInpBlock14_Menu, u"stateInpBlock14_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateInpBlock14_Menu_OFFLINE = MenuAttrs<stateInpBlock14_Menu_OFFLINE>;
+inline constexpr Menu stateInpBlock14_Menu_OFFLINE = offline<stateInpBlock14_Menu>();
 
 }  // namespace menus

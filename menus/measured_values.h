@@ -2,6 +2,7 @@
 // on, the system units and the user's own unit, online and offline.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
 #include "menus/menu_builder.h"
 
@@ -19,7 +20,6 @@ inline constexpr Node MeasVarMenu_Menu_items[] = {
 inline constexpr Menu MeasVarMenu_Menu{u"MeasVarMenu_Menu",
                                        u"|en|MEASURED VARIABL|de|MESSGRÖSSEN|fr|VALEURS MESUREES|it|VARIAB.PROCESSO",
                                        MeasVarMenu_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_MeasVarMenu_Menu = MenuAttrs<MeasVarMenu_Menu>;
 
 // clang-format off
 inline constexpr Node MeasValuesGroup_Menu_items[] = {
@@ -31,7 +31,6 @@ inline constexpr Node MeasValuesGroup_Menu_items[] = {
 inline constexpr Menu MeasValuesGroup_Menu{u"MeasValuesGroup_Menu",
                                            u"|en|MEASURING VALUES|de|MESSWERTE|fr|VALEURS MESUREES|it|VALORI MISURATI",
                                            MeasValuesGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_MeasValuesGroup_Menu = MenuAttrs<MeasValuesGroup_Menu>;
 
 // clang-format off
 inline constexpr Node measVarBlock7_Menu_items[] = {
@@ -44,7 +43,6 @@ inline constexpr Node measVarBlock7_Menu_items[] = {
 inline constexpr Menu measVarBlock7_Menu{
     u"measVarBlock7_Menu", u"|en|MAIN VALUES  CH1|de|HAUPTWERTE    K1|fr|MAIN VALUES CH1|it|VALORI PRINC.CH1",
     measVarBlock7_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock7_Menu = MenuAttrs<measVarBlock7_Menu>;
 
 // clang-format off
 inline constexpr Node measVarBlock140_Menu_items[] = {
@@ -57,7 +55,6 @@ inline constexpr Node measVarBlock140_Menu_items[] = {
 inline constexpr Menu measVarBlock140_Menu{
     u"measVarBlock140_Menu", u"|en|MAIN VALUES  CH2|de|HAUPTWERTE    K2|fr|MAIN VALUES CH2|it|VALORI PRINC.CH2",
     measVarBlock140_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock140_Menu = MenuAttrs<measVarBlock140_Menu>;
 
 // clang-format off
 inline constexpr Node measVarBlock149_Menu_items[] = {
@@ -71,7 +68,6 @@ inline constexpr Node measVarBlock149_Menu_items[] = {
 inline constexpr Menu measVarBlock149_Menu{
     u"measVarBlock149_Menu", u"|en|CALC.MAIN.VALUES|de|BER. HAUPTWERTE|fr|CALC.MAIN.VALUES|it|VALORI CALCOLATI",
     measVarBlock149_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock149_Menu = MenuAttrs<measVarBlock149_Menu>;
 
 // clang-format off
 inline constexpr Node SysUnitGroup_Menu_items[] = {
@@ -82,7 +78,6 @@ inline constexpr Node SysUnitGroup_Menu_items[] = {
 inline constexpr Menu SysUnitGroup_Menu{u"SysUnitGroup_Menu",
                                         u"|en|SYSTEM UNITS|de|SYSTEMEINHEITEN|fr|CHOIX UNITES|it|UNITA  SISTEMA",
                                         SysUnitGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SysUnitGroup_Menu = MenuAttrs<SysUnitGroup_Menu>;
 
 // clang-format off
 inline constexpr Node sysUnitBlock5_Menu_items[] = {
@@ -90,10 +85,7 @@ inline constexpr Node sysUnitBlock5_Menu_items[] = {
     variable(u"SYSUNITVOL"),
 };
 // clang-format on
-inline constexpr Menu sysUnitBlock5_Menu{u"sysUnitBlock5_Menu",
-                                         u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                         sysUnitBlock5_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock5_Menu = MenuAttrs<sysUnitBlock5_Menu>;
+inline constexpr Menu sysUnitBlock5_Menu{u"sysUnitBlock5_Menu", frame::texts::configuration, sysUnitBlock5_Menu_items};
 
 // clang-format off
 inline constexpr Node sysUnitBlock12_Menu_items[] = {
@@ -106,7 +98,6 @@ inline constexpr Node sysUnitBlock12_Menu_items[] = {
 inline constexpr Menu sysUnitBlock12_Menu{
     u"sysUnitBlock12_Menu", u"|en|ADDITIONAL CONF.|de|ZUSATZ-EINSTELL.|fr|CONFIGURAT. ADD.|it|CONFIGUR. ADDIZ.",
     sysUnitBlock12_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock12_Menu = MenuAttrs<sysUnitBlock12_Menu>;
 
 // clang-format off
 inline constexpr Node SpecUnitGroup_Menu_items[] = {
@@ -116,7 +107,6 @@ inline constexpr Node SpecUnitGroup_Menu_items[] = {
 inline constexpr Menu SpecUnitGroup_Menu{
     u"SpecUnitGroup_Menu", u"|en|SPECIAL-UNITS|de|SPEZIALEINHEITEN|fr|UNITES SPECIALES|it|UNITA  SPECIALI",
     SpecUnitGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SpecUnitGroup_Menu = MenuAttrs<SpecUnitGroup_Menu>;
 
 // clang-format off
 inline constexpr Node sysUnitBlock21_Menu_items[] = {
@@ -127,36 +117,25 @@ inline constexpr Node sysUnitBlock21_Menu_items[] = {
 inline constexpr Menu sysUnitBlock21_Menu{u"sysUnitBlock21_Menu",
                                           u"|en|ARBITRARY UNIT|de|FREIE EINHEIT|fr|UNITE UTILISATEU|it|ALTRE UNITA",
                                           sysUnitBlock21_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock21_Menu = MenuAttrs<sysUnitBlock21_Menu>;
 
-inline constexpr Menu MeasVarMenu_Menu_OFFLINE = twin(MeasVarMenu_Menu, u"MeasVarMenu_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_MeasVarMenu_Menu_OFFLINE = MenuAttrs<MeasVarMenu_Menu_OFFLINE>;
+inline constexpr Menu MeasVarMenu_Menu_OFFLINE = offline<MeasVarMenu_Menu>();
 
-inline constexpr Menu MeasValuesGroup_Menu_OFFLINE = twin(MeasValuesGroup_Menu, u"MeasValuesGroup_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_MeasValuesGroup_Menu_OFFLINE = MenuAttrs<MeasValuesGroup_Menu_OFFLINE>;
+inline constexpr Menu MeasValuesGroup_Menu_OFFLINE = offline<MeasValuesGroup_Menu>();
 
-inline constexpr Menu measVarBlock7_Menu_OFFLINE = twin(measVarBlock7_Menu, u"measVarBlock7_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock7_Menu_OFFLINE = MenuAttrs<measVarBlock7_Menu_OFFLINE>;
+inline constexpr Menu measVarBlock7_Menu_OFFLINE = offline<measVarBlock7_Menu>();
 
-inline constexpr Menu measVarBlock140_Menu_OFFLINE = twin(measVarBlock140_Menu, u"measVarBlock140_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock140_Menu_OFFLINE = MenuAttrs<measVarBlock140_Menu_OFFLINE>;
+inline constexpr Menu measVarBlock140_Menu_OFFLINE = offline<measVarBlock140_Menu>();
 
-inline constexpr Menu measVarBlock149_Menu_OFFLINE = twin(measVarBlock149_Menu, u"measVarBlock149_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_measVarBlock149_Menu_OFFLINE = MenuAttrs<measVarBlock149_Menu_OFFLINE>;
+inline constexpr Menu measVarBlock149_Menu_OFFLINE = offline<measVarBlock149_Menu>();
 
-inline constexpr Menu SysUnitGroup_Menu_OFFLINE = twin(SysUnitGroup_Menu, u"SysUnitGroup_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SysUnitGroup_Menu_OFFLINE = MenuAttrs<SysUnitGroup_Menu_OFFLINE>;
+inline constexpr Menu SysUnitGroup_Menu_OFFLINE = offline<SysUnitGroup_Menu>();
 
-inline constexpr Menu sysUnitBlock5_Menu_OFFLINE = twin(sysUnitBlock5_Menu, u"sysUnitBlock5_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock5_Menu_OFFLINE = MenuAttrs<sysUnitBlock5_Menu_OFFLINE>;
+inline constexpr Menu sysUnitBlock5_Menu_OFFLINE = offline<sysUnitBlock5_Menu>();
 
-inline constexpr Menu sysUnitBlock12_Menu_OFFLINE = twin(sysUnitBlock12_Menu, u"sysUnitBlock12_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock12_Menu_OFFLINE = MenuAttrs<sysUnitBlock12_Menu_OFFLINE>;
+inline constexpr Menu sysUnitBlock12_Menu_OFFLINE = offline<sysUnitBlock12_Menu>();
 
-inline constexpr Menu SpecUnitGroup_Menu_OFFLINE = twin(SpecUnitGroup_Menu, u"SpecUnitGroup_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SpecUnitGroup_Menu_OFFLINE = MenuAttrs<SpecUnitGroup_Menu_OFFLINE>;
+inline constexpr Menu SpecUnitGroup_Menu_OFFLINE = offline<SpecUnitGroup_Menu>();
 
-inline constexpr Menu sysUnitBlock21_Menu_OFFLINE = twin(sysUnitBlock21_Menu, u"sysUnitBlock21_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_sysUnitBlock21_Menu_OFFLINE = MenuAttrs<sysUnitBlock21_Menu_OFFLINE>;
+inline constexpr Menu sysUnitBlock21_Menu_OFFLINE = offline<sysUnitBlock21_Menu>();
 
 }  // namespace menus

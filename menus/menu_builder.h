@@ -13,15 +13,20 @@
 // each variable read anew through the kernel; while it is false the block and
 // all it encloses are left out, and a nested condition is not evaluated.
 //
-// Offline twins: a twin is built from its online menu's table. Every sub-menu
-// that the table names stands in the twin as that menu's twin (its name with
-// the offline ending); variables stay as they are. A twin that differs from
-// its online menu carries the differences as edits of named items (left out,
-// given qualifier 1, or replaced by another variable); a twin whose blocks are
-// grouped another way has a table of its own, written with the online names
-// like the others.
+// Offline twins: a twin is built from its online menu's table and named after
+// it (the online name with the offline ending). Every sub-menu that the table
+// names stands in the twin as that menu's twin; variables stay as they are. A
+// twin that differs from its online menu carries the differences as edits of
+// named items (left out, given qualifier 1, or replaced by another variable);
+// a twin whose blocks are grouped another way has a table of its own, written
+// with the online names like the others.
+//
+// The menus of twin instances (outputs, totalizers, measuring channels) are
+// one definition on the instance number N, each instance's names picked with
+// twin<N>.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -30,6 +35,7 @@
 #include "frame/builders.h"
 #include "frame/condition.h"
 #include "hart/array_reference.h"
+#include "hart/device_model.h"
 
 namespace menus {
 
@@ -86,6 +92,7 @@ struct Label {
 
     constexpr Label() = default;
     constexpr Label(const char16_t* text) : parts{Name(text)}, count(1) {}
+    constexpr Label(Name text) : parts{text}, count(1) {}
     static constexpr Label joined(Name a, Name b, Name c, Name d) {
         Label label;
         label.parts = {a, b, c, d};
@@ -120,15 +127,38 @@ struct Menu {
     std::span<const Edit> edits{};
 };
 
-// The twin of an online menu: its label and table, with the given differences.
-constexpr Menu twin(const Menu& online, Name name, std::span<const Edit> edits = {}) {
-    return {name, online.label, online.nodes, true, edits};
+namespace detail {
+
+// The name of an online menu's twin: the online name with the offline ending.
+template <const Menu& Online>
+inline constexpr auto offline_name = [] {
+    std::array<char16_t, Online.name.size() + offline_ending.size()> chars{};
+    std::copy(Online.name.begin(), Online.name.end(), chars.begin());
+    std::copy(offline_ending.begin(), offline_ending.end(), chars.begin() + Online.name.size());
+    return chars;
+}();
+
+}  // namespace detail
+
+// The twin of an online menu, named after it: its label and table, with the
+// given differences.
+template <const Menu& Online>
+constexpr Menu offline(std::span<const Edit> edits = {}) {
+    return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()},
+            Online.label,
+            Online.nodes,
+            true,
+            edits};
 }
 // A twin whose blocks are grouped another way: the online menu's label, a
 // table of its own (written with the online names, like the online tables).
-constexpr Menu twin_with_table(const Menu& online, Name name, std::span<const Node> nodes) {
-    return {name, online.label, nodes, true, {}};
+template <const Menu& Online>
+constexpr Menu offline_with_table(std::span<const Node> nodes) {
+    return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()}, Online.label, nodes, true, {}};
 }
+
+// A twin instance's name: instance N among the names of all instances.
+using device_model::twin;
 
 // Items.
 constexpr Node variable(Name name, Qualifiers q = no_qualifier) {

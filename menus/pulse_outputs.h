@@ -2,195 +2,109 @@
 // the output works as a frequency or status output with an assignment.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
 
 namespace c = conditions;
 
+// Pulse/frequency output N (1, 2): its configuration, operation and
+// information blocks, and its group.
 // clang-format off
-inline constexpr Node FreqOutp1Group_Menu_items[] = {
-    If<c::pulse_output_1>, menu(u"pulseFreqOutpBlock71_Menu"), End,
-    If<c::pulse_output_1>,
-        If<c::pulse_output_working<1>>, menu(u"pulseFreqOutpBlock321_Menu"), End,
+template <int N>
+inline constexpr Node pulseFreqOutpBlock7x_Menu_items[] = {
+    variable(twin<N>({u"PULSEFREQOUTPOPERATIONMODE1", u"PULSEFREQOUTPOPERATIONMODE2"})),
+    variable(twin<N>({u"FREQOUTPASSIGN1", u"FREQOUTPASSIGN2"})),
+    variable(twin<N>({u"FREQOUTPSTARTFREQ1", u"FREQOUTPSTARTFREQ2"})),
+    variable(twin<N>({u"FREQOUTPENDFREQ1", u"FREQOUTPENDFREQ2"})),
+    variable(twin<N>({u"FREQOUTPSTARTVAL1", u"FREQOUTPSTARTVAL2"})),
+    variable(twin<N>({u"FREQOUTPENDVAL1", u"FREQOUTPENDVAL2"})),
+    variable(twin<N>({u"FREQOUTPMEASURINGMODE1", u"FREQOUTPMEASURINGMODE2"})),
+    variable(twin<N>({u"FREQOUTPSIGNAL1", u"FREQOUTPSIGNAL2"})),
+    variable(twin<N>({u"FREQOUTPTIMECONST1", u"FREQOUTPTIMECONST2"})),
+    variable(twin<N>({u"FREQOUTPFAILSAFEMODE1", u"FREQOUTPFAILSAFEMODE2"})),
+    variable(twin<N>({u"FREQOUTPFAILSAFEVAL1", u"FREQOUTPFAILSAFEVAL2"})),
+    variable(twin<N>({u"PULSEOUTPASSIGN1", u"PULSEOUTPASSIGN2"})),
+    variable(twin<N>({u"PULSEOUTPVAL1", u"PULSEOUTPVAL2"})),
+    variable(twin<N>({u"PULSEOUTPWIDTH1", u"PULSEOUTPWIDTH2"})),
+    variable(twin<N>({u"PULSEOUTPMEASURINGMODE1", u"PULSEOUTPMEASURINGMODE2"})),
+    variable(twin<N>({u"PULSEOUTPSIGNAL1", u"PULSEOUTPSIGNAL2"})),
+    variable(twin<N>({u"PULSEOUTPFAILSAFEMODE1", u"PULSEOUTPFAILSAFEMODE2"})),
+    variable(twin<N>({u"STATEOUTPASSIGN1", u"STATEOUTPASSIGN2"})),
+    variable(twin<N>({u"STATEOUTPONVAL1", u"STATEOUTPONVAL2"})),
+    variable(twin<N>({u"STATEOUTPPICKUPDELAY1", u"STATEOUTPPICKUPDELAY2"})),
+    variable(twin<N>({u"STATEOUTPOFFVAL1", u"STATEOUTPOFFVAL2"})),
+    variable(twin<N>({u"STATEOUTPDROPOUTDELAY1", u"STATEOUTPDROPOUTDELAY2"})),
+    variable(twin<N>({u"STATEOUTPMEASURINGMODE1", u"STATEOUTPMEASURINGMODE2"})),
+    variable(twin<N>({u"STATEOUTPTIMECONST1", u"STATEOUTPTIMECONST2"})),
+};
+// clang-format on
+template <int N>
+inline constexpr Menu pulseFreqOutpBlock7x_Menu{twin<N>({u"pulseFreqOutpBlock71_Menu", u"pulseFreqOutpBlock72_Menu"}),
+                                                frame::texts::configuration, pulseFreqOutpBlock7x_Menu_items<N>};
+
+// clang-format off
+template <int N>
+inline constexpr Node pulseFreqOutpBlock32x_Menu_items[] = {
+    variable(twin<N>({u"FREQOUTPNOMINALVAL1", u"FREQOUTPNOMINALVAL2"})),
+    variable(twin<N>({u"FREQOUTPSIMMODE1", u"FREQOUTPSIMMODE2"})),
+    variable(twin<N>({u"FREQOUTPSIMVAL1", u"FREQOUTPSIMVAL2"})),
+    variable(twin<N>({u"STATEOUTPNOMINALSTATE1", u"STATEOUTPNOMINALSTATE2"})),
+    variable(twin<N>({u"STATEOUTPSIMSWITCHPOINT1", u"STATEOUTPSIMSWITCHPOINT2"})),
+    variable(twin<N>({u"STATEOUTPSIMVAL1", u"STATEOUTPSIMVAL2"})),
+};
+// clang-format on
+template <int N>
+inline constexpr Menu pulseFreqOutpBlock32x_Menu{
+    twin<N>({u"pulseFreqOutpBlock321_Menu", u"pulseFreqOutpBlock322_Menu"}), labels::operation,
+    pulseFreqOutpBlock32x_Menu_items<N>};
+
+// clang-format off
+template <int N>
+inline constexpr Node pulseFreqOutpBlock42x_Menu_items[] = {
+    variable(twin<N>({u"PULSEFREQOUTPTERMINALNO1", u"PULSEFREQOUTPTERMINALNO2"})),
+};
+// clang-format on
+template <int N>
+inline constexpr Menu pulseFreqOutpBlock42x_Menu{
+    twin<N>({u"pulseFreqOutpBlock421_Menu", u"pulseFreqOutpBlock422_Menu"}), labels::information,
+    pulseFreqOutpBlock42x_Menu_items<N>};
+
+// clang-format off
+template <int N>
+inline constexpr Node FreqOutpGroup_Menu_items[] = {
+    If<c::pulse_output_fitted<N>>, menu(pulseFreqOutpBlock7x_Menu<N>.name), End,
+    If<c::pulse_output_fitted<N>>,
+        If<c::pulse_output_working<N>>, menu(pulseFreqOutpBlock32x_Menu<N>.name), End,
     End,
-    If<c::pulse_output_1>, menu(u"pulseFreqOutpBlock421_Menu"), End,
+    If<c::pulse_output_fitted<N>>, menu(pulseFreqOutpBlock42x_Menu<N>.name), End,
 };
 // clang-format on
-inline constexpr Menu FreqOutp1Group_Menu{
-    u"FreqOutp1Group_Menu", u"|en|PULS/FREQ.OUT. 1|de|IMP/FREQ.AUSG. 1|fr|SORT.PULS/FREQ 1|it|USCITA IMP/FREQ1",
-    FreqOutp1Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_FreqOutp1Group_Menu = MenuAttrs<FreqOutp1Group_Menu>;
+template <int N>
+inline constexpr Menu FreqOutpGroup_Menu{
+    twin<N>({u"FreqOutp1Group_Menu", u"FreqOutp2Group_Menu"}),
+    twin<N>({u"|en|PULS/FREQ.OUT. 1|de|IMP/FREQ.AUSG. 1|fr|SORT.PULS/FREQ 1|it|USCITA IMP/FREQ1",
+             u"|en|PULS/FREQ.OUT. 2|de|IMP/FREQ.AUSG. 2|fr|SORT.PULS/FREQ 2|it|USCITA IMP/FREQ2"}),
+    FreqOutpGroup_Menu_items<N>};
 
-// clang-format off
-inline constexpr Node FreqOutp2Group_Menu_items[] = {
-    If<c::pulse_output_2>, menu(u"pulseFreqOutpBlock72_Menu"), End,
-    If<c::pulse_output_2>,
-        If<c::pulse_output_working<2>>, menu(u"pulseFreqOutpBlock322_Menu"), End,
-    End,
-    If<c::pulse_output_2>, menu(u"pulseFreqOutpBlock422_Menu"), End,
-};
-// clang-format on
-inline constexpr Menu FreqOutp2Group_Menu{
-    u"FreqOutp2Group_Menu", u"|en|PULS/FREQ.OUT. 2|de|IMP/FREQ.AUSG. 2|fr|SORT.PULS/FREQ 2|it|USCITA IMP/FREQ2",
-    FreqOutp2Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_FreqOutp2Group_Menu = MenuAttrs<FreqOutp2Group_Menu>;
+template <int N>
+inline constexpr Menu FreqOutpGroup_Menu_OFFLINE = offline<FreqOutpGroup_Menu<N>>();
 
-// clang-format off
-inline constexpr Node pulseFreqOutpBlock71_Menu_items[] = {
-    variable(u"PULSEFREQOUTPOPERATIONMODE1"),
-    variable(u"FREQOUTPASSIGN1"),
-    variable(u"FREQOUTPSTARTFREQ1"),
-    variable(u"FREQOUTPENDFREQ1"),
-    variable(u"FREQOUTPSTARTVAL1"),
-    variable(u"FREQOUTPENDVAL1"),
-    variable(u"FREQOUTPMEASURINGMODE1"),
-    variable(u"FREQOUTPSIGNAL1"),
-    variable(u"FREQOUTPTIMECONST1"),
-    variable(u"FREQOUTPFAILSAFEMODE1"),
-    variable(u"FREQOUTPFAILSAFEVAL1"),
-    variable(u"PULSEOUTPASSIGN1"),
-    variable(u"PULSEOUTPVAL1"),
-    variable(u"PULSEOUTPWIDTH1"),
-    variable(u"PULSEOUTPMEASURINGMODE1"),
-    variable(u"PULSEOUTPSIGNAL1"),
-    variable(u"PULSEOUTPFAILSAFEMODE1"),
-    variable(u"STATEOUTPASSIGN1"),
-    variable(u"STATEOUTPONVAL1"),
-    variable(u"STATEOUTPPICKUPDELAY1"),
-    variable(u"STATEOUTPOFFVAL1"),
-    variable(u"STATEOUTPDROPOUTDELAY1"),
-    variable(u"STATEOUTPMEASURINGMODE1"),
-    variable(u"STATEOUTPTIMECONST1"),
-};
-// clang-format on
-inline constexpr Menu pulseFreqOutpBlock71_Menu{
-    u"pulseFreqOutpBlock71_Menu", u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-    pulseFreqOutpBlock71_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock71_Menu = MenuAttrs<pulseFreqOutpBlock71_Menu>;
+template <int N>
+inline constexpr Menu pulseFreqOutpBlock7x_Menu_OFFLINE = offline<pulseFreqOutpBlock7x_Menu<N>>();
 
-// clang-format off
-inline constexpr Node pulseFreqOutpBlock321_Menu_items[] = {
-    variable(u"FREQOUTPNOMINALVAL1"),
-    variable(u"FREQOUTPSIMMODE1"),
-    variable(u"FREQOUTPSIMVAL1"),
-    variable(u"STATEOUTPNOMINALSTATE1"),
-    variable(u"STATEOUTPSIMSWITCHPOINT1"),
-    variable(u"STATEOUTPSIMVAL1"),
-};
-// clang-format on
-inline constexpr Menu pulseFreqOutpBlock321_Menu{u"pulseFreqOutpBlock321_Menu",
-                                                 u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                                 pulseFreqOutpBlock321_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock321_Menu = MenuAttrs<pulseFreqOutpBlock321_Menu>;
+template <int N>
+inline constexpr Edit pulseFreqOutpBlock32x_Menu_OFFLINE_edits[] = {
+    qualify(twin<N>({u"FREQOUTPSIMMODE1", u"FREQOUTPSIMMODE2"})),
+    qualify(twin<N>({u"FREQOUTPSIMVAL1", u"FREQOUTPSIMVAL2"}))};
+template <int N>
+inline constexpr Menu pulseFreqOutpBlock32x_Menu_OFFLINE =
+    offline<pulseFreqOutpBlock32x_Menu<N>>(pulseFreqOutpBlock32x_Menu_OFFLINE_edits<N>);
 
-// clang-format off
-inline constexpr Node pulseFreqOutpBlock421_Menu_items[] = {
-    variable(u"PULSEFREQOUTPTERMINALNO1"),
-};
-// clang-format on
-inline constexpr Menu pulseFreqOutpBlock421_Menu{u"pulseFreqOutpBlock421_Menu",
-                                                 u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
-                                                 pulseFreqOutpBlock421_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock421_Menu = MenuAttrs<pulseFreqOutpBlock421_Menu>;
-
-// clang-format off
-inline constexpr Node pulseFreqOutpBlock72_Menu_items[] = {
-    variable(u"PULSEFREQOUTPOPERATIONMODE2"),
-    variable(u"FREQOUTPASSIGN2"),
-    variable(u"FREQOUTPSTARTFREQ2"),
-    variable(u"FREQOUTPENDFREQ2"),
-    variable(u"FREQOUTPSTARTVAL2"),
-    variable(u"FREQOUTPENDVAL2"),
-    variable(u"FREQOUTPMEASURINGMODE2"),
-    variable(u"FREQOUTPSIGNAL2"),
-    variable(u"FREQOUTPTIMECONST2"),
-    variable(u"FREQOUTPFAILSAFEMODE2"),
-    variable(u"FREQOUTPFAILSAFEVAL2"),
-    variable(u"PULSEOUTPASSIGN2"),
-    variable(u"PULSEOUTPVAL2"),
-    variable(u"PULSEOUTPWIDTH2"),
-    variable(u"PULSEOUTPMEASURINGMODE2"),
-    variable(u"PULSEOUTPSIGNAL2"),
-    variable(u"PULSEOUTPFAILSAFEMODE2"),
-    variable(u"STATEOUTPASSIGN2"),
-    variable(u"STATEOUTPONVAL2"),
-    variable(u"STATEOUTPPICKUPDELAY2"),
-    variable(u"STATEOUTPOFFVAL2"),
-    variable(u"STATEOUTPDROPOUTDELAY2"),
-    variable(u"STATEOUTPMEASURINGMODE2"),
-    variable(u"STATEOUTPTIMECONST2"),
-};
-// clang-format on
-inline constexpr Menu pulseFreqOutpBlock72_Menu{
-    u"pulseFreqOutpBlock72_Menu", u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-    pulseFreqOutpBlock72_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock72_Menu = MenuAttrs<pulseFreqOutpBlock72_Menu>;
-
-// clang-format off
-inline constexpr Node pulseFreqOutpBlock322_Menu_items[] = {
-    variable(u"FREQOUTPNOMINALVAL2"),
-    variable(u"FREQOUTPSIMMODE2"),
-    variable(u"FREQOUTPSIMVAL2"),
-    variable(u"STATEOUTPNOMINALSTATE2"),
-    variable(u"STATEOUTPSIMSWITCHPOINT2"),
-    variable(u"STATEOUTPSIMVAL2"),
-};
-// clang-format on
-inline constexpr Menu pulseFreqOutpBlock322_Menu{u"pulseFreqOutpBlock322_Menu",
-                                                 u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                                 pulseFreqOutpBlock322_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock322_Menu = MenuAttrs<pulseFreqOutpBlock322_Menu>;
-
-// clang-format off
-inline constexpr Node pulseFreqOutpBlock422_Menu_items[] = {
-    variable(u"PULSEFREQOUTPTERMINALNO2"),
-};
-// clang-format on
-inline constexpr Menu pulseFreqOutpBlock422_Menu{u"pulseFreqOutpBlock422_Menu",
-                                                 u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
-                                                 pulseFreqOutpBlock422_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock422_Menu = MenuAttrs<pulseFreqOutpBlock422_Menu>;
-
-inline constexpr Menu FreqOutp1Group_Menu_OFFLINE = twin(FreqOutp1Group_Menu, u"FreqOutp1Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_FreqOutp1Group_Menu_OFFLINE = MenuAttrs<FreqOutp1Group_Menu_OFFLINE>;
-
-inline constexpr Menu FreqOutp2Group_Menu_OFFLINE = twin(FreqOutp2Group_Menu, u"FreqOutp2Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_FreqOutp2Group_Menu_OFFLINE = MenuAttrs<FreqOutp2Group_Menu_OFFLINE>;
-
-inline constexpr Menu pulseFreqOutpBlock71_Menu_OFFLINE =
-    twin(pulseFreqOutpBlock71_Menu, u"pulseFreqOutpBlock71_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock71_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock71_Menu_OFFLINE>;
-
-inline constexpr Edit pulseFreqOutpBlock321_Menu_OFFLINE_edits[] = {qualify(u"FREQOUTPSIMMODE1"),
-                                                                    qualify(u"FREQOUTPSIMVAL1")};
-inline constexpr Menu pulseFreqOutpBlock321_Menu_OFFLINE =
-    twin(pulseFreqOutpBlock321_Menu, u"pulseFreqOutpBlock321_Menu_OFFLINE", pulseFreqOutpBlock321_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock321_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock321_Menu_OFFLINE>;
-
-inline constexpr Menu pulseFreqOutpBlock421_Menu_OFFLINE =
-    twin(pulseFreqOutpBlock421_Menu, u"pulseFreqOutpBlock421_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock421_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock421_Menu_OFFLINE>;
-
-inline constexpr Menu pulseFreqOutpBlock72_Menu_OFFLINE =
-    twin(pulseFreqOutpBlock72_Menu, u"pulseFreqOutpBlock72_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock72_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock72_Menu_OFFLINE>;
-
-inline constexpr Edit pulseFreqOutpBlock322_Menu_OFFLINE_edits[] = {qualify(u"FREQOUTPSIMMODE2"),
-                                                                    qualify(u"FREQOUTPSIMVAL2")};
-inline constexpr Menu pulseFreqOutpBlock322_Menu_OFFLINE =
-    twin(pulseFreqOutpBlock322_Menu, u"pulseFreqOutpBlock322_Menu_OFFLINE", pulseFreqOutpBlock322_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock322_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock322_Menu_OFFLINE>;
-
-inline constexpr Menu pulseFreqOutpBlock422_Menu_OFFLINE =
-    twin(pulseFreqOutpBlock422_Menu, u"pulseFreqOutpBlock422_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_pulseFreqOutpBlock422_Menu_OFFLINE =
-    MenuAttrs<pulseFreqOutpBlock422_Menu_OFFLINE>;
+template <int N>
+inline constexpr Menu pulseFreqOutpBlock42x_Menu_OFFLINE = offline<pulseFreqOutpBlock42x_Menu<N>>();
 
 }  // namespace menus

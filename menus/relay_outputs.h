@@ -1,7 +1,9 @@
 // The relay outputs' groups and blocks, listed while their modules are fitted.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -10,59 +12,60 @@ namespace c = conditions;
 
 // clang-format off
 inline constexpr Node RelayOutp1Group_Menu_items[] = {
-    If<c::relay_output_1>, menu(u"stateRelOutpBlock61_Menu"), End,
-    If<c::relay_output_1>,
+    If<c::relay_output_fitted<1>>, menu(u"stateRelOutpBlock61_Menu"), End,
+    If<c::relay_output_fitted<1>>,
         If<c::relay_assigned<1>>, menu(u"stateRelOutpBlock141_Menu"), End,
     End,
-    If<c::relay_output_1>, menu(u"stateRelOutpBlock181_Menu"), End,
+    If<c::relay_output_fitted<1>>, menu(u"stateRelOutpBlock181_Menu"), End,
 };
 // clang-format on
 inline constexpr Menu RelayOutp1Group_Menu{
     u"RelayOutp1Group_Menu", u"|en|RELAY OUTPUT 1|de|RELAISAUSGANG  1|fr|RELAY OUTPUT   1|it|RELAY OUTPUT   1",
     RelayOutp1Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_RelayOutp1Group_Menu = MenuAttrs<RelayOutp1Group_Menu>;
 
+// Relay output N (1, 2): its configuration, operation and information blocks
+// (the groups list them in different blocks).
 // clang-format off
-inline constexpr Node stateRelOutpBlock61_Menu_items[] = {
-    variable(u"STATERELOUTPASSIGN1"),
-    variable(u"STATERELOUTPVALON1"),
-    variable(u"STATERELOUTPPICKUPDELAY1"),
-    variable(u"STATERELOUTPVALOFF1"),
-    variable(u"STATERELOUTPDROPOUTDELAY1"),
-    variable(u"STATERELOUTPMEASURINGMODE1"),
-    variable(u"STATERELOUTPTIMECONST1"),
+template <int N>
+inline constexpr Node stateRelOutpBlock6x_Menu_items[] = {
+    variable(twin<N>({u"STATERELOUTPASSIGN1", u"STATERELOUTPASSIGN2"})),
+    variable(twin<N>({u"STATERELOUTPVALON1", u"STATERELOUTPVALON2"})),
+    variable(twin<N>({u"STATERELOUTPPICKUPDELAY1", u"STATERELOUTPPICKUPDELAY2"})),
+    variable(twin<N>({u"STATERELOUTPVALOFF1", u"STATERELOUTPVALOFF2"})),
+    variable(twin<N>({u"STATERELOUTPDROPOUTDELAY1", u"STATERELOUTPDROPOUTDELAY2"})),
+    variable(twin<N>({u"STATERELOUTPMEASURINGMODE1", u"STATERELOUTPMEASURINGMODE2"})),
+    variable(twin<N>({u"STATERELOUTPTIMECONST1", u"STATERELOUTPTIMECONST2"})),
 };
 // clang-format on
-inline constexpr Menu stateRelOutpBlock61_Menu{u"stateRelOutpBlock61_Menu",
-                                               u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                               stateRelOutpBlock61_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock61_Menu = MenuAttrs<stateRelOutpBlock61_Menu>;
+template <int N>
+inline constexpr Menu stateRelOutpBlock6x_Menu{twin<N>({u"stateRelOutpBlock61_Menu", u"stateRelOutpBlock62_Menu"}),
+                                               frame::texts::configuration, stateRelOutpBlock6x_Menu_items<N>};
 
 // clang-format off
-inline constexpr Node stateRelOutpBlock141_Menu_items[] = {
-    variable(u"STATERELOUTPNOMINALSTATE1"),
-    variable(u"STATERELOUTPSIMMODE1"),
-    variable(u"STATERELOUTPSIMVAL1"),
+template <int N>
+inline constexpr Node stateRelOutpBlock14x_Menu_items[] = {
+    variable(twin<N>({u"STATERELOUTPNOMINALSTATE1", u"STATERELOUTPNOMINALSTATE2"})),
+    variable(twin<N>({u"STATERELOUTPSIMMODE1", u"STATERELOUTPSIMMODE2"})),
+    variable(twin<N>({u"STATERELOUTPSIMVAL1", u"STATERELOUTPSIMVAL2"})),
 };
 // clang-format on
-inline constexpr Menu stateRelOutpBlock141_Menu{u"stateRelOutpBlock141_Menu",
-                                                u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                                stateRelOutpBlock141_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock141_Menu = MenuAttrs<stateRelOutpBlock141_Menu>;
+template <int N>
+inline constexpr Menu stateRelOutpBlock14x_Menu{twin<N>({u"stateRelOutpBlock141_Menu", u"stateRelOutpBlock142_Menu"}),
+                                                labels::operation, stateRelOutpBlock14x_Menu_items<N>};
 
 // clang-format off
-inline constexpr Node stateRelOutpBlock181_Menu_items[] = {
-    variable(u"STATERELOUTPTERMINALNO1"),
+template <int N>
+inline constexpr Node stateRelOutpBlock18x_Menu_items[] = {
+    variable(twin<N>({u"STATERELOUTPTERMINALNO1", u"STATERELOUTPTERMINALNO2"})),
 };
 // clang-format on
-inline constexpr Menu stateRelOutpBlock181_Menu{u"stateRelOutpBlock181_Menu",
-                                                u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
-                                                stateRelOutpBlock181_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock181_Menu = MenuAttrs<stateRelOutpBlock181_Menu>;
+template <int N>
+inline constexpr Menu stateRelOutpBlock18x_Menu{twin<N>({u"stateRelOutpBlock181_Menu", u"stateRelOutpBlock182_Menu"}),
+                                                labels::information, stateRelOutpBlock18x_Menu_items<N>};
 
 // clang-format off
 inline constexpr Node RelayOutp2Group_Menu_items[] = {
-    If<c::relay_output_2>,
+    If<c::relay_output_fitted<2>>,
         menu(u"stateRelOutpBlock62_Menu"),
         If<c::relay_assigned<2>>, menu(u"stateRelOutpBlock142_Menu"), End,
         menu(u"stateRelOutpBlock182_Menu"),
@@ -72,80 +75,18 @@ inline constexpr Node RelayOutp2Group_Menu_items[] = {
 inline constexpr Menu RelayOutp2Group_Menu{
     u"RelayOutp2Group_Menu", u"|en|RELAY OUTPUT 2|de|RELAISAUSGANG  2|fr|RELAY OUTPUT   2|it|RELAY OUTPUT   2",
     RelayOutp2Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_RelayOutp2Group_Menu = MenuAttrs<RelayOutp2Group_Menu>;
 
-// clang-format off
-inline constexpr Node stateRelOutpBlock62_Menu_items[] = {
-    variable(u"STATERELOUTPASSIGN2"),
-    variable(u"STATERELOUTPVALON2"),
-    variable(u"STATERELOUTPPICKUPDELAY2"),
-    variable(u"STATERELOUTPVALOFF2"),
-    variable(u"STATERELOUTPDROPOUTDELAY2"),
-    variable(u"STATERELOUTPMEASURINGMODE2"),
-    variable(u"STATERELOUTPTIMECONST2"),
-};
-// clang-format on
-inline constexpr Menu stateRelOutpBlock62_Menu{u"stateRelOutpBlock62_Menu",
-                                               u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                               stateRelOutpBlock62_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock62_Menu = MenuAttrs<stateRelOutpBlock62_Menu>;
+inline constexpr Menu RelayOutp1Group_Menu_OFFLINE = offline<RelayOutp1Group_Menu>();
 
-// clang-format off
-inline constexpr Node stateRelOutpBlock142_Menu_items[] = {
-    variable(u"STATERELOUTPNOMINALSTATE2"),
-    variable(u"STATERELOUTPSIMMODE2"),
-    variable(u"STATERELOUTPSIMVAL2"),
-};
-// clang-format on
-inline constexpr Menu stateRelOutpBlock142_Menu{u"stateRelOutpBlock142_Menu",
-                                                u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                                stateRelOutpBlock142_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock142_Menu = MenuAttrs<stateRelOutpBlock142_Menu>;
+template <int N>
+inline constexpr Menu stateRelOutpBlock6x_Menu_OFFLINE = offline<stateRelOutpBlock6x_Menu<N>>();
 
-// clang-format off
-inline constexpr Node stateRelOutpBlock182_Menu_items[] = {
-    variable(u"STATERELOUTPTERMINALNO2"),
-};
-// clang-format on
-inline constexpr Menu stateRelOutpBlock182_Menu{u"stateRelOutpBlock182_Menu",
-                                                u"|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI",
-                                                stateRelOutpBlock182_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock182_Menu = MenuAttrs<stateRelOutpBlock182_Menu>;
+template <int N>
+inline constexpr Menu stateRelOutpBlock14x_Menu_OFFLINE = offline<stateRelOutpBlock14x_Menu<N>>();
 
-inline constexpr Menu RelayOutp1Group_Menu_OFFLINE = twin(RelayOutp1Group_Menu, u"RelayOutp1Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_RelayOutp1Group_Menu_OFFLINE = MenuAttrs<RelayOutp1Group_Menu_OFFLINE>;
+template <int N>
+inline constexpr Menu stateRelOutpBlock18x_Menu_OFFLINE = offline<stateRelOutpBlock18x_Menu<N>>();
 
-inline constexpr Menu stateRelOutpBlock61_Menu_OFFLINE =
-    twin(stateRelOutpBlock61_Menu, u"stateRelOutpBlock61_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock61_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock61_Menu_OFFLINE>;
-
-inline constexpr Menu stateRelOutpBlock141_Menu_OFFLINE =
-    twin(stateRelOutpBlock141_Menu, u"stateRelOutpBlock141_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock141_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock141_Menu_OFFLINE>;
-
-inline constexpr Menu stateRelOutpBlock181_Menu_OFFLINE =
-    twin(stateRelOutpBlock181_Menu, u"stateRelOutpBlock181_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock181_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock181_Menu_OFFLINE>;
-
-inline constexpr Menu RelayOutp2Group_Menu_OFFLINE = twin(RelayOutp2Group_Menu, u"RelayOutp2Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_RelayOutp2Group_Menu_OFFLINE = MenuAttrs<RelayOutp2Group_Menu_OFFLINE>;
-
-inline constexpr Menu stateRelOutpBlock62_Menu_OFFLINE =
-    twin(stateRelOutpBlock62_Menu, u"stateRelOutpBlock62_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock62_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock62_Menu_OFFLINE>;
-
-inline constexpr Menu stateRelOutpBlock142_Menu_OFFLINE =
-    twin(stateRelOutpBlock142_Menu, u"stateRelOutpBlock142_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock142_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock142_Menu_OFFLINE>;
-
-inline constexpr Menu stateRelOutpBlock182_Menu_OFFLINE =
-    twin(stateRelOutpBlock182_Menu, u"stateRelOutpBlock182_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_stateRelOutpBlock182_Menu_OFFLINE =
-    MenuAttrs<stateRelOutpBlock182_Menu_OFFLINE>;
+inline constexpr Menu RelayOutp2Group_Menu_OFFLINE = offline<RelayOutp2Group_Menu>();
 
 }  // namespace menus

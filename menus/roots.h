@@ -5,6 +5,7 @@
 #pragma once
 
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -30,18 +31,15 @@ constexpr std::array<Node, 9> root_items(hart::SourceSite first, hart::SourceSit
 inline constexpr auto root_menu_items = root_items({hart::device_source, 10549, 32}, {hart::device_source, 10550, 40});
 inline constexpr Menu root_menu{
     u"root_menu", Label::joined(u"Online", u"|fr|Exploitation", u"|de|Online", u"|kt|onnrainn"), root_menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_root_menu = MenuAttrs<root_menu>;
 
 inline constexpr auto offline_root_menu_items =
     root_items({hart::device_source, 10529, 40}, {hart::device_source, 10530, 40});
 inline constexpr Menu offline_root_menu{u"offline_root_menu", u"|en|Offline", offline_root_menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_offline_root_menu = MenuAttrs<offline_root_menu>;
 
 // clang-format off
 inline constexpr Node MainMenu4Line_Menu_items[] = {menu(u"GroupSelect_Menu1"), menu(u"DeviceData_Menu")};
 // clang-format on
 inline constexpr Menu MainMenu4Line_Menu{u"MainMenu4Line_Menu", no_label, MainMenu4Line_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_MainMenu4Line_Menu = MenuAttrs<MainMenu4Line_Menu>;
 
 // clang-format off
 inline constexpr Node GroupSelect_Menu1_items[] = {
@@ -49,7 +47,7 @@ inline constexpr Node GroupSelect_Menu1_items[] = {
     menu(u"DisplayMenu_Menu"),
     menu(u"TotalizerMenu_Menu"),
     menu(u"OutputMenu_Menu"),
-    If<c::status_input>, menu(u"InputMenu_Menu"), End,
+    If<c::status_input_fitted>, menu(u"InputMenu_Menu"), End,
     menu(u"BasicFctMenu_Menu"),
     menu(u"SupervisionMenu_Menu"),
     If<c::service_or_administrator>, menu(u"ServiceMenu_Menu"), End,
@@ -57,7 +55,6 @@ inline constexpr Node GroupSelect_Menu1_items[] = {
 // clang-format on
 inline constexpr Menu GroupSelect_Menu1{
     u"GroupSelect_Menu1", u"|en|Group Select|de|Gruppenwahl|fr|Fonctions|it|Selez. Gruppo", GroupSelect_Menu1_items};
-inline constexpr frame::MenuBuilder MenuAttrs_GroupSelect_Menu1 = MenuAttrs<GroupSelect_Menu1>;
 
 // clang-format off
 inline constexpr Node DeviceData_Menu_items[] = {
@@ -68,13 +65,11 @@ inline constexpr Node DeviceData_Menu_items[] = {
 };
 // clang-format on
 inline constexpr Menu DeviceData_Menu{u"DeviceData_Menu", u"|en|Device Data|de|Geraete Daten", DeviceData_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_DeviceData_Menu = MenuAttrs<DeviceData_Menu>;
 
 // clang-format off
 inline constexpr Node flow_root_hart_items[] = {variable(u"polling_address"), variable(u"request_preambles", q0)};
 // clang-format on
 inline constexpr Menu flow_root_hart{u"flow_root_hart", u"|en|HART output|de|HART Ausgang", flow_root_hart_items};
-inline constexpr frame::MenuBuilder MenuAttrs_flow_root_hart = MenuAttrs<flow_root_hart>;
 
 // clang-format off
 inline constexpr Node hot_key_items[] = {
@@ -92,7 +87,6 @@ inline constexpr Node hot_key_items[] = {
 // clang-format on
 inline constexpr Menu hot_key{
     u"hot_key", Label::joined(u"Hot key", u"|fr|Touche rapide", u"|de|Blitztaste", u"|kt|holtutoki-"), hot_key_items};
-inline constexpr frame::MenuBuilder MenuAttrs_hot_key = MenuAttrs<hot_key>;
 
 // clang-format off
 inline constexpr Node flow_root_status_items[] = {
@@ -114,7 +108,6 @@ inline constexpr Node flow_root_status_items[] = {
 inline constexpr Menu flow_root_status{
     u"flow_root_status", u"|en|ACTUAL SYS.COND|de|AKT.SYST.ZUSTAND|fr|CONDIT.SYS.ACTU.|it|COND.ATT.SISTEMA",
     flow_root_status_items};
-inline constexpr frame::MenuBuilder MenuAttrs_flow_root_status = MenuAttrs<flow_root_status>;
 
 // clang-format off
 inline constexpr Node flow_root_device_revisions_items[] = {
@@ -125,16 +118,13 @@ inline constexpr Node flow_root_device_revisions_items[] = {
 // clang-format on
 inline constexpr Menu flow_root_device_revisions{u"flow_root_device_revisions", u"Revision #'s",
                                                  flow_root_device_revisions_items};
-inline constexpr frame::MenuBuilder MenuAttrs_flow_root_device_revisions = MenuAttrs<flow_root_device_revisions>;
 
 // clang-format off
 inline constexpr Node OfflineMenuDTM_items[] = {menu(u"GroupSelect_Menu1_OFFLINE"), menu(u"DeviceData_Menu")};
 // clang-format on
 inline constexpr Menu OfflineMenuDTM{u"OfflineMenuDTM", u"Offline", OfflineMenuDTM_items};
-inline constexpr frame::MenuBuilder MenuAttrs_OfflineMenuDTM = MenuAttrs<OfflineMenuDTM>;
 
-inline constexpr Menu GroupSelect_Menu1_OFFLINE = twin(GroupSelect_Menu1, u"GroupSelect_Menu1_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_GroupSelect_Menu1_OFFLINE = MenuAttrs<GroupSelect_Menu1_OFFLINE>;
+inline constexpr Menu GroupSelect_Menu1_OFFLINE = offline<GroupSelect_Menu1>();
 
 // The host's standard functions.
 
@@ -142,13 +132,11 @@ inline constexpr frame::MenuBuilder MenuAttrs_GroupSelect_Menu1_OFFLINE = MenuAt
 inline constexpr Node menu_Print_Online_items[] = {menu(u"GroupSelect_Menu1"), menu(u"DeviceData_Menu")};
 // clang-format on
 inline constexpr Menu menu_Print_Online{u"menu_Print_Online", no_label, menu_Print_Online_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Print_Online = MenuAttrs<menu_Print_Online>;
 
 // clang-format off
 inline constexpr Node menu_Print_Offline_items[] = {menu(u"GroupSelect_Menu1_OFFLINE"), menu(u"DeviceData_Menu")};
 // clang-format on
 inline constexpr Menu menu_Print_Offline{u"menu_Print_Offline", no_label, menu_Print_Offline_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Print_Offline = MenuAttrs<menu_Print_Offline>;
 
 // clang-format off
 inline constexpr Node menuObserveTrend_items[] = {
@@ -174,7 +162,6 @@ inline constexpr Node menuObserveTrend_items[] = {
 };
 // clang-format on
 inline constexpr Menu menuObserveTrend{u"menuObserveTrend", u"Observe", menuObserveTrend_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menuObserveTrend = MenuAttrs<menuObserveTrend>;
 
 // Outputs 2 and 3: the assignment is read only while the output's module test holds.
 // clang-format off
@@ -183,24 +170,22 @@ inline constexpr Node menu_Simulation_items[] = {
     If<c::channel_on<1>>, menu(u"menu_Simulation_Input_CH_1"), End,
     If<c::channel_on<2>>, menu(u"menu_Simulation_Input_CH_2"), End,
     If<c::current_output_assigned<1>>, menu(u"menu_Simulation_Output_CH_1"), End,
-    If<c::current_output_2>,
+    If<c::current_output_fitted<2>>,
         If<c::current_output_assigned<2>>, menu(u"menu_Simulation_Output_CH_2"), End,
     End,
-    If<c::current_output_3>,
+    If<c::current_output_fitted<3>>,
         If<c::current_output_assigned<3>>, menu(u"menu_Simulation_Output_CH_3"), End,
     End,
 };
 // clang-format on
 inline constexpr Menu menu_Simulation{u"menu_Simulation", u"Simulation", menu_Simulation_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation = MenuAttrs<menu_Simulation>;
 
 // clang-format off
 inline constexpr Node menu_Simulation_Input_CH_1_items[] = {variable(u"SUPERVISIONSIMMEASVAR"),
                                                             variable(u"SUPERVISIONSIMVAL")};
 // clang-format on
-inline constexpr Menu menu_Simulation_Input_CH_1{
-    u"menu_Simulation_Input_CH_1", u"|en|SYSTEM|de|SYSTEM|fr|SYSTEME|it|SISTEMA", menu_Simulation_Input_CH_1_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation_Input_CH_1 = MenuAttrs<menu_Simulation_Input_CH_1>;
+inline constexpr Menu menu_Simulation_Input_CH_1{u"menu_Simulation_Input_CH_1", labels::system,
+                                                 menu_Simulation_Input_CH_1_items};
 
 // clang-format off
 inline constexpr Node menu_Simulation_Input_CH_2_items[] = {variable(u"SUPERVISIONSIMMEASVARCH2"),
@@ -210,37 +195,19 @@ inline constexpr Menu menu_Simulation_Input_CH_2{
     u"menu_Simulation_Input_CH_2",
     Label::joined(u"|en|SYSTEM       CH2", u"|de|SYSTEM       CH2", u"|fr|SYSTEME      CH2", u"|it|SISTEMA      CH2"),
     menu_Simulation_Input_CH_2_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation_Input_CH_2 = MenuAttrs<menu_Simulation_Input_CH_2>;
 
+// The simulation of current output N (1 to 3).
 // clang-format off
-inline constexpr Node menu_Simulation_Output_CH_1_items[] = {
-    variable(u"CURROUTPSIMMODE1"), variable(u"CURROUTPSIMVAL1"),
+template <int N>
+inline constexpr Node menu_Simulation_Output_CH_items[] = {
+    variable(twin<N>({u"CURROUTPSIMMODE1", u"CURROUTPSIMMODE2", u"CURROUTPSIMMODE3"})),
+    variable(twin<N>({u"CURROUTPSIMVAL1", u"CURROUTPSIMVAL2", u"CURROUTPSIMVAL3"})),
 };
 // clang-format on
-inline constexpr Menu menu_Simulation_Output_CH_1{
-    u"menu_Simulation_Output_CH_1", u"|en|CURRENT OUTPUT 1|de|STROMAUSGANG 1|fr|SORTIE COURANT 1|it|USCITA CORRENTE1",
-    menu_Simulation_Output_CH_1_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation_Output_CH_1 = MenuAttrs<menu_Simulation_Output_CH_1>;
-
-// clang-format off
-inline constexpr Node menu_Simulation_Output_CH_2_items[] = {
-    variable(u"CURROUTPSIMMODE2"), variable(u"CURROUTPSIMVAL2"),
-};
-// clang-format on
-inline constexpr Menu menu_Simulation_Output_CH_2{
-    u"menu_Simulation_Output_CH_2", u"|en|CURRENT OUTPUT 2|de|STROMAUSGANG 2|fr|SORTIE COURANT 2|it|USCITA CORRENTE2",
-    menu_Simulation_Output_CH_2_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation_Output_CH_2 = MenuAttrs<menu_Simulation_Output_CH_2>;
-
-// clang-format off
-inline constexpr Node menu_Simulation_Output_CH_3_items[] = {
-    variable(u"CURROUTPSIMMODE3"), variable(u"CURROUTPSIMVAL3"),
-};
-// clang-format on
-inline constexpr Menu menu_Simulation_Output_CH_3{
-    u"menu_Simulation_Output_CH_3", u"|en|CURRENT OUTPUT 3|de|STROMAUSGANG 3|fr|SORTIE COURANT 3|it|USCITA CORRENTE3",
-    menu_Simulation_Output_CH_3_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Simulation_Output_CH_3 = MenuAttrs<menu_Simulation_Output_CH_3>;
+template <int N>
+inline constexpr Menu menu_Simulation_Output_CH{
+    twin<N>({u"menu_Simulation_Output_CH_1", u"menu_Simulation_Output_CH_2", u"menu_Simulation_Output_CH_3"}),
+    labels::current_output<N>, menu_Simulation_Output_CH_items<N>};
 
 // The members of DTMData: the tag and the polling address, as the host resolves them.
 // clang-format off
@@ -254,7 +221,6 @@ inline constexpr Node connection_menu_items[] = {
 // clang-format on
 inline constexpr Menu connection_menu{u"__QIR__connection_menu", u"Communication|de|Kommunikation",
                                       connection_menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs___QIR__connection_menu = MenuAttrs<connection_menu>;
 
 // clang-format off
 inline constexpr Node menu_Diagnosis_items[] = {
@@ -280,7 +246,6 @@ inline constexpr Node menu_Diagnosis_items[] = {
 };
 // clang-format on
 inline constexpr Menu menu_Diagnosis{u"menu_Diagnosis", u"Diagnosis", menu_Diagnosis_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Diagnosis = MenuAttrs<menu_Diagnosis>;
 
 // clang-format off
 inline constexpr Node menu_Header_items[] = {
@@ -294,12 +259,10 @@ inline constexpr Node menu_Header_items[] = {
 };
 // clang-format on
 inline constexpr Menu menu_Header{u"menu_Header", u"Header", menu_Header_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Header = MenuAttrs<menu_Header>;
 
 // clang-format off
 inline constexpr Node menu_Reset_items[] = {variable(u"SUPERVISIONRST")};
 // clang-format on
 inline constexpr Menu menu_Reset{u"menu_Reset", u"Reset", menu_Reset_items};
-inline constexpr frame::MenuBuilder MenuAttrs_menu_Reset = MenuAttrs<menu_Reset>;
 
 }  // namespace menus

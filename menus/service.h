@@ -21,7 +21,6 @@ inline constexpr Node ServiceMenu_Menu_items[] = {
 inline constexpr Menu ServiceMenu_Menu{u"ServiceMenu_Menu",
                                        u"|en|SERVICE&ANALYSIS|de|SERVICE&ANALYSE|fr|MAINTENANCE|it|SERVICE/ANALISI",
                                        ServiceMenu_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_ServiceMenu_Menu = MenuAttrs<ServiceMenu_Menu>;
 
 // clang-format off
 inline constexpr Node serviceBlock51_Menu_items[] = {
@@ -35,7 +34,6 @@ inline constexpr Node serviceBlock51_Menu_items[] = {
 inline constexpr Menu serviceBlock51_Menu{
     u"serviceBlock51_Menu", u"|en|TIME MEASUR. CH1|de|ZEITMESSUNG   K1|fr|MES.TEMPS TR.CH1|it|TEMPO MISURA CH1",
     serviceBlock51_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_serviceBlock51_Menu = MenuAttrs<serviceBlock51_Menu>;
 
 // clang-format off
 inline constexpr Node serviceBlock52_Menu_items[] = {
@@ -49,7 +47,6 @@ inline constexpr Node serviceBlock52_Menu_items[] = {
 inline constexpr Menu serviceBlock52_Menu{
     u"serviceBlock52_Menu", u"|en|TIME MEASUR. CH2|de|ZEITMESSUNG   K2|fr|MES.TEMPS TR.CH2|it|TEMPO MISURA CH2",
     serviceBlock52_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_serviceBlock52_Menu = MenuAttrs<serviceBlock52_Menu>;
 
 // clang-format off
 inline constexpr Node serviceBlock141_Menu_items[] = {
@@ -64,7 +61,6 @@ inline constexpr Node serviceBlock141_Menu_items[] = {
 inline constexpr Menu serviceBlock141_Menu{
     u"serviceBlock141_Menu", u"|en|AMP OPERAT. CH1|de|VERST.BETRIEB K1|fr|AMP OPERAT. CH1|it|FUNZION. AMP.CH1",
     serviceBlock141_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_serviceBlock141_Menu = MenuAttrs<serviceBlock141_Menu>;
 
 // clang-format off
 inline constexpr Node serviceBlock142_Menu_items[] = {
@@ -79,25 +75,17 @@ inline constexpr Node serviceBlock142_Menu_items[] = {
 inline constexpr Menu serviceBlock142_Menu{
     u"serviceBlock142_Menu", u"|en|AMP OPERAT. CH2|de|VERST.BETRIEB K2|fr|AMP OPERAT. CH2|it|FUNZION. AMP.CH2",
     serviceBlock142_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_serviceBlock142_Menu = MenuAttrs<serviceBlock142_Menu>;
 
-inline constexpr Menu ServiceMenu_Menu_OFFLINE = twin(ServiceMenu_Menu, u"ServiceMenu_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_ServiceMenu_Menu_OFFLINE = MenuAttrs<ServiceMenu_Menu_OFFLINE>;
+inline constexpr Menu ServiceMenu_Menu_OFFLINE = offline<ServiceMenu_Menu>();
 
-inline constexpr Menu serviceBlock51_Menu_OFFLINE = twin(serviceBlock51_Menu, u"serviceBlock51_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_serviceBlock51_Menu_OFFLINE = MenuAttrs<serviceBlock51_Menu_OFFLINE>;
+inline constexpr Menu serviceBlock51_Menu_OFFLINE = offline<serviceBlock51_Menu>();
 
-inline constexpr Menu serviceBlock52_Menu_OFFLINE = twin(serviceBlock52_Menu, u"serviceBlock52_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_serviceBlock52_Menu_OFFLINE = MenuAttrs<serviceBlock52_Menu_OFFLINE>;
+inline constexpr Menu serviceBlock52_Menu_OFFLINE = offline<serviceBlock52_Menu>();
 
 inline constexpr Edit serviceBlock141_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu serviceBlock141_Menu_OFFLINE =
-    twin(serviceBlock141_Menu, u"serviceBlock141_Menu_OFFLINE", serviceBlock141_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_serviceBlock141_Menu_OFFLINE = MenuAttrs<serviceBlock141_Menu_OFFLINE>;
+inline constexpr Menu serviceBlock141_Menu_OFFLINE = offline<serviceBlock141_Menu>(serviceBlock141_Menu_OFFLINE_edits);
 
 inline constexpr Edit serviceBlock142_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu serviceBlock142_Menu_OFFLINE =
-    twin(serviceBlock142_Menu, u"serviceBlock142_Menu_OFFLINE", serviceBlock142_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_serviceBlock142_Menu_OFFLINE = MenuAttrs<serviceBlock142_Menu_OFFLINE>;
+inline constexpr Menu serviceBlock142_Menu_OFFLINE = offline<serviceBlock142_Menu>(serviceBlock142_Menu_OFFLINE_edits);
 
 }  // namespace menus

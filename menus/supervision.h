@@ -2,7 +2,9 @@
 // block per module, the I/O sub-modules while their slot holds a module).
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -16,10 +18,8 @@ inline constexpr Node SupervisionMenu_Menu_items[] = {
     menu(u"SupervisionInfoGroup_Menu"),
 };
 // clang-format on
-inline constexpr Menu SupervisionMenu_Menu{u"SupervisionMenu_Menu",
-                                           u"|en|SUPERVISION|de|ÜBERWACHUNG|fr|SUPERVISION|it|SUPERVISIONE",
+inline constexpr Menu SupervisionMenu_Menu{u"SupervisionMenu_Menu", frame::texts::supervision,
                                            SupervisionMenu_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SupervisionMenu_Menu = MenuAttrs<SupervisionMenu_Menu>;
 
 // clang-format off
 inline constexpr Node SupervisionSysGroup_Menu_items[] = {
@@ -27,9 +27,8 @@ inline constexpr Node SupervisionSysGroup_Menu_items[] = {
     menu(u"supervisionBlock12_Menu"),
 };
 // clang-format on
-inline constexpr Menu SupervisionSysGroup_Menu{
-    u"SupervisionSysGroup_Menu", u"|en|SYSTEM|de|SYSTEM|fr|SYSTEME|it|SISTEMA", SupervisionSysGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SupervisionSysGroup_Menu = MenuAttrs<SupervisionSysGroup_Menu>;
+inline constexpr Menu SupervisionSysGroup_Menu{u"SupervisionSysGroup_Menu", labels::system,
+                                               SupervisionSysGroup_Menu_items};
 
 // clang-format off
 inline constexpr Node supervisionBlock5_Menu_items[] = {
@@ -41,10 +40,8 @@ inline constexpr Node supervisionBlock5_Menu_items[] = {
     variable(u"SUPERVISIONALARMDELAY"),
 };
 // clang-format on
-inline constexpr Menu supervisionBlock5_Menu{u"supervisionBlock5_Menu",
-                                             u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
+inline constexpr Menu supervisionBlock5_Menu{u"supervisionBlock5_Menu", frame::texts::configuration,
                                              supervisionBlock5_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock5_Menu = MenuAttrs<supervisionBlock5_Menu>;
 
 // clang-format off
 inline constexpr Node supervisionBlock12_Menu_items[] = {
@@ -58,10 +55,8 @@ inline constexpr Node supervisionBlock12_Menu_items[] = {
     variable(u"SUPERVISIONOPERATIONHOURS"),
 };
 // clang-format on
-inline constexpr Menu supervisionBlock12_Menu{u"supervisionBlock12_Menu",
-                                              u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
+inline constexpr Menu supervisionBlock12_Menu{u"supervisionBlock12_Menu", labels::operation,
                                               supervisionBlock12_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock12_Menu = MenuAttrs<supervisionBlock12_Menu>;
 
 // clang-format off
 inline constexpr Node SupervisionSysGroupCh2_Menu_items[] = {
@@ -71,7 +66,6 @@ inline constexpr Node SupervisionSysGroupCh2_Menu_items[] = {
 inline constexpr Menu SupervisionSysGroupCh2_Menu{
     u"SupervisionSysGroupCh2_Menu", u"|en|SYSTEM       CH2|de|SYSTEM       CH2|fr|SYSTEME      CH2|it|SISTEMA      CH2",
     SupervisionSysGroupCh2_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SupervisionSysGroupCh2_Menu = MenuAttrs<SupervisionSysGroupCh2_Menu>;
 
 // clang-format off
 inline constexpr Node supervisionBlock24_Menu_items[] = {
@@ -79,10 +73,8 @@ inline constexpr Node supervisionBlock24_Menu_items[] = {
     variable(u"SUPERVISIONSIMVALCH2"),
 };
 // clang-format on
-inline constexpr Menu supervisionBlock24_Menu{u"supervisionBlock24_Menu",
-                                              u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
+inline constexpr Menu supervisionBlock24_Menu{u"supervisionBlock24_Menu", labels::operation,
                                               supervisionBlock24_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock24_Menu = MenuAttrs<supervisionBlock24_Menu>;
 
 // clang-format off
 inline constexpr Node SupervisionInfoGroup_Menu_items[] = {
@@ -99,7 +91,6 @@ inline constexpr Node SupervisionInfoGroup_Menu_items[] = {
 inline constexpr Menu SupervisionInfoGroup_Menu{u"SupervisionInfoGroup_Menu",
                                                 u"|en|VERSION-INFO|de|VERSION-INFO|fr|VERSION-INFOS|it|INFO VERSIONE",
                                                 SupervisionInfoGroup_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_SupervisionInfoGroup_Menu = MenuAttrs<SupervisionInfoGroup_Menu>;
 
 // clang-format off
 inline constexpr Node versionInfoBlock5_Menu_items[] = {
@@ -108,7 +99,6 @@ inline constexpr Node versionInfoBlock5_Menu_items[] = {
 // clang-format on
 inline constexpr Menu versionInfoBlock5_Menu{
     u"versionInfoBlock5_Menu", u"|en|SENSOR|de|AUFNEHMER|fr|CAPTEUR|it|SENSORE", versionInfoBlock5_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock5_Menu = MenuAttrs<versionInfoBlock5_Menu>;
 
 // clang-format off
 inline constexpr Node versionInfoBlock15_Menu_items[] = {
@@ -123,7 +113,6 @@ inline constexpr Node versionInfoBlock15_Menu_items[] = {
 inline constexpr Menu versionInfoBlock15_Menu{u"versionInfoBlock15_Menu",
                                               u"|en|AMPLIFIER|de|VERSTÄRKER|fr|AMPLIFICATEUR|it|AMPLIFICATORE",
                                               versionInfoBlock15_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock15_Menu = MenuAttrs<versionInfoBlock15_Menu>;
 
 // clang-format off
 inline constexpr Node versionInfoBlock22_Menu_items[] = {
@@ -137,7 +126,6 @@ inline constexpr Node versionInfoBlock22_Menu_items[] = {
 };
 // clang-format on
 inline constexpr Menu versionInfoBlock22_Menu{u"versionInfoBlock22_Menu", u"|en|K-MODL", versionInfoBlock22_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock22_Menu = MenuAttrs<versionInfoBlock22_Menu>;
 
 // clang-format off
 inline constexpr Node versionInfoBlock36_Menu_items[] = {
@@ -152,7 +140,6 @@ inline constexpr Node versionInfoBlock36_Menu_items[] = {
 inline constexpr Menu versionInfoBlock36_Menu{u"versionInfoBlock36_Menu",
                                               u"|en|I/O MODULE|de|A/E MODULE|fr|CARTE E/S|it|MODULO I/O",
                                               versionInfoBlock36_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock36_Menu = MenuAttrs<versionInfoBlock36_Menu>;
 
 // clang-format off
 inline constexpr Node versionInfoBlock43_Menu_items[] = {
@@ -167,7 +154,6 @@ inline constexpr Node versionInfoBlock43_Menu_items[] = {
 inline constexpr Menu versionInfoBlock43_Menu{
     u"versionInfoBlock43_Menu", u"|en|I/O SUB MODULE 1|de|A/E SUBMODUL 1|fr|MODULE E/S 1|it|SUBMODULO 1 I/O",
     versionInfoBlock43_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock43_Menu = MenuAttrs<versionInfoBlock43_Menu>;
 
 // clang-format off
 inline constexpr Node versionInfoBlock50_Menu_items[] = {
@@ -182,7 +168,6 @@ inline constexpr Node versionInfoBlock50_Menu_items[] = {
 inline constexpr Menu versionInfoBlock50_Menu{
     u"versionInfoBlock50_Menu", u"|en|I/O SUB MODULE 2|de|A/E SUBMODUL 2|fr|MODULE E/S 2|it|SUBMODULO 2 I/O",
     versionInfoBlock50_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock50_Menu = MenuAttrs<versionInfoBlock50_Menu>;
 
 // clang-format off
 inline constexpr Node versionInfoBlock57_Menu_items[] = {
@@ -197,7 +182,6 @@ inline constexpr Node versionInfoBlock57_Menu_items[] = {
 inline constexpr Menu versionInfoBlock57_Menu{
     u"versionInfoBlock57_Menu", u"|en|I/O SUB MODULE 3|de|A/E SUBMODUL 3|fr|MODULE E/S 3|it|SUBMODULO 3 I/O",
     versionInfoBlock57_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock57_Menu = MenuAttrs<versionInfoBlock57_Menu>;
 
 // clang-format off
 inline constexpr Node versionInfoBlock64_Menu_items[] = {
@@ -212,86 +196,46 @@ inline constexpr Node versionInfoBlock64_Menu_items[] = {
 inline constexpr Menu versionInfoBlock64_Menu{
     u"versionInfoBlock64_Menu", u"|en|I/O SUB MODULE 4|de|A/E SUBMODUL 4|fr|MODULE E/S 4|it|SUBMODULO 4 I/O",
     versionInfoBlock64_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock64_Menu = MenuAttrs<versionInfoBlock64_Menu>;
 
-inline constexpr Menu SupervisionMenu_Menu_OFFLINE = twin(SupervisionMenu_Menu, u"SupervisionMenu_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SupervisionMenu_Menu_OFFLINE = MenuAttrs<SupervisionMenu_Menu_OFFLINE>;
+inline constexpr Menu SupervisionMenu_Menu_OFFLINE = offline<SupervisionMenu_Menu>();
 
-inline constexpr Menu SupervisionSysGroup_Menu_OFFLINE =
-    twin(SupervisionSysGroup_Menu, u"SupervisionSysGroup_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SupervisionSysGroup_Menu_OFFLINE =
-    MenuAttrs<SupervisionSysGroup_Menu_OFFLINE>;
+inline constexpr Menu SupervisionSysGroup_Menu_OFFLINE = offline<SupervisionSysGroup_Menu>();
 
 inline constexpr Edit supervisionBlock5_Menu_OFFLINE_edits[] = {
     qualify(u"SUPERVISIONASSIGNSYSERROR"), qualify(u"SUPERVISIONCATEGORYSYSERROR"),
     qualify(u"SUPERVISIONASSIGNPROCERROR"), qualify(u"SUPERVISIONCATEGORYPROCERROR")};
 inline constexpr Menu supervisionBlock5_Menu_OFFLINE =
-    twin(supervisionBlock5_Menu, u"supervisionBlock5_Menu_OFFLINE", supervisionBlock5_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock5_Menu_OFFLINE =
-    MenuAttrs<supervisionBlock5_Menu_OFFLINE>;
+    offline<supervisionBlock5_Menu>(supervisionBlock5_Menu_OFFLINE_edits);
 
 inline constexpr Edit supervisionBlock12_Menu_OFFLINE_edits[] = {
     leave_out(u"SUPERVISIONRST"),           leave_out(u"SUPERVISIONRSTFCTBLOCKFAILURE"),
     qualify(u"SUPERVISIONSIMFAILSAFEMODE"), qualify(u"SUPERVISIONSIMMEASVAR"),
     qualify(u"SUPERVISIONSIMVAL"),          qualify(u"SUPERVISIONOPERATIONHOURS")};
 inline constexpr Menu supervisionBlock12_Menu_OFFLINE =
-    twin(supervisionBlock12_Menu, u"supervisionBlock12_Menu_OFFLINE", supervisionBlock12_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock12_Menu_OFFLINE =
-    MenuAttrs<supervisionBlock12_Menu_OFFLINE>;
+    offline<supervisionBlock12_Menu>(supervisionBlock12_Menu_OFFLINE_edits);
 
-inline constexpr Menu SupervisionSysGroupCh2_Menu_OFFLINE =
-    twin(SupervisionSysGroupCh2_Menu, u"SupervisionSysGroupCh2_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SupervisionSysGroupCh2_Menu_OFFLINE =
-    MenuAttrs<SupervisionSysGroupCh2_Menu_OFFLINE>;
+inline constexpr Menu SupervisionSysGroupCh2_Menu_OFFLINE = offline<SupervisionSysGroupCh2_Menu>();
 
 inline constexpr Edit supervisionBlock24_Menu_OFFLINE_edits[] = {qualify_every_item};
 inline constexpr Menu supervisionBlock24_Menu_OFFLINE =
-    twin(supervisionBlock24_Menu, u"supervisionBlock24_Menu_OFFLINE", supervisionBlock24_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_supervisionBlock24_Menu_OFFLINE =
-    MenuAttrs<supervisionBlock24_Menu_OFFLINE>;
+    offline<supervisionBlock24_Menu>(supervisionBlock24_Menu_OFFLINE_edits);
 
-inline constexpr Menu SupervisionInfoGroup_Menu_OFFLINE =
-    twin(SupervisionInfoGroup_Menu, u"SupervisionInfoGroup_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_SupervisionInfoGroup_Menu_OFFLINE =
-    MenuAttrs<SupervisionInfoGroup_Menu_OFFLINE>;
+inline constexpr Menu SupervisionInfoGroup_Menu_OFFLINE = offline<SupervisionInfoGroup_Menu>();
 
-inline constexpr Menu versionInfoBlock5_Menu_OFFLINE = twin(versionInfoBlock5_Menu, u"versionInfoBlock5_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock5_Menu_OFFLINE =
-    MenuAttrs<versionInfoBlock5_Menu_OFFLINE>;
+inline constexpr Menu versionInfoBlock5_Menu_OFFLINE = offline<versionInfoBlock5_Menu>();
 
-inline constexpr Menu versionInfoBlock15_Menu_OFFLINE =
-    twin(versionInfoBlock15_Menu, u"versionInfoBlock15_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock15_Menu_OFFLINE =
-    MenuAttrs<versionInfoBlock15_Menu_OFFLINE>;
+inline constexpr Menu versionInfoBlock15_Menu_OFFLINE = offline<versionInfoBlock15_Menu>();
 
-inline constexpr Menu versionInfoBlock22_Menu_OFFLINE =
-    twin(versionInfoBlock22_Menu, u"versionInfoBlock22_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock22_Menu_OFFLINE =
-    MenuAttrs<versionInfoBlock22_Menu_OFFLINE>;
+inline constexpr Menu versionInfoBlock22_Menu_OFFLINE = offline<versionInfoBlock22_Menu>();
 
-inline constexpr Menu versionInfoBlock36_Menu_OFFLINE =
-    twin(versionInfoBlock36_Menu, u"versionInfoBlock36_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock36_Menu_OFFLINE =
-    MenuAttrs<versionInfoBlock36_Menu_OFFLINE>;
+inline constexpr Menu versionInfoBlock36_Menu_OFFLINE = offline<versionInfoBlock36_Menu>();
 
-inline constexpr Menu versionInfoBlock43_Menu_OFFLINE =
-    twin(versionInfoBlock43_Menu, u"versionInfoBlock43_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock43_Menu_OFFLINE =
-    MenuAttrs<versionInfoBlock43_Menu_OFFLINE>;
+inline constexpr Menu versionInfoBlock43_Menu_OFFLINE = offline<versionInfoBlock43_Menu>();
 
-inline constexpr Menu versionInfoBlock50_Menu_OFFLINE =
-    twin(versionInfoBlock50_Menu, u"versionInfoBlock50_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock50_Menu_OFFLINE =
-    MenuAttrs<versionInfoBlock50_Menu_OFFLINE>;
+inline constexpr Menu versionInfoBlock50_Menu_OFFLINE = offline<versionInfoBlock50_Menu>();
 
-inline constexpr Menu versionInfoBlock57_Menu_OFFLINE =
-    twin(versionInfoBlock57_Menu, u"versionInfoBlock57_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock57_Menu_OFFLINE =
-    MenuAttrs<versionInfoBlock57_Menu_OFFLINE>;
+inline constexpr Menu versionInfoBlock57_Menu_OFFLINE = offline<versionInfoBlock57_Menu>();
 
-inline constexpr Menu versionInfoBlock64_Menu_OFFLINE =
-    twin(versionInfoBlock64_Menu, u"versionInfoBlock64_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_versionInfoBlock64_Menu_OFFLINE =
-    MenuAttrs<versionInfoBlock64_Menu_OFFLINE>;
+inline constexpr Menu versionInfoBlock64_Menu_OFFLINE = offline<versionInfoBlock64_Menu>();
 
 }  // namespace menus

@@ -3,7 +3,9 @@
 // block; the twins have no resets and qualify the sums and overflows.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
+#include "menus/labels.h"
 #include "menus/menu_builder.h"
 
 namespace menus {
@@ -22,106 +24,47 @@ inline constexpr Node TotalizerMenu_Menu_items[] = {
 inline constexpr Menu TotalizerMenu_Menu{u"TotalizerMenu_Menu",
                                          u"|en|TOTALIZERS|de|SUMMENZÄHLER|fr|TOTALISATEURS|it|TOTALIZZATORI",
                                          TotalizerMenu_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_TotalizerMenu_Menu = MenuAttrs<TotalizerMenu_Menu>;
 
+// Totalizer N (1 to 3): its configuration, and its sum and overflow while it
+// counts a quantity.
 // clang-format off
-inline constexpr Node Tot1Group_Menu_items[] = {
-    menu(u"totBlock71_Menu"),
-    If<c::totalizer_assigned<1>>, menu(u"totBlock141_Menu"), End,
+template <int N>
+inline constexpr Node totBlock7x_Menu_items[] = {
+    variable(twin<N>({u"TOTASSIGN1", u"TOTASSIGN2", u"TOTASSIGN3"})),
+    variable(twin<N>({u"TOTUNITVOL1", u"TOTUNITVOL2", u"TOTUNITVOL3"})),
+    variable(twin<N>({u"TOTMODE1", u"TOTMODE2", u"TOTMODE3"})),
+    variable(twin<N>({u"TOTRST1", u"TOTRST2", u"TOTRST3"})),
 };
 // clang-format on
-inline constexpr Menu Tot1Group_Menu{
-    u"Tot1Group_Menu", u"|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1", Tot1Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_Tot1Group_Menu = MenuAttrs<Tot1Group_Menu>;
+template <int N>
+inline constexpr Menu totBlock7x_Menu{twin<N>({u"totBlock71_Menu", u"totBlock72_Menu", u"totBlock73_Menu"}),
+                                      frame::texts::configuration, totBlock7x_Menu_items<N>};
 
 // clang-format off
-inline constexpr Node totBlock71_Menu_items[] = {
-    variable(u"TOTASSIGN1"),
-    variable(u"TOTUNITVOL1"),
-    variable(u"TOTMODE1"),
-    variable(u"TOTRST1"),
+template <int N>
+inline constexpr Node totBlock14x_Menu_items[] = {
+    variable(twin<N>({u"TOTSUM1", u"TOTSUM2", u"TOTSUM3"})),
+    variable(twin<N>({u"TOTOVERFLOW1", u"TOTOVERFLOW2", u"TOTOVERFLOW3"})),
 };
 // clang-format on
-inline constexpr Menu totBlock71_Menu{u"totBlock71_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      totBlock71_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock71_Menu = MenuAttrs<totBlock71_Menu>;
+template <int N>
+inline constexpr Menu totBlock14x_Menu{twin<N>({u"totBlock141_Menu", u"totBlock142_Menu", u"totBlock143_Menu"}),
+                                       labels::operation, totBlock14x_Menu_items<N>};
 
 // clang-format off
-inline constexpr Node totBlock141_Menu_items[] = {
-    variable(u"TOTSUM1"),
-    variable(u"TOTOVERFLOW1"),
+template <int N>
+inline constexpr Node TotGroup_Menu_items[] = {
+    menu(totBlock7x_Menu<N>.name),
+    If<c::totalizer_assigned<N>>, menu(totBlock14x_Menu<N>.name), End,
 };
 // clang-format on
-inline constexpr Menu totBlock141_Menu{u"totBlock141_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                       totBlock141_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock141_Menu = MenuAttrs<totBlock141_Menu>;
-
-// clang-format off
-inline constexpr Node Tot2Group_Menu_items[] = {
-    menu(u"totBlock72_Menu"),
-    If<c::totalizer_assigned<2>>, menu(u"totBlock142_Menu"), End,
-};
-// clang-format on
-inline constexpr Menu Tot2Group_Menu{
-    u"Tot2Group_Menu", u"|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2", Tot2Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_Tot2Group_Menu = MenuAttrs<Tot2Group_Menu>;
-
-// clang-format off
-inline constexpr Node totBlock72_Menu_items[] = {
-    variable(u"TOTASSIGN2"),
-    variable(u"TOTUNITVOL2"),
-    variable(u"TOTMODE2"),
-    variable(u"TOTRST2"),
-};
-// clang-format on
-inline constexpr Menu totBlock72_Menu{u"totBlock72_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      totBlock72_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock72_Menu = MenuAttrs<totBlock72_Menu>;
-
-// clang-format off
-inline constexpr Node totBlock142_Menu_items[] = {
-    variable(u"TOTSUM2"),
-    variable(u"TOTOVERFLOW2"),
-};
-// clang-format on
-inline constexpr Menu totBlock142_Menu{u"totBlock142_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                       totBlock142_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock142_Menu = MenuAttrs<totBlock142_Menu>;
-
-// clang-format off
-inline constexpr Node Tot3Group_Menu_items[] = {
-    menu(u"totBlock73_Menu"),
-    If<c::totalizer_assigned<3>>, menu(u"totBlock143_Menu"), End,
-};
-// clang-format on
-inline constexpr Menu Tot3Group_Menu{
-    u"Tot3Group_Menu", u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3", Tot3Group_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_Tot3Group_Menu = MenuAttrs<Tot3Group_Menu>;
-
-// clang-format off
-inline constexpr Node totBlock73_Menu_items[] = {
-    variable(u"TOTASSIGN3"),
-    variable(u"TOTUNITVOL3"),
-    variable(u"TOTMODE3"),
-    variable(u"TOTRST3"),
-};
-// clang-format on
-inline constexpr Menu totBlock73_Menu{u"totBlock73_Menu",
-                                      u"|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE",
-                                      totBlock73_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock73_Menu = MenuAttrs<totBlock73_Menu>;
-
-// clang-format off
-inline constexpr Node totBlock143_Menu_items[] = {
-    variable(u"TOTSUM3"),
-    variable(u"TOTOVERFLOW3"),
-};
-// clang-format on
-inline constexpr Menu totBlock143_Menu{u"totBlock143_Menu", u"|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE",
-                                       totBlock143_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock143_Menu = MenuAttrs<totBlock143_Menu>;
+template <int N>
+inline constexpr Menu TotGroup_Menu{
+    twin<N>({u"Tot1Group_Menu", u"Tot2Group_Menu", u"Tot3Group_Menu"}),
+    twin<N>({u"|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1",
+             u"|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2",
+             u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3"}),
+    TotGroup_Menu_items<N>};
 
 // clang-format off
 inline constexpr Node totBlock18_Menu_items[] = {
@@ -131,7 +74,6 @@ inline constexpr Node totBlock18_Menu_items[] = {
 // clang-format on
 inline constexpr Menu totBlock18_Menu{
     u"totBlock18_Menu", u"|en|INVENTORY|de|INVENTARZÄHLER|fr|TOTALIS. GENERAL|it|ELENCO", totBlock18_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock18_Menu = MenuAttrs<totBlock18_Menu>;
 
 // clang-format off
 inline constexpr Node totBlock25_Menu_items[] = {
@@ -142,56 +84,24 @@ inline constexpr Node totBlock25_Menu_items[] = {
 inline constexpr Menu totBlock25_Menu{u"totBlock25_Menu",
                                       u"|en|HANDLING TOTAL.|de|ZÄHLERVERWALTUNG|fr|FONCTIO. TOTAL.|it|IMPOSTAZ. TOTAL.",
                                       totBlock25_Menu_items};
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock25_Menu = MenuAttrs<totBlock25_Menu>;
 
-inline constexpr Menu TotalizerMenu_Menu_OFFLINE = twin(TotalizerMenu_Menu, u"TotalizerMenu_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_TotalizerMenu_Menu_OFFLINE = MenuAttrs<TotalizerMenu_Menu_OFFLINE>;
+inline constexpr Menu TotalizerMenu_Menu_OFFLINE = offline<TotalizerMenu_Menu>();
 
-inline constexpr Menu Tot1Group_Menu_OFFLINE = twin(Tot1Group_Menu, u"Tot1Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_Tot1Group_Menu_OFFLINE = MenuAttrs<Tot1Group_Menu_OFFLINE>;
+template <int N>
+inline constexpr Menu TotGroup_Menu_OFFLINE = offline<TotGroup_Menu<N>>();
 
-inline constexpr Edit totBlock71_Menu_OFFLINE_edits[] = {leave_out(u"TOTRST1")};
-inline constexpr Menu totBlock71_Menu_OFFLINE =
-    twin(totBlock71_Menu, u"totBlock71_Menu_OFFLINE", totBlock71_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock71_Menu_OFFLINE = MenuAttrs<totBlock71_Menu_OFFLINE>;
+template <int N>
+inline constexpr Edit totBlock7x_Menu_OFFLINE_edits[] = {leave_out(twin<N>({u"TOTRST1", u"TOTRST2", u"TOTRST3"}))};
+template <int N>
+inline constexpr Menu totBlock7x_Menu_OFFLINE = offline<totBlock7x_Menu<N>>(totBlock7x_Menu_OFFLINE_edits<N>);
 
-inline constexpr Edit totBlock141_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu totBlock141_Menu_OFFLINE =
-    twin(totBlock141_Menu, u"totBlock141_Menu_OFFLINE", totBlock141_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock141_Menu_OFFLINE = MenuAttrs<totBlock141_Menu_OFFLINE>;
+inline constexpr Edit totBlock14x_Menu_OFFLINE_edits[] = {qualify_every_item};
+template <int N>
+inline constexpr Menu totBlock14x_Menu_OFFLINE = offline<totBlock14x_Menu<N>>(totBlock14x_Menu_OFFLINE_edits);
 
-inline constexpr Menu Tot2Group_Menu_OFFLINE = twin(Tot2Group_Menu, u"Tot2Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_Tot2Group_Menu_OFFLINE = MenuAttrs<Tot2Group_Menu_OFFLINE>;
-
-inline constexpr Edit totBlock72_Menu_OFFLINE_edits[] = {leave_out(u"TOTRST2")};
-inline constexpr Menu totBlock72_Menu_OFFLINE =
-    twin(totBlock72_Menu, u"totBlock72_Menu_OFFLINE", totBlock72_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock72_Menu_OFFLINE = MenuAttrs<totBlock72_Menu_OFFLINE>;
-
-inline constexpr Edit totBlock142_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu totBlock142_Menu_OFFLINE =
-    twin(totBlock142_Menu, u"totBlock142_Menu_OFFLINE", totBlock142_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock142_Menu_OFFLINE = MenuAttrs<totBlock142_Menu_OFFLINE>;
-
-inline constexpr Menu Tot3Group_Menu_OFFLINE = twin(Tot3Group_Menu, u"Tot3Group_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_Tot3Group_Menu_OFFLINE = MenuAttrs<Tot3Group_Menu_OFFLINE>;
-
-inline constexpr Edit totBlock73_Menu_OFFLINE_edits[] = {leave_out(u"TOTRST3")};
-inline constexpr Menu totBlock73_Menu_OFFLINE =
-    twin(totBlock73_Menu, u"totBlock73_Menu_OFFLINE", totBlock73_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock73_Menu_OFFLINE = MenuAttrs<totBlock73_Menu_OFFLINE>;
-
-inline constexpr Edit totBlock143_Menu_OFFLINE_edits[] = {qualify_every_item};
-inline constexpr Menu totBlock143_Menu_OFFLINE =
-    twin(totBlock143_Menu, u"totBlock143_Menu_OFFLINE", totBlock143_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock143_Menu_OFFLINE = MenuAttrs<totBlock143_Menu_OFFLINE>;
-
-inline constexpr Menu totBlock18_Menu_OFFLINE = twin(totBlock18_Menu, u"totBlock18_Menu_OFFLINE");
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock18_Menu_OFFLINE = MenuAttrs<totBlock18_Menu_OFFLINE>;
+inline constexpr Menu totBlock18_Menu_OFFLINE = offline<totBlock18_Menu>();
 
 inline constexpr Edit totBlock25_Menu_OFFLINE_edits[] = {leave_out(u"TOTALLRST")};
-inline constexpr Menu totBlock25_Menu_OFFLINE =
-    twin(totBlock25_Menu, u"totBlock25_Menu_OFFLINE", totBlock25_Menu_OFFLINE_edits);
-inline constexpr frame::MenuBuilder MenuAttrs_totBlock25_Menu_OFFLINE = MenuAttrs<totBlock25_Menu_OFFLINE>;
+inline constexpr Menu totBlock25_Menu_OFFLINE = offline<totBlock25_Menu>(totBlock25_Menu_OFFLINE_edits);
 
 }  // namespace menus

@@ -441,7 +441,6 @@ inline constexpr Node UploadMenuDTM_items[] = {
 };
 // clang-format on
 inline constexpr Menu UploadMenuDTM{u"UploadMenuDTM", u"UPLOAD_MENU_DTM", UploadMenuDTM_items};
-inline constexpr frame::MenuBuilder MenuAttrs_UploadMenuDTM = MenuAttrs<UploadMenuDTM>;
 
 // clang-format off
 inline constexpr Node upload_variables_items[] = {
@@ -523,6 +522,5 @@ inline constexpr Node upload_variables_items[] = {
 };
 // clang-format on
 inline constexpr Menu upload_variables{u"upload_variables", u"|en|Upload variables", upload_variables_items};
-inline constexpr frame::MenuBuilder MenuAttrs_upload_variables = MenuAttrs<upload_variables>;
 
 }  // namespace menus

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menus/definitions.h"
+#include "menus/menus_table.h"
 #include "refkit/menus.h"
 #include "tests/description/fixture.h"
 
