@@ -1,6 +1,7 @@
 // The service values of both channels, at service or administrator access.
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/conditions.h"
 #include "menus/menu_builder.h"
 
@@ -18,9 +19,7 @@ inline constexpr Node ServiceMenu_Menu_items[] = {
     End,
 };
 // clang-format on
-inline constexpr Menu ServiceMenu_Menu{u"ServiceMenu_Menu",
-                                       u"|en|SERVICE&ANALYSIS|de|SERVICE&ANALYSE|fr|MAINTENANCE|it|SERVICE/ANALISI",
-                                       ServiceMenu_Menu_items};
+inline constexpr Menu ServiceMenu_Menu{u"ServiceMenu_Menu", frame::texts::service_analysis, ServiceMenu_Menu_items};
 
 // clang-format off
 inline constexpr Node serviceBlock51_Menu_items[] = {

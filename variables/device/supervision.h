@@ -7,7 +7,6 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
-#include "frame/texts.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
 
@@ -209,7 +208,7 @@ inline void VarAttrs_SUPERVISIONRSTFCTBLOCKFAILURE(frame::Variable& v) {
             .entry(1, u"|en|MEASURING VALUES|de|MESSWERTE|fr|VALEURS MESUREES|it|VALORI MISURATI")
             .entry(2, u"|en|SYSTEM UNITS|de|SYSTEMEINHEITEN|fr|CHOIX UNITES|it|UNITA  SISTEMA")
             .entry(4, u"|en|QUICK SETUP|de|QUICK SETUP|fr|QUICK SETUP|it|PROGRAMM. RAPIDA")
-            .entry(5, u"|en|USER INTERFACE|de|ANZEIGE|fr|INTERFACE UTILI.|it|INTERFACC.UTENTE")
+            .entry(5, frame::texts::user_interface)
             .entry(6, u"|en|TOTALIZER|de|SUMMENZÄHLER|fr|TOTALISATEUR|it|TOTALIZZATORE")
             .entry(7, texts::current_output)
             .when(pulse_output_fitted<1> || pulse_output_fitted<2>, {{8, texts::pulse_frequency_output}})
@@ -221,7 +220,7 @@ inline void VarAttrs_SUPERVISIONRSTFCTBLOCKFAILURE(frame::Variable& v) {
             .entry(14, u"|en|SYSTEM PARAMETER|de|SYSTEMPARAMETER|fr|PARAM.SYSTEME|it|PARAMET.SISTEMA")
             .entry(15, u"|en|SENSOR DATA|de|AUFNEHMER-DATEN|fr|PARAM. CAPTEUR|it|DATI SENSORE")
             .entry(18, u"|en|AMP PARAMETERS")
-            .entry(19, u"|en|SUPERVISION|de|ÜBERWACHUNG|fr|SUPERVISION|it|SUPERVISIONE")
+            .entry(19, frame::texts::supervision)
             .entry(20, u"|en|VERSION-INFO|de|VERSION-INFO|fr|VERSION-INFOS|it|INFO VERSIONE")
             .entry(21, frame::texts::service_analysis)
             .entry(22, u"|en|PRODUCTION INFO");
