@@ -177,6 +177,26 @@ TEST(Module, CanUnloadOnlyWhenNothingLives) {
     EXPECT_EQ(component().can_unload_now(), S_OK);
 }
 
+TEST(Module, UnlockWithoutALockChangesNothing) {
+    ASSERT_EQ(component().can_unload_now(), S_OK);
+    Ptr<IClassFactory> factory;
+    ASSERT_EQ(component().get_class_object(frame::CLSID_DDDataModel, IID_IClassFactory, factory.put_void()), S_OK);
+    // Stray unlocks are answered S_OK and leave the count at zero, so one
+    // lock and its unlock still decide unloading.
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    factory.reset();
+    EXPECT_EQ(component().can_unload_now(), S_FALSE);
+    ASSERT_EQ(component().get_class_object(frame::CLSID_DDDataModel, IID_IClassFactory, factory.put_void()), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    factory.reset();
+    EXPECT_EQ(component().can_unload_now(), S_OK);
+}
+
 TEST(SelfRegistration, RegisterAndUnregisterRoundTrip) {
     const std::u16string file = com::utf16(std::filesystem::canonical(component().path()).string());
     ASSERT_EQ(component().register_server(), S_OK);
