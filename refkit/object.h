@@ -82,7 +82,8 @@ private:
 
     // A result of an interface type: an object (or none).
     template <class R>
-    static constexpr bool gives_object_v = std::is_pointer_v<R> && std::is_base_of_v<IUnknown, std::remove_pointer_t<R>>;
+    static constexpr bool gives_object_v =
+        std::is_pointer_v<R> && std::is_base_of_v<IUnknown, std::remove_pointer_t<R>>;
 
     template <class Body, class... Args>
     HRESULT flag(Form form, const char* member, VARIANT_BOOL* out, Body& body, const Args&... args) {
