@@ -32,14 +32,14 @@ public:
                     if (injected.error_info) Trace::raise(line);
                     t.format_failure(line, injected.hr);
                 }
-                t.add(std::move(line));
+                if (t.keeps_lines()) t.add(std::move(line));
                 return injected.hr;
             }
         }
         T* object = new (std::nothrow) T(kit);
         if (!object) return E_OUTOFMEMORY;
         HRESULT hr = object->QueryInterface(riid, ppv);
-        if (SUCCEEDED(hr) && t.recording()) t.record_new(*object);
+        if (SUCCEEDED(hr) && t.recording() && t.keeps_lines()) t.record_new(*object);
         object->Release();
         return hr;
     }

@@ -116,7 +116,12 @@ private:
         } else if constexpr (!std::is_same_v<R, NoResult>) {
             if (out) clear(*out);
         }
-        if (recording) {
+        if (recording && FAILED(hr) && injected.error_info) {
+            std::string call;
+            if (!std::strchr(member, '.')) call = std::string(interface_name_) + '.';
+            Trace::raise(call + member);
+        }
+        if (recording && t.keeps_lines()) {
             std::string line = t.receiver(*this);
             line += ": ";
             if (!std::strchr(member, '.')) {
@@ -131,11 +136,6 @@ private:
                 line += ')';
             }
             if (FAILED(hr)) {
-                if (injected.error_info) {
-                    std::string call;
-                    if (!std::strchr(member, '.')) call = std::string(interface_name_) + '.';
-                    Trace::raise(call + member);
-                }
                 t.format_failure(line, hr);
             } else if constexpr (!std::is_same_v<R, NoResult>) {
                 line += " -> ";

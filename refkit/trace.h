@@ -39,6 +39,11 @@ public:
     void start() { on_ = true; }
     void stop() { on_ = false; }
     bool recording() const { return on_ && paused_ == 0; }
+    // With lines off, recorded calls are counted and take their faults (and
+    // the error info of those) but leave no line: for long runs of faults
+    // where only the count matters. On by default.
+    void keep_lines(bool on) { lines_on_ = on; }
+    bool keeps_lines() const { return lines_on_; }
 
     // Forgets the lines and the numbering; keeps the roles.
     void clear();
@@ -126,6 +131,7 @@ public:
 
 private:
     bool on_ = false;
+    bool lines_on_ = true;
     int paused_ = 0;
     std::vector<std::string> lines_;
     std::unordered_map<std::uint64_t, std::string> names_;

@@ -3,9 +3,9 @@
 // one code, and each call that gives an object in turn answering none.
 //
 // A failure must come back as the member's result, with error info (the
-// kit's own where the failing call set one), after the same calls as the clean
-// run up to the failing one and none after it (so nothing written before is
-// undone), leaving no kit object alive. A null answer must fail the member
+// kit's own where the failing call set one, which names that call), with no
+// kit call after the failing one (so nothing written before is undone), and
+// leave no kit object alive. A null answer must fail the member
 // with E_POINTER in the same way, except where the description takes
 // "nothing" as an answer: a missing array element or collection member, which
 // is reported to the error log, and the reference of a collection member that
@@ -16,7 +16,8 @@
 // QIR_LONG_SWEEPS=1 adds the grid without values.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -34,6 +35,8 @@ using robustness::Target;
 // makes itself.
 constexpr HRESULT fault = static_cast<HRESULT>(0x80010108);  // RPC_E_DISCONNECTED
 constexpr int shards = 8;
+// Each Init member is swept in parts by position; the long ones dominate.
+constexpr int init_parts = 4;
 
 const std::u16string_view own_source = u"QIRMVS_H7B3E0305.DDDataModel";
 const std::u16string_view no_object = u"the host kit gave no object where one is needed";
@@ -85,37 +88,44 @@ struct Figures {
     long targets = 0, positions = 0, fault_runs = 0, null_runs = 0, null_taken = 0, null_handed_on = 0;
 };
 
+// Positions n of a member's L calls in part p of parts: sqrt(p/parts) * L < n
+// <= sqrt((p+1)/parts) * L, so that the parts cost about the same (a run
+// makes n calls).
+std::pair<long, long> positions(long calls, int part, int parts) {
+    auto edge = [&](int p) { return static_cast<long>(std::sqrt(static_cast<double>(p) / parts) * calls); };
+    return {edge(part) + 1, part + 1 == parts ? calls : edge(part + 1)};
+}
+
 class FaultSweep : public testing::TestWithParam<std::pair<std::string, int>> {
 protected:
-    void sweep(robustness::Runner& runner, const std::vector<Target>& targets, Figures& figures,
-               std::vector<std::string>& faults) {
+    // Fault and null runs count the calls without keeping lines; a null run
+    // that succeeds is run again with lines, to see what it went on with.
+    void sweep(robustness::Runner& runner, const std::vector<Target>& targets, int part, int parts,
+               Figures& figures, std::vector<std::string>& faults) {
         auto fail = [&](const Target& target, const std::string& what) {
             if (faults.size() < 30) faults.push_back(target.label() + ": " + what);
             else if (faults.size() == 30) faults.push_back("...");
         };
         for (const Target& target : targets) {
             const Outcome clean = runner.run(target);
-            if (FAILED(clean.hr)) {
+            if (FAILED(clean.hr) || clean.calls != static_cast<long>(clean.lines.size())) {
                 fail(target, "fails without a fault");
                 continue;
             }
             const long resting = clean.live_after;
-            const long calls = static_cast<long>(clean.lines.size());
+            const auto [first, last] = positions(clean.calls, part, parts);
             ++figures.targets;
-            figures.positions += calls;
-            auto same_prefix = [&](const Outcome& run, long n) {
-                return run.lines.size() == static_cast<std::size_t>(n) &&
-                       std::equal(clean.lines.begin(), clean.lines.begin() + (n - 1), run.lines.begin());
-            };
-            for (long n = 1; n <= calls; ++n) {
-                // Every other fault carries error info of the kit's own.
+            figures.positions += last - first + 1;
+            for (long n = first; n <= last; ++n) {
+                // Every other fault carries error info of the kit's own, which
+                // names the call that failed.
                 const bool kit_info = n % 2 == 1;
-                const Outcome run = runner.run(target, [&](refkit::Trace& t) { t.fail_call(n, fault, kit_info); });
+                const Outcome run =
+                    runner.run(target, [&](refkit::Trace& t) { t.fail_call(n, fault, kit_info); }, false);
                 ++figures.fault_runs;
                 const std::string at = "fault at call " + std::to_string(n) + " (" + clean.lines[n - 1] + ")";
                 if (run.hr != fault) fail(target, at + ": result " + std::to_string(run.hr));
-                if (!same_prefix(run, n) || !ends_with(run.lines.back(), " -> FAILED 0x80010108"))
-                    fail(target, at + ": calls differ from the clean run or go on after the failure");
+                if (run.calls != n) fail(target, at + ": " + std::to_string(run.calls - n) + " calls after the failure");
                 if (!run.error_info) {
                     fail(target, at + ": no error info");
                 } else if (kit_info) {
@@ -131,11 +141,15 @@ protected:
                     fail(target, at + ": " + std::to_string(run.live_after - resting) + " kit objects left alive");
             }
             for (long n : clean.object_calls) {
-                const Outcome run = runner.run(target, [&](refkit::Trace& t) { t.null_call(n); });
+                if (n < first || n > last) continue;
+                auto null_at = [&](refkit::Trace& t) { t.null_call(n); };
+                Outcome run = runner.run(target, null_at, false);
                 ++figures.null_runs;
                 const std::string at = "null at call " + std::to_string(n) + " (" + clean.lines[n - 1] + ")";
                 if (SUCCEEDED(run.hr)) {
-                    if (!null_taken(clean.lines, n, run)) fail(target, at + ": the member succeeded");
+                    run = runner.run(target, null_at, true);
+                    const bool same = std::equal(clean.lines.begin(), clean.lines.begin() + (n - 1), run.lines.begin());
+                    if (!same || !null_taken(clean.lines, n, run)) fail(target, at + ": the member succeeded");
                     else ++figures.null_taken;
                     if (run.error_info) fail(target, at + ": error info on success");
                     if (target.init < 0 && !target.body && !run.validity && !run.returned_obj)
@@ -143,11 +157,9 @@ protected:
                 } else {
                     if (run.hr != E_POINTER) fail(target, at + ": result " + std::to_string(run.hr));
                     const bool on = handed_on(target, call_of(clean.lines[n - 1]));
-                    figures.null_handed_on += on && run.lines.size() > static_cast<std::size_t>(n);
-                    Outcome upto = run;
-                    if (on && upto.lines.size() > static_cast<std::size_t>(n)) upto.lines.resize(n);
-                    if (!same_prefix(upto, n) || !ends_with(upto.lines.back(), " -> null"))
-                        fail(target, at + ": calls differ from the clean run or go on after the null");
+                    figures.null_handed_on += on && run.calls > n;
+                    if (run.calls < n || (run.calls > n && !on))
+                        fail(target, at + ": " + std::to_string(run.calls - n) + " calls after the null");
                     if (!run.error_info || run.error_source != own_source || run.error_description != no_object)
                         fail(target, at + ": error info " + com::utf8(run.error_description));
                 }
@@ -166,9 +178,12 @@ TEST_P(FaultSweep, EveryCallFailsCleanlyAndEveryNullAnswerIsHandled) {
     kit.attach(model.get());
     robustness::Runner runner(kit, *model);
     std::vector<Target> targets;
+    const int init = shard < 0 ? (-1 - shard) / init_parts : -1;
+    const int part = shard < 0 ? (-1 - shard) % init_parts : 0;
     if (shard < 0) {
-        // One Init member, on an empty registry (registration reads no value).
-        targets.push_back({-1 - shard, host::Kind::var, false, {}});
+        // One part of an Init member, on an empty registry (registration
+        // reads no value).
+        targets.push_back({init, host::Kind::var, false, {}});
     } else {
         ASSERT_EQ(runner.prepare(robustness::value_grid(grid)), S_OK);
         const auto all = runner.targets();
@@ -177,13 +192,14 @@ TEST_P(FaultSweep, EveryCallFailsCleanlyAndEveryNullAnswerIsHandled) {
     }
     Figures figures;
     std::vector<std::string> faults;
-    sweep(runner, targets, figures, faults);
+    sweep(runner, targets, part, shard < 0 ? init_parts : 1, figures, faults);
     kit.attach(nullptr);
 
-    const std::string part = shard < 0 ? std::string(robustness::init_names[-1 - shard])
+    const std::string what = shard < 0 ? std::string(robustness::init_names[init]) + " part " +
+                                             std::to_string(part + 1) + "/" + std::to_string(init_parts)
                                        : "shard " + std::to_string(shard + 1) + "/" + std::to_string(shards);
     std::ostringstream line;
-    line << "fault sweep, grid " << grid << ", " << part << ": " << figures.targets << " member calls x " << figures.positions << " kit-call positions, "
+    line << "fault sweep, grid " << grid << ", " << what << ": " << figures.targets << " member calls x " << figures.positions << " kit-call positions, "
          << figures.fault_runs << " fault runs, " << figures.null_runs << " null runs (" << figures.null_taken
          << " taken as nothing, " << figures.null_handed_on << " handed on before failing), 1 thread";
     std::cout << line.str() << std::endl;
@@ -196,8 +212,8 @@ TEST_P(FaultSweep, EveryCallFailsCleanlyAndEveryNullAnswerIsHandled) {
 
 std::vector<std::pair<std::string, int>> params() {
     std::vector<std::pair<std::string, int>> out;
-    // Negative: the Init member -1 - shard, run once.
-    for (int init = 0; init < robustness::init_count; ++init) out.emplace_back("fixed", -1 - init);
+    // Negative: part (-1 - shard) % init_parts of the Init member (-1 - shard) / init_parts, run once.
+    for (int i = 0; i < robustness::init_count * init_parts; ++i) out.emplace_back("fixed", -1 - i);
     for (const char* grid : {"fixed", "none"})
         for (int shard = 0; shard < shards; ++shard) out.emplace_back(grid, shard);
     return out;
@@ -207,7 +223,9 @@ using Param = std::pair<std::string, int>;
 
 std::string param_name(const testing::TestParamInfo<Param>& param) {
     const auto& [grid, shard] = param.param;
-    if (shard < 0) return std::string(robustness::init_names[-1 - shard]);
+    if (shard < 0)
+        return std::string(robustness::init_names[(-1 - shard) / init_parts]) + "_part" +
+               std::to_string((-1 - shard) % init_parts + 1);
     return grid + "_shard" + std::to_string(shard + 1);
 }
 

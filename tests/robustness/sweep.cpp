@@ -170,11 +170,11 @@ std::vector<Target> Runner::targets() const {
     return all;
 }
 
-Outcome Runner::run(const Target& target, const std::function<void(refkit::Trace&)>& inject) {
-    return target.init >= 0 ? run_init(target.init, inject) : run_item(target, inject);
+Outcome Runner::run(const Target& target, const std::function<void(refkit::Trace&)>& inject, bool lines) {
+    return target.init >= 0 ? run_init(target.init, inject, lines) : run_item(target, inject, lines);
 }
 
-Outcome Runner::run_init(int index, const std::function<void(refkit::Trace&)>& inject) {
+Outcome Runner::run_init(int index, const std::function<void(refkit::Trace&)>& inject, bool lines) {
     Outcome out;
     kit_.reset();
     refkit::Trace& t = kit_.trace();
@@ -182,12 +182,15 @@ Outcome Runner::run_init(int index, const std::function<void(refkit::Trace&)>& i
     t.clear_role("Obj");
     SetErrorInfo(0, nullptr);
     if (inject) inject(t);
+    t.keep_lines(lines);
     t.start();
     out.hr = (model_.*init_members[index])(&kit_.component_model(), &kit_.command_list(), &kit_.relation_list());
     t.stop();
+    t.keep_lines(true);
     t.clear_fault();
     take_error_info(out);
     out.lines = t.lines();
+    out.calls = t.calls();
     out.object_calls = t.object_calls();
     out.reported = kit_.error_log().texts();
     kit_.reset();
@@ -200,7 +203,7 @@ Outcome Runner::run_init(int index, const std::function<void(refkit::Trace&)>& i
     return out;
 }
 
-Outcome Runner::run_item(const Target& target, const std::function<void(refkit::Trace&)>& inject) {
+Outcome Runner::run_item(const Target& target, const std::function<void(refkit::Trace&)>& inject, bool lines) {
     Outcome out;
     const LONG item_kind = host::item_kind(target.kind);
     refkit::DDItem* item = kit_.registry().find(target.name, item_kind);
@@ -220,6 +223,7 @@ Outcome Runner::run_item(const Target& target, const std::function<void(refkit::
         else t.set_role(object.get(), "Obj");
         SetErrorInfo(0, nullptr);
         if (inject) inject(t);
+        t.keep_lines(lines);
         t.start();
         BSTR n = name.get();
         IDDDataModel& m = model_;
@@ -249,9 +253,11 @@ Outcome Runner::run_item(const Target& target, const std::function<void(refkit::
             }
         }
         t.stop();
+        t.keep_lines(true);
         t.clear_fault();
         take_error_info(out);
         out.lines = t.lines();
+        out.calls = t.calls();
         out.object_calls = t.object_calls();
         t.clear();
         t.clear_role("Obj");

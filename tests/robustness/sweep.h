@@ -35,7 +35,8 @@ inline constexpr int init_count = 8;
 // What one call did.
 struct Outcome {
     HRESULT hr = S_OK;
-    std::vector<std::string> lines;  // the trace of the call
+    std::vector<std::string> lines;  // the trace of the call (when kept)
+    long calls = 0;                  // the kit calls it made
     std::vector<long> object_calls;  // positions of its calls that gave an object
     bool returned_obj = false;       // a Compute member answered with Obj itself
     bool returned_none = false;      // a Compute member answered with no object
@@ -64,18 +65,19 @@ public:
     HRESULT prepare(const std::vector<std::pair<std::u16string, com::Variant>>& values);
     std::vector<Target> targets() const;
 
-    // One call; inject (may be null) is applied to the trace just before it.
+    // One call; inject (may be null) is applied to the trace just before it;
+    // without lines the calls are only counted.
     // Init members run on an empty registry and fresh lists, which are
     // emptied again afterwards; every call leaves the values and the error
     // log as it found them.
-    Outcome run(const Target& target, const std::function<void(refkit::Trace&)>& inject = {});
+    Outcome run(const Target& target, const std::function<void(refkit::Trace&)>& inject = {}, bool lines = true);
 
     // The kit's objects while nothing of a call is alive (after prepare).
     long resting() const { return resting_; }
 
 private:
-    Outcome run_init(int index, const std::function<void(refkit::Trace&)>& inject);
-    Outcome run_item(const Target& target, const std::function<void(refkit::Trace&)>& inject);
+    Outcome run_init(int index, const std::function<void(refkit::Trace&)>& inject, bool lines);
+    Outcome run_item(const Target& target, const std::function<void(refkit::Trace&)>& inject, bool lines);
 
     refkit::Kit& kit_;
     IDDDataModel& model_;
