@@ -125,7 +125,8 @@ protected:
                 ++figures.fault_runs;
                 const std::string at = "fault at call " + std::to_string(n) + " (" + clean.lines[n - 1] + ")";
                 if (run.hr != fault) fail(target, at + ": result " + std::to_string(run.hr));
-                if (run.calls != n) fail(target, at + ": " + std::to_string(run.calls - n) + " calls after the failure");
+                if (run.calls != n)
+                    fail(target, at + ": " + std::to_string(run.calls - n) + " calls after the failure");
                 if (!run.error_info) {
                     fail(target, at + ": no error info");
                 } else if (kit_info) {
@@ -148,7 +149,8 @@ protected:
                 const std::string at = "null at call " + std::to_string(n) + " (" + clean.lines[n - 1] + ")";
                 if (SUCCEEDED(run.hr)) {
                     run = runner.run(target, null_at, true);
-                    const bool same = std::equal(clean.lines.begin(), clean.lines.begin() + (n - 1), run.lines.begin());
+                    const bool same = run.lines.size() >= static_cast<std::size_t>(n) &&
+                                      std::equal(clean.lines.begin(), clean.lines.begin() + (n - 1), run.lines.begin());
                     if (!same || !null_taken(clean.lines, n, run)) fail(target, at + ": the member succeeded");
                     else ++figures.null_taken;
                     if (run.error_info) fail(target, at + ": error info on success");
@@ -199,8 +201,9 @@ TEST_P(FaultSweep, EveryCallFailsCleanlyAndEveryNullAnswerIsHandled) {
                                              std::to_string(part + 1) + "/" + std::to_string(init_parts)
                                        : "shard " + std::to_string(shard + 1) + "/" + std::to_string(shards);
     std::ostringstream line;
-    line << "fault sweep, grid " << grid << ", " << what << ": " << figures.targets << " member calls x " << figures.positions << " kit-call positions, "
-         << figures.fault_runs << " fault runs, " << figures.null_runs << " null runs (" << figures.null_taken
+    line << "fault sweep, grid " << grid << ", " << what << ": " << figures.targets << " member calls x "
+         << figures.positions << " kit-call positions, " << figures.fault_runs << " fault runs, "
+         << figures.null_runs << " null runs (" << figures.null_taken
          << " taken as nothing, " << figures.null_handed_on << " handed on before failing), 1 thread";
     std::cout << line.str() << std::endl;
     RecordProperty("figures", line.str());
