@@ -20,7 +20,17 @@ std::atomic<long> locks{0};
 
 void object_created() { ++objects; }
 void object_destroyed() { --objects; }
-void lock(bool on) { on ? ++locks : --locks; }
+void lock(bool on) {
+    if (on) {
+        ++locks;
+        return;
+    }
+    // An unlock without a lock held changes nothing: the count never goes
+    // below zero, whatever order the host's threads unlock in.
+    long held = locks.load();
+    while (held > 0 && !locks.compare_exchange_weak(held, held - 1)) {
+    }
+}
 bool can_unload() { return objects.load() == 0 && locks.load() == 0; }
 
 std::u16string file() {

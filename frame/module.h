@@ -8,6 +8,8 @@ namespace frame::module {
 
 void object_created();
 void object_destroyed();
+// A lock taken (on) or given back; giving one back when none is held is
+// answered without change.
 void lock(bool on);
 // True when no object of the component is alive and no lock is held.
 bool can_unload();

@@ -28,17 +28,16 @@ com::Ptr<IDDItem> element_item(const frame::Host& host, Name array, const ArrayI
         [&](IDDItemArray** out) { return com::need(host.kernel)->GetItemArray(reference.get(), out); });
     auto item = frame::fetch<IDDItem>([&](IDDItem** out) { return found->get_Item(out); });
     const com::Variant value = index.value(host);
-    com::Ptr<IDDItemArray> view;
-    com::check(item->AsItemArray(view.put()));
+    auto view = frame::fetch<IDDItemArray>([&](IDDItemArray** out) { return item->AsItemArray(out); });
     com::Ptr<IDDItem> element;
     com::check(host.kernel->GetArrayElement(view.get(), value.get(), element.put()));
     return element;
 }
 
+// The reference of the item that an element or member refers to; the kit
+// must give one.
 com::Ptr<IDDReference> reference_of(IDDItem& item) {
-    com::Ptr<IDDReference> reference;
-    com::check(item.GetReference(reference.put()));
-    return reference;
+    return frame::fetch<IDDReference>([&](IDDReference** out) { return item.GetReference(out); });
 }
 
 }  // namespace
@@ -76,8 +75,8 @@ com::Ptr<IDDReference> ResolveArrayReference(const frame::Host& host, Name array
     if (!element) {
         report(host, site, nothing_message);
     } else {
-        com::Ptr<IDDItemCollection> collection;
-        com::check(element->AsCollection(collection.put()));
+        auto collection =
+            frame::fetch<IDDItemCollection>([&](IDDItemCollection** out) { return element->AsCollection(out); });
         const com::Variant name = com::Variant::text(member);
         com::check(host.kernel->GetCollectionMember(collection.get(), name.get(), found.put()));
     }
@@ -85,7 +84,7 @@ com::Ptr<IDDReference> ResolveArrayReference(const frame::Host& host, Name array
         report(host, site, nothing_message);
         return {};
     }
-    auto reference = com::need(reference_of(*found));
+    auto reference = reference_of(*found);
     LONG kind = 0;
     com::check(reference->get_ItemKind(&kind));
     if (std::find(use.kinds.begin(), use.kinds.end(), kind) == use.kinds.end()) {

@@ -17,20 +17,29 @@ public:
         if (!ppv) return E_POINTER;
         *ppv = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
-        Trace& t = kit_.trace();
+        // The kit of the calling thread makes the object; a thread without
+        // a kit of its own gets one of the kit that registered this class.
+        Kit& kit = Kit::current() ? *Kit::current() : kit_;
+        Trace& t = kit.trace();
         if (t.recording()) {
-            if (HRESULT hr = t.take_fault(); FAILED(hr)) {
+            const Trace::Injection injected = t.take(true);
+            if (FAILED(injected.hr) || injected.null) {
                 std::string line = "new ";
                 line += class_name_;
-                t.format_failure(line, hr);
-                t.add(std::move(line));
-                return hr;
+                if (injected.null) {
+                    line += " -> null";
+                } else {
+                    if (injected.error_info) Trace::raise(line);
+                    t.format_failure(line, injected.hr);
+                }
+                if (t.keeps_lines()) t.add(std::move(line));
+                return injected.hr;
             }
         }
-        T* object = new (std::nothrow) T(kit_);
+        T* object = new (std::nothrow) T(kit);
         if (!object) return E_OUTOFMEMORY;
         HRESULT hr = object->QueryInterface(riid, ppv);
-        if (SUCCEEDED(hr) && t.recording()) t.record_new(*object);
+        if (SUCCEEDED(hr) && t.recording() && t.keeps_lines()) t.record_new(*object);
         object->Release();
         return hr;
     }
@@ -52,7 +61,12 @@ void provide(Kit& kit, std::vector<DWORD>& cookies, REFCLSID clsid, const char* 
     cookies.push_back(cookie);
 }
 
+// The kits of this thread, the newest last.
+thread_local std::vector<Kit*> thread_kits;
+
 }  // namespace
+
+Kit* Kit::current() { return thread_kits.empty() ? nullptr : thread_kits.back(); }
 
 Kit::Kit()
     : kernel_(make<Kernel>(*this)),
@@ -97,10 +111,12 @@ Kit::Kit()
     provide<DDMenuItem>(*this, cookies_, CLSID_DDMenuItem, "DDMenuItem");
     provide<DDRefreshRelation>(*this, cookies_, CLSID_DDRefreshRelation, "DDRefreshRelation");
     provide<DDRelationItems>(*this, cookies_, CLSID_DDRelationItems, "DDRelationItems");
+    thread_kits.push_back(this);
 }
 
 Kit::~Kit() {
     for (DWORD cookie : cookies_) CoRevokeClassObject(cookie);
+    std::erase(thread_kits, this);
     model_->set_context_factory(nullptr);
     data_model_.reset();
     reset();

@@ -3,12 +3,16 @@
 // table, keeps the registry, the error log and the current values, and
 // records every call that a component makes on its objects (the trace).
 //
-// One Kit is alive at a time (its classes are registered process-wide).
+// Each thread may have kits of its own: a kit belongs to the thread that made
+// it, and the kit classes make their objects for the calling thread's newest
+// kit, so kits on several threads (one per apartment, as a host may run them)
+// share nothing but the class table. On one thread the newest kit serves.
 // Host-side code reads the state of kit objects through their C++ accessors
 // (refkit::impl<DDVariable>(ptr)->label() ...), never through the kit
 // interfaces, so that nothing but the component's calls enters the trace.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -32,6 +36,12 @@ public:
     ~Kit();
     Kit(const Kit&) = delete;
     Kit& operator=(const Kit&) = delete;
+
+    // The calling thread's newest kit, or null.
+    static Kit* current();
+
+    // Objects of this kit alive now.
+    long live() const { return live_.load(); }
 
     Trace& trace() { return trace_; }
     Values& values() { return values_; }
@@ -64,6 +74,9 @@ public:
     void reset();
 
 private:
+    friend class KitObject;
+    // First, so that it outlives every object that the members hold.
+    std::atomic<long> live_{0};
     Trace trace_;
     Values values_;
     com::Ptr<Kernel> kernel_;

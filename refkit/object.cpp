@@ -13,9 +13,13 @@ std::atomic<std::uint64_t> next_serial{1};
 KitObject::KitObject(Kit& kit, const char* class_name, const char* interface_name)
     : kit_(kit), class_name_(class_name), interface_name_(interface_name), serial_(next_serial++) {
     ++live_;
+    ++kit.live_;
 }
 
-KitObject::~KitObject() { --live_; }
+KitObject::~KitObject() {
+    --kit_.live_;
+    --live_;
+}
 
 Trace& KitObject::trace() const { return kit_.trace(); }
 

@@ -41,7 +41,7 @@ public:
     // The kit object behind p, or null for another object.
     static KitObject* from(IUnknown* p);
 
-    // Kit objects alive in this process.
+    // Kit objects alive in this process (Kit::live: of one kit).
     static long live() { return live_.load(); }
 
 protected:
@@ -80,6 +80,11 @@ protected:
 private:
     struct NoResult {};
 
+    // A result of an interface type: an object (or none).
+    template <class R>
+    static constexpr bool gives_object_v =
+        std::is_pointer_v<R> && std::is_base_of_v<IUnknown, std::remove_pointer_t<R>>;
+
     template <class Body, class... Args>
     HRESULT flag(Form form, const char* member, VARIANT_BOOL* out, Body& body, const Args&... args) {
         Flag f{VARIANT_FALSE};
@@ -93,8 +98,15 @@ private:
     HRESULT run(Form form, const char* member, R* out, Body& body, const Args&... args) {
         Trace& t = trace();
         const bool recording = t.recording();
-        HRESULT hr = recording ? t.take_fault() : S_OK;
-        if (SUCCEEDED(hr)) {
+        constexpr bool gives_object = gives_object_v<R>;
+        const Trace::Injection injected = recording ? t.take(gives_object) : Trace::Injection{};
+        HRESULT hr = injected.hr;
+        if (injected.null) {
+            if constexpr (gives_object) {
+                if (out) *out = nullptr;
+                else hr = E_POINTER;
+            }
+        } else if (SUCCEEDED(hr)) {
             if constexpr (std::is_same_v<R, NoResult>) {
                 hr = guarded([&] { return body(); });
             } else {
@@ -104,7 +116,12 @@ private:
         } else if constexpr (!std::is_same_v<R, NoResult>) {
             if (out) clear(*out);
         }
-        if (recording) {
+        if (recording && FAILED(hr) && injected.error_info) {
+            std::string call;
+            if (!std::strchr(member, '.')) call = std::string(interface_name_) + '.';
+            Trace::raise(call + member);
+        }
+        if (recording && t.keeps_lines()) {
             std::string line = t.receiver(*this);
             line += ": ";
             if (!std::strchr(member, '.')) {

@@ -29,6 +29,7 @@ void Trace::clear() {
     counters_.clear();
     foreign_.clear();
     calls_ = 0;
+    object_calls_.clear();
 }
 
 std::string Trace::text() const {
@@ -56,18 +57,43 @@ void Trace::clear_role(std::string_view role) {
     }
 }
 
-void Trace::fail_call(long n, HRESULT hr) {
+void Trace::fail_call(long n, HRESULT hr, bool kit_error_info) {
     fault_at_ = calls_ + n;
     fault_hr_ = hr;
+    fault_null_ = false;
+    fault_error_info_ = kit_error_info;
+    fault_taken_ = false;
 }
 
-HRESULT Trace::take_fault() {
+void Trace::null_call(long n) {
+    fault_at_ = calls_ + n;
+    fault_hr_ = S_OK;
+    fault_null_ = true;
+    fault_error_info_ = false;
+    fault_taken_ = false;
+}
+
+Trace::Injection Trace::take(bool gives_object) {
     ++calls_;
-    if (fault_at_ != 0 && calls_ == fault_at_) {
-        fault_at_ = 0;
-        return fault_hr_;
-    }
-    return S_OK;
+    if (gives_object) object_calls_.push_back(calls_);
+    if (fault_at_ == 0 || calls_ != fault_at_) return {};
+    fault_at_ = 0;
+    if (fault_null_ && !gives_object) return {};
+    fault_taken_ = true;
+    return {fault_hr_, fault_null_, fault_error_info_};
+}
+
+std::u16string Trace::injected_description(std::string_view call) {
+    return u"injected failure of " + com::utf16(call);
+}
+
+void Trace::raise(std::string_view call) {
+    com::Ptr<ICreateErrorInfo> create;
+    if (FAILED(CreateErrorInfo(create.put())) || !create) return;
+    const std::u16string description = injected_description(call);
+    create->SetSource(const_cast<LPOLESTR>(com::ole(u"refkit")));
+    create->SetDescription(const_cast<LPOLESTR>(com::ole(description.c_str())));
+    if (auto info = create.as<IErrorInfo>()) SetErrorInfo(0, info.get());
 }
 
 std::string Trace::name(const KitObject& object) {

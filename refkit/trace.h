@@ -39,6 +39,11 @@ public:
     void start() { on_ = true; }
     void stop() { on_ = false; }
     bool recording() const { return on_ && paused_ == 0; }
+    // With lines off, recorded calls are counted and take their faults (and
+    // the error info of those) but leave no line: for long runs of faults
+    // where only the count matters. On by default.
+    void keep_lines(bool on) { lines_on_ = on; }
+    bool keeps_lines() const { return lines_on_; }
 
     // Forgets the lines and the numbering; keeps the roles.
     void clear();
@@ -64,14 +69,38 @@ public:
     };
 
     // Fault injection: the n-th recorded call from now on (1 = the next one)
-    // fails with hr and does nothing. One fault at a time.
-    void fail_call(long n, HRESULT hr);
+    // fails with hr and does nothing. With kit_error_info it also sets error
+    // info of its own, as a failing kit call may: source "refkit",
+    // description injected_description(call). One fault at a time.
+    void fail_call(long n, HRESULT hr, bool kit_error_info = false);
+    // Null answer: the n-th recorded call from now on, if it gives an object
+    // (a result of an interface type, or a new object of a kit class),
+    // succeeds and gives none, doing nothing else; any other call runs as
+    // usual. Replaces a fault not yet given.
+    void null_call(long n);
     void clear_fault() { fault_at_ = 0; }
+    // Whether the fault or null answer set last has been given.
+    bool fault_taken() const { return fault_taken_; }
     // Calls recorded since the last clear.
     long calls() const { return calls_; }
+    // The positions (1 = the first call since the last clear) of the recorded
+    // calls that gave an object.
+    const std::vector<long>& object_calls() const { return object_calls_; }
 
-    // Used by the kit objects while they record.
-    HRESULT take_fault();
+    // What a recorded call does instead of its work: fail with hr, or (null)
+    // succeed without an object.
+    struct Injection {
+        HRESULT hr = S_OK;
+        bool null = false;
+        bool error_info = false;
+    };
+    // Used by the kit objects while they record: counts the call and gives
+    // what it is to do. gives_object: the call gives an object.
+    Injection take(bool gives_object);
+    // The error info of an injected failure of call ("IDDVariable.SetLabel",
+    // "new DDVarType"), and its description.
+    static void raise(std::string_view call);
+    static std::u16string injected_description(std::string_view call);
     void add(std::string line) { lines_.push_back(std::move(line)); }
     std::string receiver(const KitObject& object);
     void record_new(const KitObject& object);
@@ -102,6 +131,7 @@ public:
 
 private:
     bool on_ = false;
+    bool lines_on_ = true;
     int paused_ = 0;
     std::vector<std::string> lines_;
     std::unordered_map<std::uint64_t, std::string> names_;
@@ -109,8 +139,12 @@ private:
     std::unordered_map<std::string, int> counters_;
     std::unordered_map<const void*, std::string> foreign_;
     long calls_ = 0;
+    std::vector<long> object_calls_;
     long fault_at_ = 0;
     HRESULT fault_hr_ = S_OK;
+    bool fault_null_ = false;
+    bool fault_error_info_ = false;
+    bool fault_taken_ = false;
 };
 
 // Quotes a text as the trace does.

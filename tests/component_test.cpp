@@ -177,6 +177,26 @@ TEST(Module, CanUnloadOnlyWhenNothingLives) {
     EXPECT_EQ(component().can_unload_now(), S_OK);
 }
 
+TEST(Module, UnlockWithoutALockChangesNothing) {
+    ASSERT_EQ(component().can_unload_now(), S_OK);
+    Ptr<IClassFactory> factory;
+    ASSERT_EQ(component().get_class_object(frame::CLSID_DDDataModel, IID_IClassFactory, factory.put_void()), S_OK);
+    // Stray unlocks are answered S_OK and leave the count at zero, so one
+    // lock and its unlock still decide unloading.
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    factory.reset();
+    EXPECT_EQ(component().can_unload_now(), S_FALSE);
+    ASSERT_EQ(component().get_class_object(frame::CLSID_DDDataModel, IID_IClassFactory, factory.put_void()), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    factory.reset();
+    EXPECT_EQ(component().can_unload_now(), S_OK);
+}
+
 TEST(SelfRegistration, RegisterAndUnregisterRoundTrip) {
     const std::u16string file = com::utf16(std::filesystem::canonical(component().path()).string());
     ASSERT_EQ(component().register_server(), S_OK);
@@ -267,6 +287,43 @@ TEST(Boundary, FailingKitCallFailsTheMemberWithErrorInfo) {
         EXPECT_EQ(result.get(), variable.get());
     }
     EXPECT_EQ(refkit::KitObject::live(), before);
+}
+
+// Error info that a failing kit call sets reaches the host as it was set,
+// wherever in a builder the call fails.
+TEST(Boundary, KeepsTheKitsOwnErrorInfo) {
+    refkit::Kit kit;
+    auto m = data_model();
+    ASSERT_EQ(m->InitVariables(&kit.component_model(), &kit.command_list(), &kit.relation_list()), S_OK);
+    kit.values().set(u"CURROUTPASSIGN1", com::Variant::i2(1));
+    kit.values().set(u"HMISTATELOCKING", com::Variant::i2(1));
+    Bstr name(u"CURROUTPTIMECONST1");
+    for (long n : {1L, 2L, 7L, 20L}) {
+        auto variable = refkit::make<refkit::DDVariable>(kit);
+        BSTR b = name.get();
+        IDDVariable* obj = variable.get();
+        Ptr<IDDVariable> result;
+        kit.trace().clear();
+        kit.trace().start();
+        kit.trace().fail_call(n, E_ACCESSDENIED, true);
+        EXPECT_EQ(m->ComputeVarAttrs(&kit.kernel(), &kit.component_model(), &b, &obj, result.put()), E_ACCESSDENIED);
+        kit.trace().stop();
+        ASSERT_EQ(kit.trace().lines().size(), static_cast<std::size_t>(n));
+        const std::string& failed = kit.trace().lines().back();
+        // "new Class -> FAILED ..." or "Receiver: Interface.Member(...) -> FAILED ...".
+        std::string call = failed.substr(0, failed.find(" ->"));
+        if (call.rfind("new ", 0) != 0) {
+            call = call.substr(call.find(": ") + 2);
+            call = call.substr(0, call.find('('));
+        }
+        com::Ptr<IErrorInfo> info;
+        ASSERT_EQ(GetErrorInfo(0, info.put()), S_OK) << n;
+        Bstr source, description;
+        info->GetSource(source.put());
+        info->GetDescription(description.put());
+        EXPECT_EQ(source.str(), u"refkit") << n;
+        EXPECT_EQ(description.str(), refkit::Trace::injected_description(call)) << n << " " << failed;
+    }
 }
 
 TEST(Settings, ServiceAccessCodeComesOnlyFromFourDigits) {

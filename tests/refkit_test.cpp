@@ -3,6 +3,9 @@
 // injection.
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "com/text.h"
 #include "kit/kit.h"
 #include "refkit/kit.h"
@@ -270,6 +273,90 @@ TEST_F(RefKit, FaultInjectionFailsTheNthCallOnly) {
     EXPECT_EQ(t.calls(), 5);
 }
 
+TEST_F(RefKit, NullAnswersOnlyAtCallsThatGiveAnObject) {
+    auto obj = create<IDDVariable>(kit::CLSID_DDVariable);
+    refkit::Trace& t = kit->trace();
+    t.set_role(obj.get(), "Obj");
+    t.start();
+    // A call that gives no object runs as usual and uses the null answer up.
+    t.null_call(1);
+    EXPECT_EQ(obj->SetLabel(Bstr(u"one").get()), S_OK);
+    EXPECT_FALSE(t.fault_taken());
+    Ptr<IDDVarType> type;
+    EXPECT_EQ(obj->get_VarType(type.put()), S_OK);
+    EXPECT_TRUE(type);
+    // A property, a method and a creation that give an object give none.
+    t.null_call(1);
+    type.reset();
+    EXPECT_EQ(obj->get_VarType(type.put()), S_OK);
+    EXPECT_TRUE(t.fault_taken());
+    EXPECT_FALSE(type);
+    Ptr<IDDItem> view;
+    ASSERT_EQ(obj->get_Item(view.put()), S_OK);
+    t.null_call(1);
+    Ptr<IDDReference> got;
+    EXPECT_EQ(view->GetReference(got.put()), S_OK);
+    EXPECT_FALSE(got);
+    t.null_call(1);
+    Ptr<IDDReference> r;
+    EXPECT_EQ(CoCreateInstance(kit::CLSID_DDReference, nullptr, CLSCTX_INPROC_SERVER, IDDReference::iid, r.put_void()),
+              S_OK);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(obj->get_VarType(nullptr), E_POINTER);
+    t.stop();
+
+    const std::vector<std::string> expected = {
+        "Obj: IDDVariable.SetLabel(\"one\")",
+        "Obj: IDDVariable.VarType -> DDVarType#1",
+        "Obj: IDDVariable.VarType -> null",
+        "Obj: IDDVariable.Item -> DDItem#1",
+        "DDItem#1: IDDItem.GetReference() -> null",
+        "new DDReference -> null",
+        "Obj: IDDVariable.VarType -> FAILED 0x80004003",
+    };
+    EXPECT_EQ(t.lines(), expected);
+    EXPECT_EQ(t.object_calls(), (std::vector<long>{2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(RefKit, InjectedFailureMaySetErrorInfoOfItsOwn) {
+    auto obj = create<IDDVariable>(kit::CLSID_DDVariable);
+    refkit::Trace& t = kit->trace();
+    auto info = [] {
+        Ptr<IErrorInfo> e;
+        std::u16string text = u"none";
+        if (GetErrorInfo(0, e.put()) == S_OK && e) {
+            Bstr source, description;
+            e->GetSource(source.put());
+            e->GetDescription(description.put());
+            text = std::u16string(source.str()) + u": " + std::u16string(description.str());
+        }
+        return com::utf8(text);
+    };
+    t.start();
+    t.fail_call(1, E_ACCESSDENIED);
+    EXPECT_EQ(obj->SetLabel(Bstr(u"x").get()), E_ACCESSDENIED);
+    EXPECT_EQ(info(), "none");
+    t.fail_call(1, E_ACCESSDENIED, true);
+    EXPECT_EQ(obj->SetLabel(Bstr(u"x").get()), E_ACCESSDENIED);
+    EXPECT_EQ(info(), "refkit: injected failure of IDDVariable.SetLabel");
+    t.fail_call(1, E_OUTOFMEMORY, true);
+    Ptr<IDDVarClassFlags> flags;
+    EXPECT_EQ(obj->get_ClassFlags(flags.put()), E_OUTOFMEMORY);
+    EXPECT_EQ(info(), "refkit: injected failure of IDDVariable.ClassFlags");
+    t.fail_call(1, E_FAIL, true);
+    EXPECT_EQ(kit->kernel().GetVariable(nullptr, nullptr), E_FAIL);
+    EXPECT_EQ(info(), "refkit: injected failure of IKernel.GetVariable");
+    t.fail_call(1, E_FAIL, true);
+    Ptr<IDDReference> r;
+    EXPECT_EQ(CoCreateInstance(kit::CLSID_DDReference, nullptr, CLSCTX_INPROC_SERVER, IDDReference::iid, r.put_void()),
+              E_FAIL);
+    EXPECT_EQ(info(), "refkit: injected failure of new DDReference");
+    // A call that succeeds leaves the thread's error info alone.
+    EXPECT_EQ(obj->SetLabel(Bstr(u"y").get()), S_OK);
+    EXPECT_EQ(info(), "none");
+    t.stop();
+}
+
 TEST_F(RefKit, SettingTheKindStartsAFreshEntrySet) {
     auto type = create<IDDVarType>(kit::CLSID_DDVarType);
     auto entry = [&](LONG value) {
@@ -324,6 +411,43 @@ TEST(RefKitLifetime, LiveObjectsReturnToZero) {
         EXPECT_EQ(item.get(), again.get());
     }
     EXPECT_EQ(refkit::KitObject::live(), before);
+}
+
+// Kits on several threads: each thread's calls create objects of its own kit,
+// recorded in its own trace and counted in its own count.
+TEST(RefKitThreads, EachThreadCreatesThroughItsOwnKit) {
+    const long before = refkit::KitObject::live();
+    refkit::Kit outer;
+    constexpr int threads = 4;
+    std::vector<std::vector<std::string>> traces(threads);
+    std::vector<long> alive(threads);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < threads; ++i) {
+        workers.emplace_back([&, i] {
+            refkit::Kit kit;
+            EXPECT_EQ(refkit::Kit::current(), &kit);
+            const long made = kit.live();
+            kit.trace().start();
+            {
+                std::vector<Ptr<IDDReference>> kept;
+                for (int n = 0; n <= i; ++n) kept.push_back(reference(u"x", 0));
+                alive[i] = kit.live() - made;
+            }
+            kit.trace().stop();
+            traces[i] = kit.trace().lines();
+        });
+    }
+    for (auto& w : workers) w.join();
+    EXPECT_EQ(refkit::Kit::current(), &outer);
+    for (int i = 0; i < threads; ++i) {
+        EXPECT_EQ(alive[i], i + 1) << i;
+        ASSERT_EQ(traces[i].size(), static_cast<std::size_t>(2 * (i + 1))) << i;
+        EXPECT_EQ(traces[i][0], "new DDReference -> DDReference#1");
+        EXPECT_EQ(traces[i].back(), "DDReference#" + std::to_string(i + 1) + ": IDDReference.Init(\"x\", 0)");
+    }
+    // The outer kit saw none of it.
+    EXPECT_TRUE(outer.trace().lines().empty());
+    EXPECT_EQ(refkit::KitObject::live() - outer.live(), before);
 }
 
 }  // namespace
