@@ -14,8 +14,7 @@ com::Ptr<IDDReference> member_reference(const frame::Host& host, Name collection
     auto found = frame::fetch<IDDItemCollection>(
         [&](IDDItemCollection** out) { return com::need(host.kernel)->GetCollection(reference.get(), out); });
     auto item = frame::fetch<IDDItem>([&](IDDItem** out) { return found->get_Item(out); });
-    com::Ptr<IDDItemCollection> view;
-    com::check(item->AsCollection(view.put()));
+    auto view = frame::fetch<IDDItemCollection>([&](IDDItemCollection** out) { return item->AsCollection(out); });
     const com::Variant name = com::Variant::text(member);
     auto target = frame::fetch<IDDItem>(
         [&](IDDItem** out) { return host.kernel->GetCollectionMember(view.get(), name.get(), out); });

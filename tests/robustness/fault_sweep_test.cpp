@@ -75,17 +75,8 @@ bool null_taken(const std::vector<std::string>& clean, long n, const Outcome& ru
     return false;
 }
 
-// Null answers that the component hands on to the next kit call instead of
-// failing at once; the member still fails with E_POINTER and error info. The
-// menus' collection-member form passes its collection view to
-// GetCollectionMember unchecked, and fails at the member's reference.
-bool handed_on(const Target& target, const std::string& call) {
-    return target.init < 0 && !target.body && target.kind == host::Kind::menu &&
-           target.name == u"__QIR__connection_menu" && call == "IDDItem.AsCollection";
-}
-
 struct Figures {
-    long targets = 0, positions = 0, fault_runs = 0, null_runs = 0, null_taken = 0, null_handed_on = 0;
+    long targets = 0, positions = 0, fault_runs = 0, null_runs = 0, null_taken = 0;
 };
 
 // Positions n of a member's L calls in part p of parts: sqrt(p/parts) * L < n
@@ -158,9 +149,7 @@ protected:
                         fail(target, at + ": the member did not give its object");
                 } else {
                     if (run.hr != E_POINTER) fail(target, at + ": result " + std::to_string(run.hr));
-                    const bool on = handed_on(target, call_of(clean.lines[n - 1]));
-                    figures.null_handed_on += on && run.calls > n;
-                    if (run.calls < n || (run.calls > n && !on))
+                    if (run.calls != n)
                         fail(target, at + ": " + std::to_string(run.calls - n) + " calls after the null");
                     if (!run.error_info || run.error_source != own_source || run.error_description != no_object)
                         fail(target, at + ": error info " + com::utf8(run.error_description));
@@ -203,8 +192,7 @@ TEST_P(FaultSweep, EveryCallFailsCleanlyAndEveryNullAnswerIsHandled) {
     std::ostringstream line;
     line << "fault sweep, grid " << grid << ", " << what << ": " << figures.targets << " member calls x "
          << figures.positions << " kit-call positions, " << figures.fault_runs << " fault runs, "
-         << figures.null_runs << " null runs (" << figures.null_taken
-         << " taken as nothing, " << figures.null_handed_on << " handed on before failing), 1 thread";
+         << figures.null_runs << " null runs (" << figures.null_taken << " taken as nothing), 1 thread";
     std::cout << line.str() << std::endl;
     RecordProperty("figures", line.str());
     EXPECT_GT(figures.targets, 0);
