@@ -424,6 +424,13 @@ TEST(RefKitThreads, EachThreadCreatesThroughItsOwnKit) {
     std::vector<std::thread> workers;
     for (int i = 0; i < threads; ++i) {
         workers.emplace_back([&, i] {
+#ifdef _WIN32
+            // Each thread is an apartment of its own, as a host's would be.
+            struct Apartment {
+                Apartment() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+                ~Apartment() { CoUninitialize(); }
+            } apartment;
+#endif
             refkit::Kit kit;
             EXPECT_EQ(refkit::Kit::current(), &kit);
             const long made = kit.live();
