@@ -261,10 +261,6 @@ void Variable::enum_type(SHORT s, const Enumeration& entries) {
     }
 }
 
-void Variable::enum_type(SHORT s, std::span<const EnumEntry> entries) {
-    enum_type(s, Enumeration().entries(entries));
-}
-
 void Variable::index_type(Name array) {
     kind(kit::VarKind::index);
     size(2);

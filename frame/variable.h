@@ -15,6 +15,7 @@
 // at that moment; every operand is read anew.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -98,6 +99,18 @@ struct EnumEntry {
 class Enumeration {
 public:
     using Entry = EnumEntry;
+
+    Enumeration() = default;
+    // A fixed list of unconditional entries, in order: a constant list stands
+    // wherever an enumeration is taken.
+    template <std::size_t N>
+    Enumeration(const EnumEntry (&list)[N]) {
+        entries(list);
+    }
+    template <std::size_t N>
+    Enumeration(const std::array<EnumEntry, N>& list) {
+        entries(list);
+    }
 
     // An entry; help is "" unless given.
     Enumeration& entry(LONG value, Name text, Name help = u"");
@@ -213,8 +226,6 @@ public:
     NumberType unsigned_type(SHORT size);
     // Enumerated: kind 4, size, the limit by EnumLimitRule, then the entries.
     void enum_type(SHORT size, const Enumeration& entries);
-    // Enumerated with a fixed list of unconditional entries.
-    void enum_type(SHORT size, std::span<const EnumEntry> entries);
     // Index: kind 6, size 2, the indexed array looked up by name, and a new
     // list of the index of every element of that array, in element order.
     void index_type(Name array);

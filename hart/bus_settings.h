@@ -17,12 +17,6 @@ namespace detail {
 inline const frame::Handling tag_name_handling = frame::Handling::write_while(
     frame::var(u"COMMHARTWRITEPROTECT") == 0 && device_model::access_state > device_model::Access::locked);
 
-// The entries of both switches.
-inline const frame::Enumeration& off_on_entries() {
-    static const frame::Enumeration entries = frame::Enumeration().entries(frame::texts::off_on);
-    return entries;
-}
-
 }  // namespace detail
 
 inline void VarAttrs_COMMHARTTAGNAME(frame::Variable& v) {
@@ -44,14 +38,14 @@ inline void VarAttrs_COMMHARTPROTOCOL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|HART PROTOCOL|de|HART PROTOCOL|fr|HART PROTOCOL|it|PROTOCOLLO HART");
     v.handling(frame::ReadOnly);
-    v.enum_type(1, detail::off_on_entries());
+    v.enum_type(1, frame::texts::off_on);
 }
 
 inline void VarAttrs_COMMHARTWRITEPROTECT(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|WRITE PROTECT|de|SCHREIBSCHUTZ|fr|PROTEG.EN ECRIT|it|PROTEZ.SCRITTURA");
     v.handling(frame::ReadOnly);
-    v.enum_type(1, detail::off_on_entries());
+    v.enum_type(1, frame::texts::off_on);
 }
 
 inline void VarAttrs_COMMHARTMANUFACTID(frame::Variable& v) {

@@ -149,13 +149,11 @@ inline void VarAttrs_write_protect_code(frame::Variable& v) {
 }
 
 inline void VarAttrs_flag_assignment(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::flag_assignment_rows);
-    detail::table(v, entries);
+    detail::table(v, detail::flag_assignment_rows);
 }
 
 inline void VarAttrs_physical_signaling_codes(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::physical_signaling_rows);
-    detail::table(v, entries);
+    detail::table(v, detail::physical_signaling_rows);
 }
 
 // Offers the company rows 1 to 74, 100 and 250 to 253, each with the text of

@@ -38,10 +38,9 @@ inline void VarAttrs_OFFVALUE(frame::Variable& v) {
 }
 
 inline void VarAttrs_dummy_unit(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::dummy_unit_entries);
     v.label(u"|en|Dummy unit");
     v.classes({12});
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::dummy_unit_entries);
 }
 
 // The flags that the symmetry and assignment methods write (1 set, else not

@@ -62,8 +62,7 @@ inline void VarAttrs_manufacturer_id(frame::Variable& v) {
         u"|kt|me-ka-");
     v.handling(frame::ReadOnly);
     v.classes({7});
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::manufacturer_id_entries);
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::manufacturer_id_entries);
 }
 
 inline void VarAttrs_device_type(frame::Variable& v) {
@@ -82,8 +81,7 @@ inline void VarAttrs_device_type(frame::Variable& v) {
         u"|kt|moderu");
     v.handling(frame::ReadOnly);
     v.classes({7});
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::device_type_entries);
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::device_type_entries);
 }
 
 inline void VarAttrs_request_preambles(frame::Variable& v) {
@@ -417,8 +415,7 @@ inline void VarAttrs_transfer_function(frame::Variable& v) {
         u"Prozentwert der Meßspanne. Die Uebertragungsfunktion beeinflußt den digitalen Wert nicht."
         u"|kt|dennsou taipu - fwi-rudodebaisuno anarogusyuturyokuto pa-senntorennzino dennsou taipuwo teigisimasu. "
         u"koreha dezitaruti hyouziniha eikyousimasenn.");
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::transfer_function_entries);
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::transfer_function_entries);
 }
 
 // No handling call: the kit's own handling stands.
@@ -440,8 +437,7 @@ inline void VarAttrs_ALARMSELECTCODEDUMMY(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ALARM SELECT CODE (dummy)");
     v.handling(frame::LockRule);
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::ALARMSELECTCODEDUMMY_entries);
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::ALARMSELECTCODEDUMMY_entries);
 }
 
 inline void VarAttrs_LOWERRANGEVALDUMMY(frame::Variable& v) {

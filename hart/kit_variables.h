@@ -67,9 +67,8 @@ inline constexpr frame::EnumEntry header_status_entries[] = {
 }  // namespace detail
 
 inline void VarAttrs___QIR__PatchRev(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::patch_rev_entries);
     v.label(u"Patch Rev.");
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::patch_rev_entries);
     v.classes({12});
     v.handling(frame::ReadOnly);
 }
@@ -81,28 +80,25 @@ inline void VarAttrs___QIR__LASTCOMMUNICATIONSTATUS(frame::Variable& v) {
 }
 
 inline void VarAttrs___QIR__DynAvailTime(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::dynamic_refresh_entries);
     v.label(u"Dynamic Parameter Refresh|de|Aktualisierung dynamischer Parameter");
     v.help(
         u"timer interval for refresh of dynamic parameters|de|Zeitintervall für die Aktualisierung dynamischer "
         u"Parameter");
     v.classes({12});
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::dynamic_refresh_entries);
 }
 
 inline void VarAttrs___QIR__StaticAvailTime(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::static_refresh_entries);
     v.label(u"Static Parameter Refresh|de|Aktualisierung statischer Parameter");
     v.help(
         u"timer interval for refresh of static parameters|de|Zeitintervall für die Aktualisierung statischer "
         u"Parameter");
     v.classes({12});
     // Two bytes: the codes run to 3600 seconds.
-    v.enum_type(2, entries);
+    v.enum_type(2, detail::static_refresh_entries);
 }
 
 inline void VarAttrs___QIR__RefreshOnConnect(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::refresh_on_connect_entries);
     v.label(u"Refresh on Connect|de|Aktualisierung beim Verbindungsaufbau");
     v.help(
         u"Sets the behavior for the connect."
@@ -118,21 +114,19 @@ inline void VarAttrs___QIR__RefreshOnConnect(frame::Variable& v) {
         u"\r\n"
         u"Wird die Aktualisierung eingeschaltet, werden alle benötigten Daten direkt vom Gerät neu geladen.");
     v.classes({12});
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::refresh_on_connect_entries);
 }
 
 inline void VarAttrs___QIR__InterfaceVersion(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::interface_version_entries);
     v.label(u"Interface Version");
     v.classes({12});
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::interface_version_entries);
 }
 
 inline void VarAttrs_header_status(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::header_status_entries);
     v.label(texts::device_status_label);
     v.classes({12});
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::header_status_entries);
     detail::header_status_handling(v);
 }
 

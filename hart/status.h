@@ -124,7 +124,6 @@ inline void VarAttrs_comm_status(frame::Variable& v) {
 }
 
 inline void VarAttrs_response_code(frame::Variable& v) {
-    static const frame::Enumeration entries = frame::Enumeration().entries(detail::response_code_entries);
     v.help(
         u"Command Specific Response Code- Data that is returned in the Field Device response, that indicates the "
         u"relative success of the Command sent in the Host request. This information may relate to the Data of the "
@@ -137,7 +136,7 @@ inline void VarAttrs_response_code(frame::Variable& v) {
         u"den Erfolg der vom Abfragemedium gestellten Anforderung. Die Daten können sich auf die Anforderung "
         u"beziehen, oder auf den Befehl selbst.");
     v.classes({7, 10});
-    v.enum_type(1, entries);
+    v.enum_type(1, detail::response_code_entries);
 }
 
 }  // namespace hart

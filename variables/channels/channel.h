@@ -87,13 +87,6 @@ inline void choice_with_notice(frame::Variable& v, frame::Name label, const fram
     v.enum_type(1, entries);
 }
 
-// The enumeration of a fixed list of entries, made once.
-template <const auto& List>
-const frame::Enumeration& fixed_entries() {
-    static const frame::Enumeration entries = frame::Enumeration().entries(List);
-    return entries;
-}
-
 // Texts that several of the channels' items share word for word.
 namespace words {
 inline constexpr frame::Name others = u"|en|OTHERS|de|ANDERE|fr|AUTRE|it|ALTRI";
@@ -105,6 +98,5 @@ inline constexpr frame::Name liquid_sound_velocity =
 inline constexpr frame::Name pipe_sound_velocity =
     u"|en|SOUND VEL.PIPE|de|SCHALLG. ROHR|fr|VIT. SON COND.|it|VEL.SUONO TUBO";
 }  // namespace words
-
 
 }  // namespace channels

@@ -47,7 +47,7 @@ inline constexpr frame::EnumEntry zero_point_adjustments[] = {
 
 inline void VarAttrs_PROCPARAASSIGNLOWFLOW(frame::Variable& v) {
     choice_with_notice(v, u"|en|ASSIGN LF-CUTOFF|de|ZUORD.SCHLEICHM.|fr|AFFEC.DEBI.FUITE|it|ASS.TAG.BAS.POR.",
-                       fixed_entries<detail::low_flow_assignments>());
+                       detail::low_flow_assignments);
 }
 
 inline void VarAttrs_PROCPARALOWFLOWCUTONVAL(frame::Variable& v) {
@@ -70,7 +70,7 @@ inline void VarAttrs_PROCPARAPRESSSHOCKSUPRESSION(frame::Variable& v) {
 
 inline void VarAttrs_PROCPARAZEROPOINTADJ(frame::Variable& v) {
     choice_with_notice(v, u"|en|ZEROPOINT ADJUST|de|NULLPUNKT ABGL.|fr|AJUSTEMENT ZERO|it|CORR.STATIC.ZERO",
-                       fixed_entries<detail::zero_point_adjustments>());
+                       detail::zero_point_adjustments);
 }
 
 inline void VarAttrs_PROCPARAZEROPOINT(frame::Variable& v) {

@@ -48,7 +48,7 @@ inline constexpr frame::EnumEntry liquids[] = {
 }  // namespace detail
 
 inline void VarAttrs_PROCPARALIQUID(frame::Variable& v) {
-    choice_with_notice(v, u"|en|LIQUID|de|FLÜSSIGKEIT|fr|LIQUIDE|it|LIQUIDO", fixed_entries<detail::liquids>());
+    choice_with_notice(v, u"|en|LIQUID|de|FLÜSSIGKEIT|fr|LIQUIDE|it|LIQUIDO", detail::liquids);
 }
 
 inline void VarAttrs_PROCPARAACTUALTEMPERATURE(frame::Variable& v) {
@@ -64,7 +64,7 @@ inline void VarAttrs_PROCPARADISPSOUNDVELOCITYLIQUID(frame::Variable& v) {
 }
 
 inline void VarAttrs_PROCPARASTORESOUNDVELOCITYLIQUID(frame::Variable& v) {
-    choice_with_notice(v, words::store, fixed_entries<frame::texts::no_yes>());
+    choice_with_notice(v, words::store, frame::texts::no_yes);
 }
 
 inline void VarAttrs_PROCPARAACTUALSOUNDVELOCITYLIQUID(frame::Variable& v) {

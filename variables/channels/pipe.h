@@ -77,7 +77,7 @@ inline constexpr frame::EnumEntry liner_materials[] = {
 
 inline void VarAttrs_PROCPARAPIPEMATERIAL(frame::Variable& v) {
     choice_with_notice(v, u"|en|PIPE MATERIAL|de|ROHRMATERIAL|fr|MATERIAU TUYAU.|it|MATERIALE TUBO",
-                       fixed_entries<detail::pipe_materials>());
+                       detail::pipe_materials);
 }
 
 inline void VarAttrs_PROCPARAPIPEDIAMETER(frame::Variable& v) {
@@ -105,7 +105,7 @@ inline void VarAttrs_PROCPARAWALLTHICKNESS(frame::Variable& v) {
 
 inline void VarAttrs_PROCPARALINERMATERIAL(frame::Variable& v) {
     choice_with_notice(v, u"|en|LINER MATERIAL|de|AUSKLEIDUNGSMAT.|fr|LINER MATERIAL|it|MATERIALE RIVEST",
-                       fixed_entries<detail::liner_materials>());
+                       detail::liner_materials);
 }
 
 inline void VarAttrs_PROCPARALINERSOUNDVELOCITY(frame::Variable& v) {

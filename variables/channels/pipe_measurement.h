@@ -44,7 +44,7 @@ inline void pipe_value(frame::Variable& v, const PipeValue& value) {
 
 // A store question: NO or YES, no unit, no action.
 inline void store(frame::Variable& v) {
-    choice(v, words::store, fixed_entries<frame::texts::no_yes>());
+    choice(v, words::store, frame::texts::no_yes);
 }
 
 }  // namespace detail

@@ -93,7 +93,7 @@ void VarAttrs_PROCPARAPIPESTANDARD(frame::Variable& v) {
     // Write the new standard, then read back the liner material that it sets.
     v.post_edit_actions({twin<N>({u"send_PROCPARAPIPESTANDARD1", u"send_PROCPARAPIPESTANDARD2"}),
                          twin<N>({u"rd_PROCPARALINERMATERIAL1", u"rd_PROCPARALINERMATERIAL2"})});
-    v.enum_type(1, fixed_entries<detail::pipe_standards>());
+    v.enum_type(1, detail::pipe_standards);
 }
 
 template <int N>

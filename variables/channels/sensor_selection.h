@@ -83,8 +83,7 @@ inline constexpr frame::EnumEntry cable_lengths[] = {
 
 // The measuring mode serves both channels and is always valid.
 inline void VarAttrs_SENSSONICPARAMEASUREMENT(frame::Variable& v) {
-    choice_with_notice(v, u"|en|MEASUREMENT|de|MESSUNG|fr|MEASUREMENT|it|MISURA",
-                       fixed_entries<detail::measuring_modes>());
+    choice_with_notice(v, u"|en|MEASUREMENT|de|MESSUNG|fr|MEASUREMENT|it|MISURA", detail::measuring_modes);
 }
 
 template <int N>
@@ -100,8 +99,7 @@ void VarAttrs_SENSSONICPARASENSORCONFIG(frame::Variable& v) {
 }
 
 inline void VarAttrs_SENSSONICPARASENSORCABLE(frame::Variable& v) {
-    choice(v, u"|en|CABLE LENGTH|de|KABELLÄNGE|fr|LONGUEUR CABLE|it|LUNGHEZZA CAVO",
-           fixed_entries<detail::cable_lengths>());
+    choice(v, u"|en|CABLE LENGTH|de|KABELLÄNGE|fr|LONGUEUR CABLE|it|LUNGHEZZA CAVO", detail::cable_lengths);
 }
 
 }  // namespace channels

@@ -26,12 +26,11 @@ inline void VarAttrs_SYSPARAFLOWDAMPING(frame::Variable& v) {
 
 inline void VarAttrs_SYSPARAINSTALLEDDIRECTION(frame::Variable& v) {
     choice(v, u"|en|INSTL.DIR.SENSOR|de|EINBAURICHT.AUFN|fr|SENS INSTAL.CAPT|it|INST.DIR.SENSORE",
-           fixed_entries<detail::installation_directions>());
+           detail::installation_directions);
 }
 
 inline void VarAttrs_SYSPARAPOSITIVEZERORETURN(frame::Variable& v) {
-    choice(v, u"|en|POS. ZERO RETURN|de|MESSWERTUNTERDR.|fr|BLOCAGE MESURE|it|SISTEMA InATTESA",
-           fixed_entries<frame::texts::off_on>());
+    choice(v, u"|en|POS. ZERO RETURN|de|MESSWERTUNTERDR.|fr|BLOCAGE MESURE|it|SISTEMA InATTESA", frame::texts::off_on);
 }
 
 }  // namespace channels

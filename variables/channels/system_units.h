@@ -71,7 +71,7 @@ inline void VarAttrs_SYSUNITVOL(frame::Variable& v) {
     head(v, {2}, u"|en|UNIT VOLUME|de|EINHEIT VOLUMEN|fr|UNITE VOLUME|it|UNITA  VOLUME", frame::LockRule);
     v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
     v.post_edit_actions({give_update_notice});
-    v.enum_type(1, fixed_entries<detail::volume_units>());
+    v.enum_type(1, detail::volume_units);
 }
 
 inline void VarAttrs_SYSUNITFLOWSPEED(frame::Variable& v) {
@@ -81,12 +81,12 @@ inline void VarAttrs_SYSUNITFLOWSPEED(frame::Variable& v) {
 
 inline void VarAttrs_SYSUNITNOMINALDIAMETER(frame::Variable& v) {
     choice_with_notice(v, u"|en|UNIT LENGTH|de|EINHEIT LÄNGE|fr|UNITE LONGUEUR|it|UNITA LUNGHEZZA",
-                       fixed_entries<detail::length_units>());
+                       detail::length_units);
 }
 
 inline void VarAttrs_SYSUNITTEMPERATURE(frame::Variable& v) {
     choice_with_notice(v, u"|en|UNIT TEMPERATURE|de|EINHT.TEMPERATUR|fr|UNITE TEMP.|it|UNITA  TEMPERAT.",
-                       fixed_entries<detail::temperature_units>());
+                       detail::temperature_units);
 }
 
 inline void VarAttrs_SYSUNITCINVISCOSITY(frame::Variable& v) {

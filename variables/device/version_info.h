@@ -52,7 +52,7 @@ inline void text(frame::Variable& v, frame::Name label, SHORT size) {
     describe(v, label);
     v.ascii_type(size);
 }
-inline void choice(frame::Variable& v, frame::Name label, std::span<const frame::EnumEntry> entries) {
+inline void choice(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
     describe(v, label);
     v.enum_type(1, entries);
 }

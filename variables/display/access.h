@@ -33,7 +33,7 @@ inline void VarAttrs_HMISTATELOCKING(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|STATUS ACCESS|de|ZUSTAND ZUGRIFF|fr|ACCES ETAT FONCT|it|STATO ACCESSO");
     v.handling(frame::ReadOnly);
-    v.enum_type(1, frame::Enumeration().entries(access_states));
+    v.enum_type(1, access_states);
 }
 
 inline void VarAttrs_HMIACCESSCODE(frame::Variable& v) {

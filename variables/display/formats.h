@@ -43,7 +43,7 @@ void VarAttrs_HMIFORMAT(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|FORMAT|de|FORMAT|fr|FORMAT|it|FORMATO");
     v.handling(frame::LockRule);
-    v.enum_type(1, frame::Enumeration().entries(formats));
+    v.enum_type(1, formats);
 }
 
 template <Line L>
@@ -51,7 +51,7 @@ requires(!is_main_line<L>) void VarAttrs_HMIDISPLAYMODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|DISPLAY MODE|de|ANZEIGEMODUS|fr|MODE AFFICHAGE|it|MODO DISPLAY");
     v.handling(frame::LockRule);
-    v.enum_type(1, frame::Enumeration().entries(display_modes));
+    v.enum_type(1, display_modes);
 }
 
 }  // namespace display

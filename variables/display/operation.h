@@ -27,7 +27,7 @@ inline void VarAttrs_HMILANGUAGE(frame::Variable& v) {
     v.label(u"|en|LANGUAGE|de|SPRACHE|fr|LANGUE|it|LINGUA");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, frame::Enumeration().entries(languages));
+    v.enum_type(1, languages);
 }
 
 inline void VarAttrs_HMIDAMPING(frame::Variable& v) {
@@ -51,7 +51,7 @@ inline void VarAttrs_HMITST(frame::Variable& v) {
     v.label(u"|en|TEST DISPLAY|de|TEST ANZEIGE|fr|TEST AFFICHEUR|it|TEST DISPLAY");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, frame::Enumeration().entries(frame::texts::off_on));
+    v.enum_type(1, frame::texts::off_on);
 }
 
 // How the calculated value combines the channels; it is offered only while
@@ -66,7 +66,7 @@ inline void VarAttrs_HMICONFIGMEASVALUES(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|XLINE CALC.M.VAL|de|XZEILE BE.HAUPTW|fr|XLINE CALC.M.VAL|it|CONT.VAL. MISURA");
     v.handling(frame::LockRule);
-    v.enum_type(1, frame::Enumeration().entries(channel_combinations));
+    v.enum_type(1, channel_combinations);
 }
 
 }  // namespace display

@@ -15,7 +15,7 @@ inline constexpr frame::EnumEntry terminal_pairs[] = {
 
 // The four entries, unconditional, in code order.
 inline const frame::Enumeration& terminal_entries() {
-    static const frame::Enumeration entries = frame::Enumeration().entries(terminal_pairs);
+    static const frame::Enumeration entries = terminal_pairs;
     return entries;
 }
 

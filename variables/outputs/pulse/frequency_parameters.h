@@ -38,7 +38,7 @@ template <int N>
 void VarAttrs_FREQOUTPFAILSAFEMODE(frame::Variable& v) {
     setting(v, frame::texts::failsafe_mode);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, frame::Enumeration().entries(frequency_failsafe_modes));
+    v.enum_type(1, frequency_failsafe_modes);
 }
 
 template <int N>
@@ -51,7 +51,7 @@ template <int N>
 void VarAttrs_FREQOUTPSIMMODE(frame::Variable& v) {
     setting(v, u"|en|SIMULATION FREQ.|de|SIMULATION FREQ.|fr|SIMUL.FREQUENCE|it|SIMULAZ.FREQUENZ");
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, frame::Enumeration().entries(frame::texts::off_on));
+    v.enum_type(1, frame::texts::off_on);
 }
 
 template <int N>
@@ -63,7 +63,7 @@ void VarAttrs_FREQOUTPSIMVAL(frame::Variable& v) {
 template <int N>
 void VarAttrs_FREQOUTPSIGNAL(frame::Variable& v) {
     setting(v, output_signal_label);
-    v.enum_type(1, frame::Enumeration().entries(output_signals));
+    v.enum_type(1, output_signals);
 }
 
 }  // namespace pulse_outputs

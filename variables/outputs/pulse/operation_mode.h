@@ -21,7 +21,7 @@ template <int N>
 void VarAttrs_PULSEFREQOUTPOPERATIONMODE(frame::Variable& v) {
     setting(v, u"|en|OPERATION MODE|de|BETRIEBSART|fr|TYPE COMPTAGE|it|MODO OPERATIVO");
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, frame::Enumeration().entries(operation_modes));
+    v.enum_type(1, operation_modes);
 }
 
 // The device's own value: read only.

@@ -18,19 +18,19 @@ void VarAttrs_PULSEOUTPWIDTH(frame::Variable& v) {
 template <int N>
 void VarAttrs_PULSEOUTPMEASURINGMODE(frame::Variable& v) {
     setting(v, frame::texts::measuring_mode);
-    v.enum_type(1, frame::Enumeration().entries(measuring_modes));
+    v.enum_type(1, measuring_modes);
 }
 
 template <int N>
 void VarAttrs_PULSEOUTPSIGNAL(frame::Variable& v) {
     setting(v, output_signal_label);
-    v.enum_type(1, frame::Enumeration().entries(output_signals));
+    v.enum_type(1, output_signals);
 }
 
 template <int N>
 void VarAttrs_PULSEOUTPFAILSAFEMODE(frame::Variable& v) {
     setting(v, frame::texts::failsafe_mode);
-    v.enum_type(1, frame::Enumeration().entries(pulse_failsafe_modes));
+    v.enum_type(1, pulse_failsafe_modes);
 }
 
 }  // namespace pulse_outputs

@@ -18,7 +18,7 @@ void VarAttrs_SimulationSwitch(frame::Variable& v) {
     v.label(u"|en|SIM.SWITCH POINT|de|SIMUL.SCHALTPKT|fr|SIM.POINT COMMUT|it|SIMULAZ. COMMUT.");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, frame::Enumeration().entries(frame::texts::off_on));
+    v.enum_type(1, frame::texts::off_on);
 }
 
 template <class Out>
