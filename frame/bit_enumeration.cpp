@@ -35,12 +35,7 @@ void add_status(IDDBitEnumValue& entry, const BitEntry& b) {
 void add_bit_enum_entry(Variable& v, const BitEntry& b) {
     auto entry = create<IDDBitEnumValue>(kit::CLSID_DDBitEnumValue);
     com::check(entry->SetValue(b.bit));
-    if (b.copy_from.empty()) {
-        com::check(entry->SetDescription(com::Bstr(b.text).get()));
-    } else {
-        const com::Bstr text = v.table_entry_text(b.copy_from, b.bit);
-        com::check(entry->SetDescription(text.get()));
-    }
+    com::check(entry->SetDescription(v.entry_text(b.text, b.copy_from, b.bit).get()));
     com::check(entry->SetHelp(com::Bstr(u"").get()));
     com::check(entry->SetAction(nullptr));
     com::check(entry->SetFunctionalClass(nullptr));

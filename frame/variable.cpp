@@ -241,11 +241,8 @@ void add_enum_entry(Variable& v, const EnumEntry& e) {
     if (e.customer) {
         const std::u16string text = v.customer_unit_text();
         com::check(entry->SetDescription(com::Bstr(text).get()));
-    } else if (e.copy_from.empty()) {
-        com::check(entry->SetDescription(com::Bstr(e.text).get()));
     } else {
-        const com::Bstr text = v.table_entry_text(e.copy_from, e.value);
-        com::check(entry->SetDescription(text.get()));
+        com::check(entry->SetDescription(v.entry_text(e.text, e.copy_from, e.value).get()));
     }
     com::check(entry->SetHelp(com::Bstr(e.help).get()));
     com::check(v.type()->SetEnumValue(e.value, entry.get()));

@@ -244,6 +244,11 @@ public:
 
     // The text of the entry of that value in a table variable, looked up now.
     com::Bstr table_entry_text(Name table, LONG value) const;
+    // An entry's text: as written, or, with a table named, that table's
+    // entry of the value, looked up now.
+    com::Bstr entry_text(Name text, Name copy_from, LONG value) const {
+        return copy_from.empty() ? com::Bstr(text) : table_entry_text(copy_from, value);
+    }
 
 private:
     void actions(HRESULT (STDMETHODCALLTYPE IDDVariable::*set)(IDDReferenceList*), std::initializer_list<Name> methods);
