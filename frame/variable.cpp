@@ -81,13 +81,9 @@ LONG Enumeration::limit() const {
 
 // Variable: validity, classes, texts, handling, actions
 
-void Variable::validity() {
-    set_validity(true);
-}
+void Variable::validity() { set_validity(true); }
 
-void Variable::set_validity(bool valid) {
-    com::check(obj().SetValidity(valid ? VARIANT_TRUE : VARIANT_FALSE));
-}
+void Variable::set_validity(bool valid) { com::check(obj().SetValidity(valid ? VARIANT_TRUE : VARIANT_FALSE)); }
 
 void Variable::classes(std::initializer_list<LONG> flags) {
     auto set = fetch<IDDVarClassFlags>([&](IDDVarClassFlags** out) { return obj().get_ClassFlags(out); });
@@ -98,13 +94,9 @@ void Variable::classes(std::initializer_list<LONG> flags) {
     }
 }
 
-void Variable::label(Name text) {
-    com::check(obj().SetLabel(com::Bstr(text).get()));
-}
+void Variable::label(Name text) { com::check(obj().SetLabel(com::Bstr(text).get())); }
 
-void Variable::help(Name text) {
-    com::check(obj().SetHelp(com::Bstr(text).get()));
-}
+void Variable::help(Name text) { com::check(obj().SetHelp(com::Bstr(text).get())); }
 
 void Variable::handling(const Handling& form) {
     ClearVarHandling(kernel(), model(), &obj());
@@ -137,9 +129,7 @@ void Variable::post_read_actions(std::initializer_list<Name> methods) {
 
 // Units
 
-void Variable::unit(Name text) {
-    com::check(obj().SetConstantUnit(com::Bstr(text).get()));
-}
+void Variable::unit(Name text) { com::check(obj().SetConstantUnit(com::Bstr(text).get())); }
 
 void Variable::unit(Operand selector, std::span<const UnitText> table) {
     unit(u"");
@@ -150,10 +140,8 @@ void Variable::select_unit(Operand selector, std::span<const UnitText> table) {
     const com::Variant value = host_.value(selector.name);
     for (const UnitText& u : table) {
         if (com::compare(value.get(), com::Variant::i2(u.code).get()) != com::Order::equal) continue;
-        if (u.customer)
-            unit(customer_unit_text());
-        else
-            unit(u.text);
+        if (u.customer) unit(customer_unit_text());
+        else unit(u.text);
         return;
     }
 }
@@ -178,18 +166,10 @@ void Variable::new_type() {
     com::check(obj().SetVarType(t.get()));
 }
 
-void Variable::kind(LONG k) {
-    com::check(type()->SetKind(k));
-}
-void Variable::size(SHORT s) {
-    com::check(type()->SetSize(s));
-}
-void Variable::enum_limit(LONG limit) {
-    com::check(type()->SetEnumLimit(limit));
-}
-void Variable::bit_enum_limit(LONG limit) {
-    com::check(type()->SetBitEnumLimit(limit));
-}
+void Variable::kind(LONG k) { com::check(type()->SetKind(k)); }
+void Variable::size(SHORT s) { com::check(type()->SetSize(s)); }
+void Variable::enum_limit(LONG limit) { com::check(type()->SetEnumLimit(limit)); }
+void Variable::bit_enum_limit(LONG limit) { com::check(type()->SetBitEnumLimit(limit)); }
 
 namespace {
 
@@ -262,8 +242,8 @@ void Variable::index_type(Name array) {
     kind(kit::VarKind::index);
     size(2);
     auto reference = make_reference(array, kit::ItemKind::item_array);
-    auto found = fetch<IDDItemArray>(
-        [&](IDDItemArray** out) { return com::need(kernel())->GetItemArray(reference.get(), out); });
+    auto found =
+        fetch<IDDItemArray>([&](IDDItemArray** out) { return com::need(kernel())->GetItemArray(reference.get(), out); });
     auto item = fetch<IDDItem>([&](IDDItem** out) { return found->get_Item(out); });
     auto indexed = fetch<IDDItemArray>([&](IDDItemArray** out) { return item->AsItemArray(out); });
     com::check(type()->SetIndexedArray(indexed.get()));

@@ -29,11 +29,9 @@ inline Lines read_customer_text(int r, int n, int i, const std::string& value) {
     const std::string ref = "DDReference#" + std::to_string(r);
     const std::string var = "DDVariable#" + std::to_string(n);
     const std::string item = "DDItem#" + std::to_string(i);
-    return {"new DDReference -> " + ref,
-            ref + ": IDDReference.Init(\"SYSUNITARBITRARYVOL\", 0)",
+    return {"new DDReference -> " + ref, ref + ": IDDReference.Init(\"SYSUNITARBITRARYVOL\", 0)",
             "Kernel: IKernel.GetVariable(" + ref + "(\"SYSUNITARBITRARYVOL\",0)) -> " + var,
-            var + ": IDDVariable.Item -> " + item,
-            item + ": IDDItem.AsVariable() -> " + var,
+            var + ": IDDVariable.Item -> " + item, item + ": IDDItem.AsVariable() -> " + var,
             var + ": IDDVariable.Value -> " + value};
 }
 

@@ -35,15 +35,9 @@ struct Expected {
     Rule rule;  // empty: always valid
 };
 
-int at(const Values& x, const std::u16string& name) {
-    return x.at(name);
-}
-int L(const Values& x) {
-    return at(x, u"HMISTATELOCKING");
-}
-std::u16string digit(int n) {
-    return std::u16string(1, static_cast<char16_t>(u'0' + n));
-}
+int at(const Values& x, const std::u16string& name) { return x.at(name); }
+int L(const Values& x) { return at(x, u"HMISTATELOCKING"); }
+std::u16string digit(int n) { return std::u16string(1, static_cast<char16_t>(u'0' + n)); }
 
 bool fitted(const Values& x, int slot) {
     const int e = at(x, u"HWBLOCKTABLEENTRY" + digit(slot));
@@ -67,14 +61,8 @@ std::vector<Expected> expectations() {
          [=](const Values& x) { return status_assigned(x) && at(x, u"STATEINPSIM") == 1; }},
         {u"STATEINPTERMINALNO", plain, Write::never, Type::enumerated, 3, "", "", status_input},
 
-        {u"SUPERVISIONASSIGNSYSERROR",
-         plain,
-         Write::lock,
-         Type::enumerated,
-         1576,
-         "IsPulseFreqAssign",
-         "give_update_notice",
-         {}},
+        {u"SUPERVISIONASSIGNSYSERROR", plain, Write::lock, Type::enumerated, 1576, "IsPulseFreqAssign",
+         "give_update_notice", {}},
         {u"SUPERVISIONCATEGORYSYSERROR", plain, Write::lock, Type::enumerated, 1, "", "",
          [](const Values& x) { return at(x, u"SUPERVISIONASSIGNSYSERROR") != 0; }},
         {u"SUPERVISIONASSIGNPROCERROR", plain, Write::lock, Type::enumerated, 56, "", "", {}},
@@ -102,7 +90,9 @@ std::vector<Expected> expectations() {
     };
 
     // The totalizers, family by family as the catalogue lists them.
-    auto assigned = [](int n) { return Rule([n](const Values& x) { return at(x, u"TOTASSIGN" + digit(n)) != 0; }); };
+    auto assigned = [](int n) {
+        return Rule([n](const Values& x) { return at(x, u"TOTASSIGN" + digit(n)) != 0; });
+    };
     for (int n = 1; n <= 3; ++n)
         e.push_back({u"TOTASSIGN" + digit(n), plain, Write::lock, Type::enumerated, 14, "", "give_update_notice", {}});
     for (int n = 1; n <= 3; ++n)
@@ -123,7 +113,9 @@ std::vector<Expected> expectations() {
 
     // The version information: all read only, class 2.
     const Rule kmodl = [](const Values& x) { return at(x, u"VERSIONINFOKMODLSTATUS") != 0; };
-    const Rule kmodl_or_service = [](const Values& x) { return at(x, u"VERSIONINFOKMODLSTATUS") != 0 || L(x) == 2; };
+    const Rule kmodl_or_service = [](const Values& x) {
+        return at(x, u"VERSIONINFOKMODLSTATUS") != 0 || L(x) == 2;
+    };
     auto info = [&](std::u16string name, Type type, LONG n, Rule rule) {
         e.push_back({u"VERSIONINFO" + name, plain, Write::never, type, n, "", "", std::move(rule)});
     };
@@ -215,9 +207,9 @@ std::string broken_rule(const Lines& t, Type type) {
 
 bool writable(Write rule, int state) {
     switch (rule) {
-        case Write::never: return false;
-        case Write::lock: return state > 0;
-        case Write::service: return state == 2;
+    case Write::never: return false;
+    case Write::lock: return state > 0;
+    case Write::service: return state == 2;
     }
     return false;
 }
@@ -233,9 +225,7 @@ std::string method_names(refkit::DDReferenceList* list) {
     return names;
 }
 
-std::string with_kind(const std::string& method) {
-    return method.empty() ? method : method + "/4";
-}
+std::string with_kind(const std::string& method) { return method.empty() ? method : method + "/4"; }
 
 class DeviceSweep : public Description {};
 

@@ -79,66 +79,27 @@ TEST_F(DisplayLines, AssignmentCallForCall) {
     const std::string S = "HMISTATELOCKING", c1 = "SENSSONICPARAMEASUREMENT1", c2 = "SENSSONICPARAMEASUREMENT2",
                       h2 = "HWBLOCKTABLEENTRY2", h3 = "HWBLOCKTABLEENTRY3";
     std::vector<std::string> main_reads = {S};
-    for (const auto& r : {std::vector{c1},
-                          {c2},
-                          {c1, c2},
-                          {c1},
-                          {c2},
-                          {c1, c2},  // 1 to 6
-                          {c1},
-                          {c2},
-                          {c1, c2},
-                          {c1},
-                          {c2},  // 19 to 23
-                          {c1},
-                          {c2},
-                          {c1, c2},  // 33 to 35
-                          {h2, h3},
-                          {h2, h3},
-                          {h2, h3},
-                          {h2, h3},  // 51 to 54
-                          {std::string("TOTASSIGN1")},
-                          {std::string("TOTASSIGN2")},
-                          {std::string("TOTASSIGN3")},  // 55 to 57
-                          {S},
-                          {S}})  // 69, 73
+    for (const auto& r : {std::vector{c1}, {c2}, {c1, c2}, {c1}, {c2}, {c1, c2},   // 1 to 6
+                          {c1}, {c2}, {c1, c2}, {c1}, {c2},                       // 19 to 23
+                          {c1}, {c2}, {c1, c2},                                   // 33 to 35
+                          {h2, h3}, {h2, h3}, {h2, h3}, {h2, h3},                 // 51 to 54
+                          {std::string("TOTASSIGN1")}, {std::string("TOTASSIGN2")},
+                          {std::string("TOTASSIGN3")},                            // 55 to 57
+                          {S}, {S}})                                              // 69, 73
         main_reads.insert(main_reads.end(), r.begin(), r.end());
     EXPECT_EQ(reads(t), main_reads);
     EXPECT_EQ(main_reads.size(), 32u);
 
     std::vector<std::string> other_reads = {S};
-    for (const auto& r : {std::vector{c1},
-                          {c2},
-                          {c1, c2},
-                          {c1},
-                          {c2},
-                          {c1, c2},  // 1 to 6
-                          {c1},
-                          {c2},
-                          {c1, c2},
-                          {c1},
-                          {c2},  // 19 to 23
-                          {c1},
-                          {c2},
-                          {c1, c2},
-                          {c1},
-                          {c2},
-                          {c1, c2},  // 33 to 38
-                          {c1},
-                          {c2},  // 45, 46
-                          {h2, h3},
-                          {h2, h3},
-                          {h2, h3},
-                          {h2, h3},  // 51 to 54
-                          {std::string("TOTASSIGN1")},
-                          {std::string("TOTASSIGN2")},
-                          {std::string("TOTASSIGN3")},  // 55 to 57
-                          {c1},
-                          {c1},
-                          {c2},
-                          {c1, c2},  // 58, 65 to 67
-                          {S},
-                          {S}})  // 69, 73
+    for (const auto& r : {std::vector{c1}, {c2}, {c1, c2}, {c1}, {c2}, {c1, c2},  // 1 to 6
+                          {c1}, {c2}, {c1, c2}, {c1}, {c2},                      // 19 to 23
+                          {c1}, {c2}, {c1, c2}, {c1}, {c2}, {c1, c2},            // 33 to 38
+                          {c1}, {c2},                                            // 45, 46
+                          {h2, h3}, {h2, h3}, {h2, h3}, {h2, h3},                // 51 to 54
+                          {std::string("TOTASSIGN1")}, {std::string("TOTASSIGN2")},
+                          {std::string("TOTASSIGN3")},                           // 55 to 57
+                          {c1}, {c1}, {c2}, {c1, c2},                            // 58, 65 to 67
+                          {S}, {S}})                                             // 69, 73
         other_reads.insert(other_reads.end(), r.begin(), r.end());
     EXPECT_EQ(other_reads.size(), 43u);
     EXPECT_EQ(reads(trace(host::Kind::var, u"HMIASSIGNLINEMULTADD")), other_reads);
@@ -159,13 +120,7 @@ TEST_F(DisplayLines, WhatEachConfigurationOffers) {
         {"nothing", 0, 0, 72, 76, 0, 0, {0, 50}, {0, 50}},
         {"channel 1", 4, 0, 72, 72, 0, 1, {0, 1, 4, 19, 22, 33, 50}, {0, 1, 4, 19, 22, 33, 36, 45, 50, 58, 65}},
         {"channel 2", 0, 3, 72, 72, 0, 1, {0, 2, 5, 20, 23, 34, 50}, {0, 2, 5, 20, 23, 34, 37, 46, 50, 66}},
-        {"both channels",
-         1,
-         5,
-         76,
-         76,
-         0,
-         3,
+        {"both channels", 1, 5, 76, 76, 0, 3,
          {0, 1, 2, 3, 4, 5, 6, 19, 20, 21, 22, 23, 33, 34, 35, 50},
          {0, 1, 2, 3, 4, 5, 6, 19, 20, 21, 22, 23, 33, 34, 35, 36, 37, 38, 45, 46, 50, 58, 65, 66, 67}},
         {"current and pulse output", 0, 0, 96, 68, 0, 0, {0, 50, 51, 53}, {0, 50, 51, 53}},
@@ -237,13 +192,15 @@ TEST_F(DisplayLines, FormatCallForCall) {
     Lines validity = {"Obj: IDDVariable.SetValidity(true)"};
     for (int n = 1; n <= 6; ++n) validity = validity + read(n, 1, "HMIASSIGNLINEADD", "I2:36");
     validity.push_back("Obj: IDDVariable.SetValidity(false)");
-    const Lines expected =
-        validity + class_flag(2) + Lines{"Obj: IDDVariable.SetLabel(\"|en|FORMAT|de|FORMAT|fr|FORMAT|it|FORMATO\")"} +
-        clear_handling() + read(7, 2, "HMISTATELOCKING", "I2:1") + grant(true) + on_type("SetKind(4)") +
-        on_type("SetSize(1)") + on_type("SetEnumLimit(4)") + entry(1, 0, "|en|xxxxx.") + entry(2, 1, "|en|xxxx.x") +
-        entry(3, 2, "|en|xxx.xx") + entry(4, 3, "|en|xx.xxx") + entry(5, 4, "|en|x.xxxx");
+    const Lines expected = validity + class_flag(2) +
+                           Lines{"Obj: IDDVariable.SetLabel(\"|en|FORMAT|de|FORMAT|fr|FORMAT|it|FORMATO\")"} +
+                           clear_handling() + read(7, 2, "HMISTATELOCKING", "I2:1") + grant(true) +
+                           on_type("SetKind(4)") + on_type("SetSize(1)") + on_type("SetEnumLimit(4)") +
+                           entry(1, 0, "|en|xxxxx.") + entry(2, 1, "|en|xxxx.x") + entry(3, 2, "|en|xxx.xx") +
+                           entry(4, 3, "|en|xx.xxx") + entry(5, 4, "|en|x.xxxx");
     EXPECT_EQ(trace(host::Kind::var, u"HMIFORMATADD"), expected);
-    EXPECT_EQ(trace(host::Kind::var_validity, u"HMIFORMATADD"), validity + Lines{"Obj: IDDVariable.Validity -> false"});
+    EXPECT_EQ(trace(host::Kind::var_validity, u"HMIFORMATADD"),
+              validity + Lines{"Obj: IDDVariable.Validity -> false"});
 
     const Lines mode = Lines{"Obj: IDDVariable.SetValidity(true)"} + read(1, 1, "HMIASSIGNLINEADD", "I2:36") +
                        read(2, 1, "HMIASSIGNLINEADD", "I2:36") + Lines{"Obj: IDDVariable.SetValidity(true)"};
@@ -264,11 +221,11 @@ TEST_F(DisplayLines, WhenFormatAndDisplayModeApply) {
         bool main_format;
     };
     const Case cases[] = {
-        {0, false, false, false}, {1, true, false, true},   {6, true, false, true},   {19, true, false, true},
-        {35, true, false, true},  {36, false, true, true},  {37, false, true, true},  {38, false, true, true},
-        {39, false, false, true}, {45, false, false, true}, {49, false, false, true}, {50, true, false, true},
-        {57, true, false, true},  {58, false, false, true}, {62, false, false, true}, {65, false, false, true},
-        {68, false, false, true}, {69, true, false, true},  {73, true, false, true},  {74, false, false, true},
+        {0, false, false, false},  {1, true, false, true},    {6, true, false, true},   {19, true, false, true},
+        {35, true, false, true},   {36, false, true, true},   {37, false, true, true},  {38, false, true, true},
+        {39, false, false, true},  {45, false, false, true},  {49, false, false, true}, {50, true, false, true},
+        {57, true, false, true},   {58, false, false, true},  {62, false, false, true}, {65, false, false, true},
+        {68, false, false, true},  {69, true, false, true},   {73, true, false, true},  {74, false, false, true},
         {-1, false, false, true},
     };
     for (const Case& c : cases) {
@@ -322,9 +279,9 @@ TEST_F(DisplayLines, HundredPercentValueCallForCall) {
     // The other lines test two ranges: four reads for the validity, five in all.
     set(u"HMIASSIGNLINEMULTINFO", 0);
     const Lines t = trace(host::Kind::var, u"HMIHUNDREDPERCENTVALMULTINFO");
-    EXPECT_EQ(reads(t),
-              (std::vector<std::string>{"HMIASSIGNLINEMULTINFO", "HMIASSIGNLINEMULTINFO", "HMIASSIGNLINEMULTINFO",
-                                        "HMIASSIGNLINEMULTINFO", "HMISTATELOCKING", "HMIASSIGNLINEMULTINFO"}));
+    EXPECT_EQ(reads(t), (std::vector<std::string>{"HMIASSIGNLINEMULTINFO", "HMIASSIGNLINEMULTINFO",
+                                                  "HMIASSIGNLINEMULTINFO", "HMIASSIGNLINEMULTINFO",
+                                                  "HMISTATELOCKING", "HMIASSIGNLINEMULTINFO"}));
     EXPECT_EQ(count_lines(t, "SetConstantUnit(\"\")"), 2u);
 }
 

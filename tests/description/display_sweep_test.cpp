@@ -105,10 +105,10 @@ std::string broken_rule(const Lines& t, bool is_float) {
 
 bool writable(Write rule, int state) {
     switch (rule) {
-        case Write::never: return false;
-        case Write::always: return true;
-        case Write::lock: return state > 0;
-        case Write::customer: return state == 1;
+    case Write::never: return false;
+    case Write::always: return true;
+    case Write::lock: return state > 0;
+    case Write::customer: return state == 1;
     }
     return false;
 }
@@ -162,8 +162,8 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
             EXPECT_EQ(v.writable(), writable(e.write, state));
             EXPECT_EQ(v.type().kind(), is_float ? 0 : 4);
             EXPECT_EQ(v.type().enum_limit(), e.enum_limit);
-            const std::vector<std::string> actions =
-                e.post_edit.empty() ? std::vector<std::string>{} : std::vector{e.post_edit + "/4"};
+            const std::vector<std::string> actions = e.post_edit.empty() ? std::vector<std::string>{}
+                                                                         : std::vector{e.post_edit + "/4"};
             EXPECT_EQ(method_names(v.post_edit_actions()), actions);
             for (const auto& entry : v.type().enum_values()) EXPECT_EQ(entry.entry->help(), u"");
 
@@ -186,7 +186,7 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
         }
     }
     EXPECT_EQ(conditional, 18u);
-    EXPECT_EQ(reading_state, 29u);          // all but the state itself and the entry field
+    EXPECT_EQ(reading_state, 29u);  // all but the state itself and the entry field
     EXPECT_EQ(validity_reading_state, 1u);  // the customer's code
 }
 

@@ -28,9 +28,7 @@ struct Output {
 
 class HartStatus : public Description {
 protected:
-    refkit::DDVariable& variable(std::u16string_view name) {
-        return computed<refkit::DDVariable>(host::Kind::var, name);
-    }
+    refkit::DDVariable& variable(std::u16string_view name) { return computed<refkit::DDVariable>(host::Kind::var, name); }
 
     // The bit entries of a variable in the order the kit received them. Every
     // entry must carry its own key, help "", no action, no functional class
@@ -71,14 +69,18 @@ protected:
 // The steps of a builder as the kinds of their first calls, in trace order.
 std::vector<std::string> step_order(const Lines& trace) {
     const std::pair<const char*, const char*> steps[] = {
-        {"IDDVariable.SetHelp(", "help"},         {"IDDVariable.SetLabel(", "label"},
-        {"IDDVariable.SetHandling(", "handling"}, {"IDDVariable.ClassFlags", "classes"},
-        {"IDDVarType.SetKind(", "type"},          {"IDDVariable.SetPostReadActions(", "post-read"},
+        {"IDDVariable.SetHelp(", "help"},
+        {"IDDVariable.SetLabel(", "label"},
+        {"IDDVariable.SetHandling(", "handling"},
+        {"IDDVariable.ClassFlags", "classes"},
+        {"IDDVarType.SetKind(", "type"},
+        {"IDDVariable.SetPostReadActions(", "post-read"},
     };
     std::vector<std::string> order;
     for (const std::string& line : trace)
         for (const auto& [marker, step] : steps)
-            if (line.find(marker) != std::string::npos && std::find(order.begin(), order.end(), step) == order.end())
+            if (line.find(marker) != std::string::npos &&
+                std::find(order.begin(), order.end(), step) == order.end())
                 order.push_back(step);
     return order;
 }
@@ -96,8 +98,7 @@ std::vector<LONG> classes_set(const Lines& trace) {
 }
 
 bool calls(const Lines& trace, const std::string& marker) {
-    return std::any_of(trace.begin(), trace.end(),
-                       [&](const std::string& l) { return l.find(marker) != std::string::npos; });
+    return std::any_of(trace.begin(), trace.end(), [&](const std::string& l) { return l.find(marker) != std::string::npos; });
 }
 
 TEST_F(HartStatus, DeviceStatusBitsClassesAndOutputStatuses) {
@@ -118,8 +119,9 @@ TEST_F(HartStatus, DeviceStatusBitsClassesAndOutputStatuses) {
     };
     // 0x04 and 0x08 share kind 2 with opposite flags.
     const Expected expected[] = {
-        {0x01, {}, Output{0, false, true}}, {0x02, {}, Output{0, false, true}}, {0x04, {}, Output{2, false, true}},
-        {0x08, {}, Output{2, true, false}}, {0x10, {13}, std::nullopt},         {0x20, {5}, std::nullopt},
+        {0x01, {}, Output{0, false, true}}, {0x02, {}, Output{0, false, true}},
+        {0x04, {}, Output{2, false, true}}, {0x08, {}, Output{2, true, false}},
+        {0x10, {13}, std::nullopt},         {0x20, {5}, std::nullopt},
         {0x40, {5, 15}, std::nullopt},      {0x80, {13}, std::nullopt},
     };
     const auto got = bits(v);
@@ -138,7 +140,8 @@ TEST_F(HartStatus, DeviceStatusBitsClassesAndOutputStatuses) {
         }
     }
     // 0x40 alone has no "|kt|" section.
-    for (const Bit& b : got) EXPECT_EQ(b.text.find(u"|kt|") == std::u16string::npos, b.key == 0x40) << "bit " << b.key;
+    for (const Bit& b : got)
+        EXPECT_EQ(b.text.find(u"|kt|") == std::u16string::npos, b.key == 0x40) << "bit " << b.key;
     EXPECT_EQ(got[6].text,
               u"A modification has been made to the configuration of the field device|fr|La configuration a "
               u"changé|de|Feldgerät Konfiguration wurde verändert");
@@ -172,34 +175,33 @@ TEST_F(HartStatus, BitEntryStepsInOrder) {
     const auto first = std::find(t.begin(), t.end(), "DDBitEnumValue#4: IDDBitEnumValue.SetValue(8)");
     ASSERT_NE(first, t.end());
     const Lines entry(first - 1, first + 21);
-    EXPECT_EQ(
-        entry,
-        (Lines{"new DDBitEnumValue -> DDBitEnumValue#4",
-               "DDBitEnumValue#4: IDDBitEnumValue.SetValue(8)",
-               "DDBitEnumValue#4: IDDBitEnumValue.SetDescription(\"Analog output 1 and its digital representation "
-               "are in fixed mode, and not responsive to input changes|fr|Var prim & sortie analog 1 "
-               "const|de|Analogausgang 1 und der digitale Wert sind auf Festwert, keine Uebereinstimmung mit "
-               "Eingangswert|kt|anarogusyuturyoku1to dezitaruhyouziga koteimo-doni naltuteimasu, nyuuryokuga "
-               "hennkasitemo outousimasenn\")",
-               "DDBitEnumValue#4: IDDBitEnumValue.SetHelp(\"\")",
-               "DDBitEnumValue#4: IDDBitEnumValue.SetAction(null)",
-               "DDBitEnumValue#4: IDDBitEnumValue.SetFunctionalClass(null)",
-               "new DDStatusClasses -> DDStatusClasses#4",
-               "DDBitEnumValue#4: IDDBitEnumValue.SetStatusClasses(DDStatusClasses#4)",
-               "new DDOutputStatusList -> DDOutputStatusList#4",
-               "DDBitEnumValue#4: IDDBitEnumValue.StatusClasses -> DDStatusClasses#4",
-               "DDStatusClasses#4: IDDStatusClasses.SetOutputStatuses(DDOutputStatusList#4)",
-               "new DDOutputStatus -> DDOutputStatus#4",
-               "DDOutputStatus#4: IDDOutputStatus.SetKind(2)",
-               "DDOutputStatus#4: IDDOutputStatus.SetFlag(0, true)",
-               "DDOutputStatus#4: IDDOutputStatus.SetFlag(1, false)",
-               "DDBitEnumValue#4: IDDBitEnumValue.StatusClasses -> DDStatusClasses#4",
-               "DDStatusClasses#4: IDDStatusClasses.OutputStatuses -> DDOutputStatusList#4",
-               "DDOutputStatusList#4: IDDOutputStatusList.Add(DDOutputStatus#4)",
-               "Obj: IDDVariable.VarType -> DDVarType#1",
-               "DDVarType#1: IDDVarType.SetBitEnumValue(8, DDBitEnumValue#4)",
-               "new DDBitEnumValue -> DDBitEnumValue#5",
-               "DDBitEnumValue#5: IDDBitEnumValue.SetValue(16)"}));
+    EXPECT_EQ(entry,
+              (Lines{"new DDBitEnumValue -> DDBitEnumValue#4",
+                     "DDBitEnumValue#4: IDDBitEnumValue.SetValue(8)",
+                     "DDBitEnumValue#4: IDDBitEnumValue.SetDescription(\"Analog output 1 and its digital representation "
+                     "are in fixed mode, and not responsive to input changes|fr|Var prim & sortie analog 1 "
+                     "const|de|Analogausgang 1 und der digitale Wert sind auf Festwert, keine Uebereinstimmung mit "
+                     "Eingangswert|kt|anarogusyuturyoku1to dezitaruhyouziga koteimo-doni naltuteimasu, nyuuryokuga "
+                     "hennkasitemo outousimasenn\")",
+                     "DDBitEnumValue#4: IDDBitEnumValue.SetHelp(\"\")",
+                     "DDBitEnumValue#4: IDDBitEnumValue.SetAction(null)",
+                     "DDBitEnumValue#4: IDDBitEnumValue.SetFunctionalClass(null)",
+                     "new DDStatusClasses -> DDStatusClasses#4",
+                     "DDBitEnumValue#4: IDDBitEnumValue.SetStatusClasses(DDStatusClasses#4)",
+                     "new DDOutputStatusList -> DDOutputStatusList#4",
+                     "DDBitEnumValue#4: IDDBitEnumValue.StatusClasses -> DDStatusClasses#4",
+                     "DDStatusClasses#4: IDDStatusClasses.SetOutputStatuses(DDOutputStatusList#4)",
+                     "new DDOutputStatus -> DDOutputStatus#4",
+                     "DDOutputStatus#4: IDDOutputStatus.SetKind(2)",
+                     "DDOutputStatus#4: IDDOutputStatus.SetFlag(0, true)",
+                     "DDOutputStatus#4: IDDOutputStatus.SetFlag(1, false)",
+                     "DDBitEnumValue#4: IDDBitEnumValue.StatusClasses -> DDStatusClasses#4",
+                     "DDStatusClasses#4: IDDStatusClasses.OutputStatuses -> DDOutputStatusList#4",
+                     "DDOutputStatusList#4: IDDOutputStatusList.Add(DDOutputStatus#4)",
+                     "Obj: IDDVariable.VarType -> DDVarType#1",
+                     "DDVarType#1: IDDVarType.SetBitEnumValue(8, DDBitEnumValue#4)",
+                     "new DDBitEnumValue -> DDBitEnumValue#5",
+                     "DDBitEnumValue#5: IDDBitEnumValue.SetValue(16)"}));
 
     // A bit with two status classes and no output status (0x40): the classes
     // in order, each on the entry's set as it is then.
@@ -355,14 +357,14 @@ TEST_F(HartStatus, RepeatedTextsKeepTheirOwnEntries) {
         std::vector<LONG> classes;
     };
     const Case cases[] = {
-        {4, 0x20, u"|en|COMMUNIC I/O", {0}},         {4, 0x10, u"|en|COMMUNIC I/O", {0}},
+        {4, 0x20, u"|en|COMMUNIC I/O", {0}},        {4, 0x10, u"|en|COMMUNIC I/O", {0}},
         {9, 0x08, u"|en|FLUIDTEMP. LIM", {7, 2, 9}}, {9, 0x04, u"|en|FLUIDTEMP. LIM", {2, 7}},
-        {10, 0x08, u"|en|AMP.FAULT", {0}},           {10, 0x04, u"|en|AMP.FAULT", {0}},
-        {10, 0x02, u"|en|AMP.FAULT", {0}},           {11, 0x02, u"|en|ZERO ADJ. NOT OK", {6, 9}},
-        {20, 0x20, u"|en|ZERO ADJ.NOT OK", {6, 9}},  {11, 0x20, u"|en|EPD FULL?EMPTY", {7, 9}},
-        {14, 0x08, u"|en|POS.ZERO-RET.", {7, 9}},    {19, 0x04, u"|en|FLUID INHOM.", {2}},
-        {18, 0x80, u"|en|SIM.MEASUR.CH2", {1, 7}},   {13, 0x10, u"|en|BATCH RUNNING", {7, 9}},
-        {13, 0x04, u"|en|BATCH RUNNING", {7, 9}},    {19, 0x10, u"|en|NOISE LIMIT", {7, 9}},
+        {10, 0x08, u"|en|AMP.FAULT", {0}},          {10, 0x04, u"|en|AMP.FAULT", {0}},
+        {10, 0x02, u"|en|AMP.FAULT", {0}},          {11, 0x02, u"|en|ZERO ADJ. NOT OK", {6, 9}},
+        {20, 0x20, u"|en|ZERO ADJ.NOT OK", {6, 9}}, {11, 0x20, u"|en|EPD FULL?EMPTY", {7, 9}},
+        {14, 0x08, u"|en|POS.ZERO-RET.", {7, 9}},   {19, 0x04, u"|en|FLUID INHOM.", {2}},
+        {18, 0x80, u"|en|SIM.MEASUR.CH2", {1, 7}},  {13, 0x10, u"|en|BATCH RUNNING", {7, 9}},
+        {13, 0x04, u"|en|BATCH RUNNING", {7, 9}},   {19, 0x10, u"|en|NOISE LIMIT", {7, 9}},
         {19, 0x08, u"|en|NOISE LIMIT", {7, 9}},
     };
     for (const Case& c : cases) {

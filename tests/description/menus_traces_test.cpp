@@ -50,7 +50,8 @@ protected:
 };
 
 TEST_F(MenuTraces, PlainMenu) {
-    EXPECT_EQ(trace_of(u"flow_root_hart"), head("|en|HART output|de|HART Ausgang") + add(1, 1, "polling_address", 0) +
+    EXPECT_EQ(trace_of(u"flow_root_hart"), head("|en|HART output|de|HART Ausgang") +
+                                               add(1, 1, "polling_address", 0) +
                                                add(2, 2, "request_preambles", 0, {0}));
 }
 
@@ -127,10 +128,8 @@ TEST_F(MenuTraces, RootMenuWithAMissingArrayElement) {
     // The host's own resolutions of the array join the log; the menu's site reports twice.
     std::vector<std::u16string> site;
     for (const std::u16string& text : errors()) {
-        if (text.find(u":10549, 32:") != std::u16string::npos)
-            site.push_back(text);
-        else
-            EXPECT_NE(text.find(u":1826, 30:"), std::u16string::npos) << com::utf8(text);
+        if (text.find(u":10549, 32:") != std::u16string::npos) site.push_back(text);
+        else EXPECT_NE(text.find(u":1826, 30:"), std::u16string::npos) << com::utf8(text);
     }
     EXPECT_EQ(site, (std::vector<std::u16string>(2, com::utf16(nothing))));
 
@@ -163,15 +162,15 @@ TEST_F(MenuTraces, RootMenusResolveTheirMembersAtTheirOwnSites) {
 TEST_F(MenuTraces, ConnectionMenuTakesTheCollectionsMembersWithoutATest) {
     auto member = [](int item, int reference, const std::string& name, int found, const std::string& target) {
         const std::string r = "DDReference#" + n(reference);
-        return Lines{
-            "new DDMenuItem -> DDMenuItem#" + n(item),
-            "new DDReference -> " + r,
-            r + ": IDDReference.Init(\"DTMData\", 9)",
-            "Kernel: IKernel.GetCollection(" + r + "(\"DTMData\",9)) -> DDItemCollection#1",
-            "DDItemCollection#1: IDDItemCollection.Item -> DDItem#1",
-            "DDItem#1: IDDItem.AsCollection() -> DDItemCollection#1",
-            "Kernel: IKernel.GetCollectionMember(DDItemCollection#1, BSTR:\"" + name + "\") -> DDItem#" + n(found),
-            "DDItem#" + n(found) + ": IDDItem.GetReference() -> " + target};
+        return Lines{"new DDMenuItem -> DDMenuItem#" + n(item),
+                     "new DDReference -> " + r,
+                     r + ": IDDReference.Init(\"DTMData\", 9)",
+                     "Kernel: IKernel.GetCollection(" + r + "(\"DTMData\",9)) -> DDItemCollection#1",
+                     "DDItemCollection#1: IDDItemCollection.Item -> DDItem#1",
+                     "DDItem#1: IDDItem.AsCollection() -> DDItemCollection#1",
+                     "Kernel: IKernel.GetCollectionMember(DDItemCollection#1, BSTR:\"" + name + "\") -> DDItem#" +
+                         n(found),
+                     "DDItem#" + n(found) + ": IDDItem.GetReference() -> " + target};
     };
     const std::string tag = "DDReference#2(\"tag\",0)", address = "DDReference#4(\"polling_address\",0)";
     EXPECT_EQ(trace_of(u"__QIR__connection_menu"),
@@ -241,9 +240,9 @@ TEST_F(MenuTraces, OneMenuOfEachPartAsEvents) {
         {u"GroupSelect_Menu1",
          {{u"HWBLOCKTABLEENTRY4", 72}, {u"HMISTATELOCKING", 3}},
          {"label |en|Group Select|de|Gruppenwahl|fr|Fonctions|it|Selez. Gruppo", "add MeasVarMenu_Menu 2",
-          "add DisplayMenu_Menu 2", "add TotalizerMenu_Menu 2", "add OutputMenu_Menu 2",
-          "read HWBLOCKTABLEENTRY4 I2:72", "add BasicFctMenu_Menu 2", "add SupervisionMenu_Menu 2",
-          "read HMISTATELOCKING I2:3", "read HMISTATELOCKING I2:3", "add ServiceMenu_Menu 2"}},
+          "add DisplayMenu_Menu 2", "add TotalizerMenu_Menu 2", "add OutputMenu_Menu 2", "read HWBLOCKTABLEENTRY4 I2:72",
+          "add BasicFctMenu_Menu 2", "add SupervisionMenu_Menu 2", "read HMISTATELOCKING I2:3",
+          "read HMISTATELOCKING I2:3", "add ServiceMenu_Menu 2"}},
         // Output 3's assignment is not read while its module test fails.
         {u"menu_Simulation",
          {{u"SENSSONICPARAMEASUREMENT1", 1},
@@ -275,32 +274,16 @@ TEST_F(MenuTraces, OneMenuOfEachPartAsEvents) {
           "add totBlock25_Menu_OFFLINE 2"}},
         {u"SupervisionInfoGroup_Menu",
          {{u"HWBLOCKTABLEENTRY2", 96}, {u"HWBLOCKTABLEENTRY3", 255}, {u"HWBLOCKTABLEENTRY4", 76}},
-         {"label |en|VERSION-INFO|de|VERSION-INFO|fr|VERSION-INFOS|it|INFO VERSIONE",
-          "add versionInfoBlock5_Menu 2",
-          "add versionInfoBlock15_Menu 2",
-          "add versionInfoBlock22_Menu 2",
-          "add versionInfoBlock36_Menu 2",
-          "add versionInfoBlock43_Menu 2",
-          "read HWBLOCKTABLEENTRY2 I2:96",
-          "read HWBLOCKTABLEENTRY2 I2:96",
-          "read HWBLOCKTABLEENTRY2 I2:96",
-          "read HWBLOCKTABLEENTRY2 I2:96",
-          "add versionInfoBlock50_Menu 2",
-          "read HWBLOCKTABLEENTRY3 I2:255",
-          "read HWBLOCKTABLEENTRY3 I2:255",
-          "read HWBLOCKTABLEENTRY3 I2:255",
-          "read HWBLOCKTABLEENTRY3 I2:255",
-          "read HWBLOCKTABLEENTRY4 I2:76",
-          "read HWBLOCKTABLEENTRY4 I2:76",
-          "read HWBLOCKTABLEENTRY4 I2:76",
-          "read HWBLOCKTABLEENTRY4 I2:76",
-          "add versionInfoBlock64_Menu 2"}},
+         {"label |en|VERSION-INFO|de|VERSION-INFO|fr|VERSION-INFOS|it|INFO VERSIONE", "add versionInfoBlock5_Menu 2",
+          "add versionInfoBlock15_Menu 2", "add versionInfoBlock22_Menu 2", "add versionInfoBlock36_Menu 2",
+          "add versionInfoBlock43_Menu 2", "read HWBLOCKTABLEENTRY2 I2:96", "read HWBLOCKTABLEENTRY2 I2:96",
+          "read HWBLOCKTABLEENTRY2 I2:96", "read HWBLOCKTABLEENTRY2 I2:96", "add versionInfoBlock50_Menu 2",
+          "read HWBLOCKTABLEENTRY3 I2:255", "read HWBLOCKTABLEENTRY3 I2:255", "read HWBLOCKTABLEENTRY3 I2:255",
+          "read HWBLOCKTABLEENTRY3 I2:255", "read HWBLOCKTABLEENTRY4 I2:76", "read HWBLOCKTABLEENTRY4 I2:76",
+          "read HWBLOCKTABLEENTRY4 I2:76", "read HWBLOCKTABLEENTRY4 I2:76", "add versionInfoBlock64_Menu 2"}},
         // Seven reads: the two slots for each of three blocks, the assignment once.
         {u"CurrOutp2Group_Menu",
-         {{u"HWBLOCKTABLEENTRY2", 96},
-          {u"HWBLOCKTABLEENTRY3", 68},
-          {u"HWBLOCKTABLEENTRY4", 72},
-          {u"CURROUTPASSIGN2", 4}},
+         {{u"HWBLOCKTABLEENTRY2", 96}, {u"HWBLOCKTABLEENTRY3", 68}, {u"HWBLOCKTABLEENTRY4", 72}, {u"CURROUTPASSIGN2", 4}},
          {"label |en|CURRENT OUTPUT 2|de|STROMAUSGANG 2|fr|SORTIE COURANT 2|it|USCITA CORRENTE2",
           "read HWBLOCKTABLEENTRY2 I2:96", "read HWBLOCKTABLEENTRY3 I2:68", "add currOutpBlock72_Menu 2",
           "read HWBLOCKTABLEENTRY2 I2:96", "read HWBLOCKTABLEENTRY3 I2:68", "read CURROUTPASSIGN2 I2:4",
@@ -308,19 +291,13 @@ TEST_F(MenuTraces, OneMenuOfEachPartAsEvents) {
           "add currOutpBlock222_Menu 2"}},
         // Its twin holds the three items in one block: three reads.
         {u"CurrOutp2Group_Menu_OFFLINE",
-         {{u"HWBLOCKTABLEENTRY2", 96},
-          {u"HWBLOCKTABLEENTRY3", 68},
-          {u"HWBLOCKTABLEENTRY4", 72},
-          {u"CURROUTPASSIGN2", 4}},
+         {{u"HWBLOCKTABLEENTRY2", 96}, {u"HWBLOCKTABLEENTRY3", 68}, {u"HWBLOCKTABLEENTRY4", 72}, {u"CURROUTPASSIGN2", 4}},
          {"label |en|CURRENT OUTPUT 2|de|STROMAUSGANG 2|fr|SORTIE COURANT 2|it|USCITA CORRENTE2",
           "read HWBLOCKTABLEENTRY2 I2:96", "read HWBLOCKTABLEENTRY3 I2:68", "add currOutpBlock72_Menu_OFFLINE 2",
           "read CURROUTPASSIGN2 I2:4", "add currOutpBlock152_Menu_OFFLINE 2", "add currOutpBlock222_Menu_OFFLINE 2"}},
         // The pairs of slots 2 and 3, 3 and 4, 2 and 4.
         {u"RelayOutp2Group_Menu",
-         {{u"HWBLOCKTABLEENTRY2", 72},
-          {u"HWBLOCKTABLEENTRY3", 72},
-          {u"HWBLOCKTABLEENTRY4", 72},
-          {u"STATERELOUTPASSIGN2", 1}},
+         {{u"HWBLOCKTABLEENTRY2", 72}, {u"HWBLOCKTABLEENTRY3", 72}, {u"HWBLOCKTABLEENTRY4", 72}, {u"STATERELOUTPASSIGN2", 1}},
          {"label |en|RELAY OUTPUT 2|de|RELAISAUSGANG  2|fr|RELAY OUTPUT   2|it|RELAY OUTPUT   2",
           "read HWBLOCKTABLEENTRY2 I2:72", "read HWBLOCKTABLEENTRY3 I2:72", "read HWBLOCKTABLEENTRY3 I2:72",
           "read HWBLOCKTABLEENTRY4 I2:72", "read HWBLOCKTABLEENTRY2 I2:72", "read HWBLOCKTABLEENTRY4 I2:72",

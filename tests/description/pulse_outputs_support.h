@@ -49,8 +49,7 @@ public:
 
     Expected& classes(std::initializer_list<int> flags) {
         line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
-        for (int n = 0; n <= 12; ++n)
-            line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
+        for (int n = 0; n <= 12; ++n) line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
         for (int flag : flags) {
             line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
             line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(flag) + ", true)");

@@ -26,8 +26,8 @@ struct Kind {
     const char* name;  // the item name without its digit
     Gate gate;
     bool read_only;
-    int enum_limit;      // -1: a float
-    const char* action;  // "Pre:method", "Post:method" or ""; "#" stands for the digit
+    int enum_limit;       // -1: a float
+    const char* action;   // "Pre:method", "Post:method" or ""; "#" stands for the digit
 };
 
 constexpr Kind kinds[] = {
@@ -87,17 +87,17 @@ std::pair<bool, std::vector<std::string>> ladder(const Kind& k, const Row& r, in
     const bool pulse = r.mode[i] == 0 && r.pulse_assign[i] != 0;
     auto also = [&](std::initializer_list<std::string> names) { read.insert(read.end(), names); };
     switch (k.gate) {
-        case Gate::fitted: return {true, read};
-        case Gate::frequency_assignment: also({mode}); return {r.mode[i] == 1, read};
-        case Gate::frequency: also({mode, "FREQOUTPASSIGN" + d}); return {frequency, read};
-        case Gate::failsafe_value:
-            also({mode, "FREQOUTPASSIGN" + d, "FREQOUTPFAILSAFEMODE" + d});
-            return {frequency && r.failsafe_mode[i] == 1, read};
-        case Gate::simulation_value:
-            also({mode, "FREQOUTPASSIGN" + d, "FREQOUTPSIMMODE" + d});
-            return {frequency && r.sim_mode[i] == 1, read};
-        case Gate::pulse_assignment: also({mode}); return {r.mode[i] == 0, read};
-        case Gate::pulse: also({mode, "PULSEOUTPASSIGN" + d}); return {pulse, read};
+    case Gate::fitted: return {true, read};
+    case Gate::frequency_assignment: also({mode}); return {r.mode[i] == 1, read};
+    case Gate::frequency: also({mode, "FREQOUTPASSIGN" + d}); return {frequency, read};
+    case Gate::failsafe_value:
+        also({mode, "FREQOUTPASSIGN" + d, "FREQOUTPFAILSAFEMODE" + d});
+        return {frequency && r.failsafe_mode[i] == 1, read};
+    case Gate::simulation_value:
+        also({mode, "FREQOUTPASSIGN" + d, "FREQOUTPSIMMODE" + d});
+        return {frequency && r.sim_mode[i] == 1, read};
+    case Gate::pulse_assignment: also({mode}); return {r.mode[i] == 0, read};
+    case Gate::pulse: also({mode, "PULSEOUTPASSIGN" + d}); return {pulse, read};
     }
     return {};
 }

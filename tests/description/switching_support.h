@@ -41,28 +41,18 @@ struct Variable {
 // The middle of each item name, per output type.
 inline Kind kind_of(const std::string& middle, bool relay) {
     static const std::map<std::string, Kind> status = {
-        {"ASSIGN", Kind::switch_function},
-        {"ONVAL", Kind::on_value},
-        {"OFFVAL", Kind::off_value},
-        {"PICKUPDELAY", Kind::on_delay},
-        {"DROPOUTDELAY", Kind::off_delay},
-        {"TIMECONST", Kind::time_constant},
-        {"MEASURINGMODE", Kind::measuring_mode},
-        {"NOMINALSTATE", Kind::actual_state},
-        {"SIMSWITCHPOINT", Kind::simulation_switch},
-        {"SIMVAL", Kind::simulated_state},
+        {"ASSIGN", Kind::switch_function},        {"ONVAL", Kind::on_value},
+        {"OFFVAL", Kind::off_value},              {"PICKUPDELAY", Kind::on_delay},
+        {"DROPOUTDELAY", Kind::off_delay},        {"TIMECONST", Kind::time_constant},
+        {"MEASURINGMODE", Kind::measuring_mode},  {"NOMINALSTATE", Kind::actual_state},
+        {"SIMSWITCHPOINT", Kind::simulation_switch}, {"SIMVAL", Kind::simulated_state},
     };
     static const std::map<std::string, Kind> relays = {
-        {"ASSIGN", Kind::switch_function},
-        {"VALON", Kind::on_value},
-        {"VALOFF", Kind::off_value},
-        {"PICKUPDELAY", Kind::on_delay},
-        {"DROPOUTDELAY", Kind::off_delay},
-        {"TIMECONST", Kind::time_constant},
-        {"MEASURINGMODE", Kind::measuring_mode},
-        {"NOMINALSTATE", Kind::actual_state},
-        {"SIMMODE", Kind::simulation_switch},
-        {"SIMVAL", Kind::simulated_state},
+        {"ASSIGN", Kind::switch_function},       {"VALON", Kind::on_value},
+        {"VALOFF", Kind::off_value},             {"PICKUPDELAY", Kind::on_delay},
+        {"DROPOUTDELAY", Kind::off_delay},       {"TIMECONST", Kind::time_constant},
+        {"MEASURINGMODE", Kind::measuring_mode}, {"NOMINALSTATE", Kind::actual_state},
+        {"SIMMODE", Kind::simulation_switch},    {"SIMVAL", Kind::simulated_state},
         {"TERMINALNO", Kind::terminal_number},
     };
     const auto& table = relay ? relays : status;
@@ -112,24 +102,22 @@ inline bool expected_validity(const Variable& v, const Values& x) {
     const bool on_range = a >= 19 && a <= 83;
     const bool off_range = (a >= 19 && a <= 21) || (a >= 62 && a <= 83);
     switch (v.kind) {
-        case Kind::switch_function: return mode_ok;
-        case Kind::terminal_number: return true;
-        case Kind::actual_state:
-        case Kind::simulation_switch: return mode_ok && a != 0;
-        case Kind::simulated_state: return mode_ok && a != 0 && sim == 1;
-        case Kind::on_value:
-        case Kind::on_delay:
-        case Kind::time_constant: return mode_ok && on_range;
-        case Kind::off_value:
-        case Kind::off_delay:
-        case Kind::measuring_mode: return mode_ok && off_range;
+    case Kind::switch_function: return mode_ok;
+    case Kind::terminal_number: return true;
+    case Kind::actual_state:
+    case Kind::simulation_switch: return mode_ok && a != 0;
+    case Kind::simulated_state: return mode_ok && a != 0 && sim == 1;
+    case Kind::on_value:
+    case Kind::on_delay:
+    case Kind::time_constant: return mode_ok && on_range;
+    case Kind::off_value:
+    case Kind::off_delay:
+    case Kind::measuring_mode: return mode_ok && off_range;
     }
     return false;
 }
 
-inline std::string digit(const Variable& v) {
-    return std::to_string(v.n);
-}
+inline std::string digit(const Variable& v) { return std::to_string(v.n); }
 
 // The names that the validity step reads, in order.
 inline std::vector<std::string> expected_validity_reads(const Variable& v, const Values& x) {
@@ -147,25 +135,25 @@ inline std::vector<std::string> expected_validity_reads(const Variable& v, const
     const std::string s = (v.relay ? "STATERELOUTPSIMMODE" : "STATEOUTPSIMSWITCHPOINT") + digit(v);
     std::vector<std::string> own;
     switch (v.kind) {
-        case Kind::switch_function: own = v.relay ? std::vector<std::string>{} : std::vector<std::string>{m}; break;
-        case Kind::terminal_number: break;
-        case Kind::actual_state:
-        case Kind::simulation_switch:
-            own = v.relay ? std::vector<std::string>{a} : std::vector<std::string>{m, a};
-            break;
-        case Kind::simulated_state:
-            own = v.relay ? std::vector<std::string>{a, s} : std::vector<std::string>{m, a, s};
-            break;
-        case Kind::on_value:
-        case Kind::on_delay:
-        case Kind::time_constant:
-            own = v.relay ? std::vector<std::string>{a, a} : std::vector<std::string>{m, a, a};
-            break;
-        case Kind::off_value:
-        case Kind::off_delay:
-        case Kind::measuring_mode:
-            own = v.relay ? std::vector<std::string>{a, a, a, a} : std::vector<std::string>{a, a, a, a, m};
-            break;
+    case Kind::switch_function: own = v.relay ? std::vector<std::string>{} : std::vector<std::string>{m}; break;
+    case Kind::terminal_number: break;
+    case Kind::actual_state:
+    case Kind::simulation_switch:
+        own = v.relay ? std::vector<std::string>{a} : std::vector<std::string>{m, a};
+        break;
+    case Kind::simulated_state:
+        own = v.relay ? std::vector<std::string>{a, s} : std::vector<std::string>{m, a, s};
+        break;
+    case Kind::on_value:
+    case Kind::on_delay:
+    case Kind::time_constant:
+        own = v.relay ? std::vector<std::string>{a, a} : std::vector<std::string>{m, a, a};
+        break;
+    case Kind::off_value:
+    case Kind::off_delay:
+    case Kind::measuring_mode:
+        own = v.relay ? std::vector<std::string>{a, a, a, a} : std::vector<std::string>{a, a, a, a, m};
+        break;
     }
     r.insert(r.end(), own.begin(), own.end());
     return r;
@@ -201,8 +189,7 @@ public:
     ExpectedTrace& read(const std::string& name, int value) { return read(name, "I2:" + std::to_string(value)); }
     ExpectedTrace& class_flags(std::initializer_list<int> flags) {
         line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
-        for (int n = 0; n <= 12; ++n)
-            line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
+        for (int n = 0; n <= 12; ++n) line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
         for (int f : flags) {
             line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
             line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(f) + ", true)");
@@ -235,8 +222,8 @@ public:
         for (const std::string& call :
              {std::string("SetKind(0)"), std::string("SetScalingFactor(I2:1)"), std::string("SetDisplayFormat(\"%G\")"),
               std::string("SetEditFormat(\"%G\")"), std::string("SetArithmeticOption(0)"),
-              "SetDisplayFormat(\"" + format + "\")", "SetEditFormat(\"" + format + "\")",
-              "SetMinValue(0, " + min + ")", "SetMaxValue(0, " + max + ")"}) {
+              "SetDisplayFormat(\"" + format + "\")", "SetEditFormat(\"" + format + "\")", "SetMinValue(0, " + min + ")",
+              "SetMaxValue(0, " + max + ")"}) {
             line("Obj: IDDVariable.VarType -> DDVarType#1");
             line("DDVarType#1: IDDVarType." + call);
         }

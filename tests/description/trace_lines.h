@@ -24,11 +24,11 @@ inline Lines on_type(const std::string& call) {
 // A new float type: the defaults, then the item's format, minimum and maximum.
 inline Lines float_type(const std::string& format, const std::string& min, const std::string& max) {
     Lines l = {"new DDVarType -> DDVarType#1", "Obj: IDDVariable.SetVarType(DDVarType#1)"};
-    for (const std::string& call :
-         {std::string("SetKind(0)"), std::string("SetScalingFactor(I2:1)"), std::string("SetDisplayFormat(\"%G\")"),
-          std::string("SetEditFormat(\"%G\")"), std::string("SetArithmeticOption(0)"),
-          "SetDisplayFormat(\"" + format + "\")", "SetEditFormat(\"" + format + "\")", "SetMinValue(0, " + min + ")",
-          "SetMaxValue(0, " + max + ")"})
+    for (const std::string& call : {std::string("SetKind(0)"), std::string("SetScalingFactor(I2:1)"),
+                                    std::string("SetDisplayFormat(\"%G\")"), std::string("SetEditFormat(\"%G\")"),
+                                    std::string("SetArithmeticOption(0)"), "SetDisplayFormat(\"" + format + "\")",
+                                    "SetEditFormat(\"" + format + "\")", "SetMinValue(0, " + min + ")",
+                                    "SetMaxValue(0, " + max + ")"})
         l = l + on_type(call);
     return l;
 }
