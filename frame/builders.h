@@ -23,17 +23,10 @@ struct Target {
 
 using VarBuilder = void (*)(Variable&);
 
-// How a variable's row states its validity step.
-enum class ValiditySource : unsigned char {
-    row,       // the row's rule: the first step of the attribute builder and the whole validity builder
-    explicit_  // the item's own attribute and validity builders (an irregular validity step)
-};
-
 struct VariableEntry {
     Name name;
     VarBuilder attrs;
     VarBuilder validity;
-    ValiditySource source = ValiditySource::row;
 };
 
 // The validity rules a row can state besides a condition: no validity step
@@ -73,13 +66,7 @@ void VarAttrs(Variable& v) {
 // or no_validity) and the builder of the steps that follow validity.
 template <const auto& Rule, VarBuilder Steps>
 constexpr VariableEntry variable(Name name) {
-    return {name, &VarAttrs<Rule, Steps>, &VarValidity<Rule>, ValiditySource::row};
-}
-
-// The row of a variable whose validity step is not the template's (another
-// position, extra reads): its own two builders.
-constexpr VariableEntry variable_with_own_validity(Name name, VarBuilder attrs, VarBuilder validity) {
-    return {name, attrs, validity, ValiditySource::explicit_};
+    return {name, &VarAttrs<Rule, Steps>, &VarValidity<Rule>};
 }
 
 using CommandBuilder = void (*)(const Target<IDDHartCommand>&);
