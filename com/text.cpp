@@ -33,29 +33,57 @@ std::string utf8(std::u16string_view text) {
     return out;
 }
 
-std::u16string utf16(std::string_view text) {
+std::u16string utf16(std::string_view utf8) {
     std::u16string out;
-    out.reserve(text.size());
+    out.reserve(utf8.size());
+    const std::size_t size = utf8.size();
     std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        char32_t c;
-        std::size_t n;
-        if (b < 0x80) { c = b; n = 1; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; n = 2; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; n = 3; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; n = 4; }
-        else { out.push_back(0xFFFD); ++i; continue; }
-        if (i + n > text.size()) { out.push_back(0xFFFD); break; }
-        bool ok = true;
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto t = static_cast<unsigned char>(text[i + k]);
-            if ((t & 0xC0) != 0x80) { ok = false; break; }
-            c = (c << 6) | (t & 0x3F);
+    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]); };
+    while (i < size) {
+        const unsigned char b = byte(i);
+        if (b < 0x80) {
+            out.push_back(b);
+            ++i;
+            continue;
         }
-        if (!ok || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        // The length of the sequence and the range its second byte must lie
+        // in, which excludes overlong forms, surrogates and values above
+        // U+10FFFF.
+        std::size_t n = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF)
+            n = 2;
+        else if (b == 0xE0)
+            n = 3, low = 0xA0;
+        else if (b >= 0xE1 && b <= 0xEC)
+            n = 3;
+        else if (b == 0xED)
+            n = 3, high = 0x9F;
+        else if (b >= 0xEE && b <= 0xEF)
+            n = 3;
+        else if (b == 0xF0)
+            n = 4, low = 0x90;
+        else if (b >= 0xF1 && b <= 0xF3)
+            n = 4;
+        else if (b == 0xF4)
+            n = 4, high = 0x8F;
+        if (n == 0) {
             out.push_back(0xFFFD);
             ++i;
+            continue;
+        }
+        char32_t c = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+        std::size_t k = 1;
+        for (; k < n && i + k < size; ++k) {
+            const unsigned char t = byte(i + k);
+            if (t < (k == 1 ? low : 0x80) || t > (k == 1 ? high : 0xBF)) break;
+            c = (c << 6) | (t & 0x3F);
+        }
+        if (k < n) {
+            // The well-formed start of a sequence that breaks off: one
+            // replacement for all of it.
+            out.push_back(0xFFFD);
+            i += k;
             continue;
         }
         if (c >= 0x10000) {

@@ -128,7 +128,7 @@ Options parse(int argc, char** argv) {
             std::string why;
             auto value = host::parse_value(std::string_view(s).substr(eq + 1), &why);
             if (!value) throw Usage{"bad value in --set " + arg(s) + ": " + why};
-            o.values.push_back({s, host::decode(std::string_view(s).substr(0, eq)), std::move(*value)});
+            o.values.push_back({s, com::utf16(std::string_view(s).substr(0, eq)), std::move(*value)});
         } else if (a == "--lang") {
             if (++i >= argc) throw Usage{"--lang needs a language tag"};
             const std::string l = argv[i];
@@ -279,7 +279,7 @@ std::string call(host::Kind kind, std::u16string_view name) {
 
 int compute(host::Session& s, const Options& o, bool traceOnly) {
     const host::Kind kind = *host::parse_kind(o.words[1]);
-    const std::u16string name = host::decode(o.words[2]);
+    const std::u16string name = com::utf16(o.words[2]);
     const bool registered = s.kit().registry().find(name, host::item_kind(kind)) != nullptr;
     if (!registered && !o.unchecked) throw Usage{*host::unregistered(s.kit().registry(), host::item_kind(kind), name)};
     const std::size_t logged = s.kit().error_log().texts().size();
@@ -308,7 +308,7 @@ int compute(host::Session& s, const Options& o, bool traceOnly) {
 }
 
 int tree(host::Session& s, const Options& o) {
-    const std::u16string menu = o.words.size() > 1 ? host::decode(o.words[1]) : std::u16string(u"root_menu");
+    const std::u16string menu = o.words.size() > 1 ? com::utf16(o.words[1]) : std::u16string(u"root_menu");
     if (auto miss = host::unregistered(s.kit().registry(), kit::ItemKind::menu, menu)) throw Usage{*miss};
     const std::u16string language = com::utf16(o.language.value_or("en"));
     const std::size_t logged = s.kit().error_log().texts().size();

@@ -244,11 +244,11 @@ std::optional<com::Variant> parse_value(std::string_view text, std::string* why)
     if (text == "empty") return com::Variant();
     if (text == "null") return com::Variant::null();
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        return com::Variant::text(decode(text.substr(1, text.size() - 2)));
+        return com::Variant::text(com::utf16(text.substr(1, text.size() - 2)));
     const auto colon = text.find(':');
     if (colon != std::string_view::npos) {
         const std::string_view type = text.substr(0, colon), value = text.substr(colon + 1);
-        if (type == "BSTR") return com::Variant::text(decode(value));
+        if (type == "BSTR") return com::Variant::text(com::utf16(value));
         if (type == "I2") {
             if (auto i = whole(value, -32768, 32767, "I2", why)) return com::Variant::i2(static_cast<SHORT>(*i));
             return std::nullopt;

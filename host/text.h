@@ -1,16 +1,11 @@
-// Texts from the command line and texts shown to a user: strict UTF-8
-// decoding, and escapes that keep every echoed text on one line.
+// Texts shown to a user: escapes that keep every echoed text on one line.
+// (Texts from the command line are decoded by com::utf16.)
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace host {
-
-// Decodes UTF-8 as a user typed it. Every ill-formed part (a stray or
-// truncated sequence, an overlong form, a surrogate, a code point above
-// U+10FFFF) becomes one U+FFFD; the bytes after it are decoded afresh.
-std::u16string decode(std::string_view utf8);
 
 // A text as one line of a message: backslashes and control characters (C0,
 // DEL, C1, and the line and paragraph separators) written as escapes (\\, \n,

@@ -306,7 +306,7 @@ TEST(Ddhost, DecodesArgumentsStrictly) {
         {"X\xF0\x9F\x98", u"X\uFFFD"},                        // cut short at the end
         {"\x80\xBFX\xFF", u"\uFFFD\uFFFDX\uFFFD"},            // stray bytes
     };
-    for (const auto& c : cases) EXPECT_EQ(host::decode(c.bytes), c.text) << c.bytes;
+    for (const auto& c : cases) EXPECT_EQ(com::utf16(c.bytes), c.text) << c.bytes;
     EXPECT_EQ(host::printable(std::u16string_view(u"a\tb\u2029\\")), "a\\tb\\u2029\\\\");
     EXPECT_EQ(host::quoted(u"say \"x\"\n"), "\"say \\\"x\\\"\\n\"");
 }
