@@ -1,6 +1,7 @@
 // The device's facts that variables, menus and methods test: the I/O module
 // table and which outputs and inputs its modules bring, the measuring
-// channels, the access states, and how a twin's item is named. Each is
+// channels, the access states, and how a twin's item is named (numbered
+// names, frame/numbered.h). Each is
 // written once here; every condition reads its operands anew, in the order
 // written.
 #pragma once
@@ -8,6 +9,7 @@
 #include <cstddef>
 
 #include "frame/condition.h"
+#include "frame/numbered.h"
 
 namespace device_model {
 
@@ -20,12 +22,14 @@ constexpr frame::Name twin(const frame::Name (&names)[K]) {
 }
 
 // The I/O module table: one entry per I/O slot 2, 3 and 4.
-inline constexpr frame::Operand slot2 = frame::var(u"HWBLOCKTABLEENTRY2");
-inline constexpr frame::Operand slot3 = frame::var(u"HWBLOCKTABLEENTRY3");
-inline constexpr frame::Operand slot4 = frame::var(u"HWBLOCKTABLEENTRY4");
 template <int N>
-inline constexpr frame::Operand slot = frame::var(twin<N - 1>({u"HWBLOCKTABLEENTRY2", u"HWBLOCKTABLEENTRY3",
-                                                               u"HWBLOCKTABLEENTRY4"}));
+inline constexpr frame::Operand slot = [] {
+    static_assert(N >= 2 && N <= 4, "the I/O slots are 2 to 4");
+    return frame::var(frame::numbered<u"HWBLOCKTABLEENTRY", N>);
+}();
+inline constexpr frame::Operand slot2 = slot<2>;
+inline constexpr frame::Operand slot3 = slot<3>;
+inline constexpr frame::Operand slot4 = slot<4>;
 
 // The module codes that the table's entries hold; 255 is an entry not yet
 // read from the device.
@@ -100,8 +104,10 @@ inline constexpr auto status_input_fitted = slot4 == Module::status_input;
 // Measuring channel N (1 or 2): its measuring mode; the channel is on while
 // the mode is not 0 (off).
 template <int N>
-inline constexpr frame::Operand measuring_mode = frame::var(twin<N>({u"SENSSONICPARAMEASUREMENT1",
-                                                                     u"SENSSONICPARAMEASUREMENT2"}));
+inline constexpr frame::Operand measuring_mode = [] {
+    static_assert(N == 1 || N == 2, "there are two measuring channels");
+    return frame::var(frame::numbered<u"SENSSONICPARAMEASUREMENT", N>);
+}();
 struct MeasuringMode {
     enum : int {
         off = 0,
@@ -130,7 +136,9 @@ struct Access {
 
 // Totalizer N (1 to 3) counts while it is assigned a quantity (0 is none).
 template <int N>
-inline constexpr auto totalizer_assigned =
-    frame::var(twin<N>({u"TOTASSIGN1", u"TOTASSIGN2", u"TOTASSIGN3"})) != 0;
+inline constexpr auto totalizer_assigned = [] {
+    static_assert(N >= 1 && N <= 3, "there are three totalizers");
+    return frame::var(frame::numbered<u"TOTASSIGN", N>) != 0;
+}();
 
 }  // namespace device_model

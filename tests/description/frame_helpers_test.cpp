@@ -2,10 +2,19 @@
 // action order, table units.
 #include <gtest/gtest.h>
 
+#include "frame/numbered.h"
 #include "frame/variable.h"
 #include "refkit/kit.h"
 
 namespace {
+
+// Numbered names: the number in decimal between stem and tail, one storage
+// per name.
+static_assert(frame::numbered<u"CURROUTPSPAN", 2> == u"CURROUTPSPAN2");
+static_assert(frame::numbered<u"CurrOutp", 3, u"Group_Menu"> == u"CurrOutp3Group_Menu");
+static_assert(frame::numbered<u"X", 12, u"_y"> == u"X12_y");
+static_assert(frame::numbered<u"X", 0> == u"X0");
+static_assert(frame::numbered<u"X", 2>.data() == frame::numbered<u"X", 2>.data());
 
 using refkit::impl;
 
