@@ -15,7 +15,9 @@
 namespace {
 
 using namespace channels_tests;
+using testing_support::count_lines;
 using testing_support::Description;
+using testing_support::find_line;
 
 // The current values of one grid row, by name.
 using Values = std::map<std::u16string, int>;
@@ -290,17 +292,6 @@ std::u16string expected_unit(UnitTable table, const Values& x) {
             return pick(at(x, u"SYSUNITCINVISCOSITY"), {{1, u"|en|mm2/s"}, {2, u"|en|cSt"}, {3, u"|en|St"}});
         default: return {};
     }
-}
-
-std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
-    for (std::size_t i = from; i < t.size(); ++i)
-        if (t[i].find(text) != std::string::npos) return i;
-    return t.size();
-}
-
-std::size_t count_lines(const Lines& t, const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(t.begin(), t.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 // The template's rules, in the fixed order of the channels' variables.

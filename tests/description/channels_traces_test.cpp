@@ -33,20 +33,20 @@ protected:
 
 TEST_F(ChannelsTraces, UnitFactor) {
     set(u"HMISTATELOCKING", 1);
-    Trace t;
+    ExpectedTrace t;
     t.add(validity(true) + class_flags({2}) +
           label("|en|FCTOR ARB.VOLUME|de|FAKTOR VOL.EINH.|fr|FACTEUR UNITE|it|FATT.ALTRE UNITA") + clear_handling())
-        .read(1, "HMISTATELOCKING", i2(1))
+        .read("HMISTATELOCKING", i2(1))
         .add(grant(true) + unit("|en|/l") + float_type("7.6f", "I2:0", "R8:1e+21"));
     expect(u"SYSUNITARBITRARYVOLFACTOR", t.lines(), 1);
 }
 
 TEST_F(ChannelsTraces, VolumeFlowSelector) {
     set(u"HMISTATELOCKING", 0);
-    Trace t;
+    ExpectedTrace t;
     t.add(validity(true) + class_flags({2}) +
           label("|en|UNIT VOLUME FLOW|de|EINHT.VOL.FLUSS|fr|UNITE DEBIT VOL.|it|UNITA  PORT.VOL") + clear_handling())
-        .read(1, "HMISTATELOCKING", i2(0))
+        .read("HMISTATELOCKING", i2(0))
         .add(grant(false))
         .actions("SetPreEditActions", {"rd_SYSUNITARBITRARYVOL"})
         .actions("SetPostEditActions", {"give_update_notice"})
@@ -69,24 +69,24 @@ TEST_F(ChannelsTraces, SensorTypeOfEachChannel) {
                  {u"SENSSONICPARAMEASUREMENT2", n == 2 ? 5 : 1},
                  {u"HMISTATELOCKING", 2}});
         const std::string m = i2(n == 1 ? 4 : 5);
-        Trace t;
+        ExpectedTrace t;
         t.add(validity(true))
-            .read(1, mode, m)
+            .read(mode, m)
             .add(validity(true) + class_flags({2}) +
                  label("|en|SENSOR TYPE|de|SENSOR TYP|fr|TYPE DE CAPTEUR|it|TIPO SENSORE") + clear_handling())
-            .read(2, "HMISTATELOCKING", i2(2))
+            .read("HMISTATELOCKING", i2(2))
             .add(grant(true) + enum_head(98))
-            .read(1, mode, m)  // = 1
-            .read(1, mode, m)  // = 2
-            .read(1, mode, m)  // = 3
-            .read(1, mode, m)  // = 4
-            .read(1, mode, m)  // = 5
+            .read(mode, m)  // = 1
+            .read(mode, m)  // = 2
+            .read(mode, m)  // = 3
+            .read(mode, m)  // = 4
+            .read(mode, m)  // = 5
             .entry(12, "|en|DFW-5")
-            .read(2, "HMISTATELOCKING", i2(2))  // = 3
-            .read(2, "HMISTATELOCKING", i2(2))  // = 2
+            .read("HMISTATELOCKING", i2(2))  // = 3
+            .read("HMISTATELOCKING", i2(2))  // = 2
             .entry(14, "|en|DEMONSTRATION|de|DEMONSTRATION|fr|DEMONSTRATION|it|DEMONSTRATION")
-            .read(1, mode, m)   // = 1
-            .read(1, mode, m);  // = 0
+            .read(mode, m)   // = 1
+            .read(mode, m);  // = 0
         expect(u"SENSSONICPARASENSORTYPE" + com::utf16(digit(n)), t.lines(), 6);
     }
 }
@@ -96,27 +96,27 @@ TEST_F(ChannelsTraces, SensorTypeOfEachChannel) {
 TEST_F(ChannelsTraces, VolumeFlowAverage) {
     set_all({{u"SENSSONICPARAMEASUREMENT1", 0}, {u"SENSSONICPARAMEASUREMENT2", 3}, {u"SYSUNITVOLFLOW", 86}});
     set(u"SYSUNITARBITRARYVOL", com::Variant::text(u"hL*"));
-    Trace t;
+    ExpectedTrace t;
     t.add(validity(true))
-        .read(1, "SENSSONICPARAMEASUREMENT1", i2(0))
-        .read(2, "SENSSONICPARAMEASUREMENT2", i2(3))
+        .read("SENSSONICPARAMEASUREMENT1", i2(0))
+        .read("SENSSONICPARAMEASUREMENT2", i2(3))
         .add(validity(false) + class_flags({2, 9}) +
              label("|en|VOLUME FLOW  AVG|de|MITTL. VOL.FLUSS|fr|VOLUME FLOW AVG|it|PORT.VOLUM.MEDIA") +
              clear_handling() + grant(false) + unit(""))
-        .read(3, "SYSUNITVOLFLOW", i2(86))
-        .read_customer_text(4, "BSTR:\"hL*\"")
+        .read("SYSUNITVOLFLOW", i2(86))
+        .read_customer_text("BSTR:\"hL*\"")
         .add(unit("hL*") + float_type("5.4f", "R8:-1e+21", "R8:1e+21"));
     expect(u"MEASVARVOLFLOWAVG", t.lines(), 10);
 }
 
 TEST_F(ChannelsTraces, FlowDampingOfChannelTwo) {
     set_all({{u"SENSSONICPARAMEASUREMENT2", 2}, {u"HMISTATELOCKING", 3}});
-    Trace t;
+    ExpectedTrace t;
     t.add(validity(true))
-        .read(1, "SENSSONICPARAMEASUREMENT2", i2(2))
+        .read("SENSSONICPARAMEASUREMENT2", i2(2))
         .add(validity(true) + class_flags({2}) +
              label("|en|FLOW DAMPING|de|DURCHFL.DÄMPFUNG|fr|FLOW DAMPING|it|SMORZAM. PORTATA") + clear_handling())
-        .read(2, "HMISTATELOCKING", i2(3))
+        .read("HMISTATELOCKING", i2(3))
         .add(grant(true) + unit("|en|s") + float_type("5.2f", "I2:0", "I2:100"));
     expect(u"SYSPARAFLOWDAMPING2", t.lines(), 6);
 }
@@ -128,11 +128,11 @@ TEST_F(ChannelsTraces, SensorPosition) {
         const std::string c = "SENSSONICPARASENSORCONFIG" + digit(n), m = "SENSSONICPARAMEASUREMENT" + digit(n);
         set(com::utf16(c), 3);
         set(com::utf16(m), 1);
-        Trace t;
+        ExpectedTrace t;
         t.add(validity(true))
-            .read(1, c, i2(3))
-            .read(1, c, i2(3))
-            .read(2, m, i2(1))
+            .read(c, i2(3))
+            .read(c, i2(3))
+            .read(m, i2(1))
             .add(validity(true) + class_flags({2, 9}) +
                  label("|en|POS.SENSOR|de|POS.SENSOR|fr|POS. CAPTEUR|it|POS.SENSOR") + clear_handling() + grant(false) +
                  on_type("SetKind(7)") + on_type("SetSize(5)"));
@@ -143,12 +143,12 @@ TEST_F(ChannelsTraces, SensorPosition) {
 // Mode twice, then the access level: the Reynolds number needs service access.
 TEST_F(ChannelsTraces, ReynoldsNumber) {
     set_all({{u"SENSSONICPARAMEASUREMENT1", 2}, {u"HMISTATELOCKING", 3}});
-    Trace t;
+    ExpectedTrace t;
     const std::string m = "SENSSONICPARAMEASUREMENT1";
     t.add(validity(true))
-        .read(1, m, i2(2))
-        .read(1, m, i2(2))
-        .read(2, "HMISTATELOCKING", i2(3))
+        .read(m, i2(2))
+        .read(m, i2(2))
+        .read("HMISTATELOCKING", i2(3))
         .add(validity(false) + class_flags({2, 9}) +
              label("|en|REYNOLDS NO LOG.|de|REYNOLDSZAHL LOG|fr|NB. DE REYNOLDS|it|NUM.REYNOLDS LOG") +
              clear_handling() + grant(false) + unit("|en|") + float_type("7.4f", "I2:0", "R8:1e+21"));
@@ -166,15 +166,15 @@ TEST_F(ChannelsTraces, PipeStandardOfEachChannel) {
         const std::string m = "SENSSONICPARAMEASUREMENT" + digit(n);
         set(com::utf16(m), 5);
         set(u"HMISTATELOCKING", 1);
-        Trace t;
+        ExpectedTrace t;
         t.add(validity(true))
-            .read(1, m, i2(5))
+            .read(m, i2(5))
             .add(validity(true) + class_flags({2}) +
                  label("|en|PIPE STANDARD|de|STANDARDROHR|fr|PIPE STANDARD|it|TUBO STANDARD") + clear_handling())
-            .read(2, "HMISTATELOCKING", i2(1))
+            .read("HMISTATELOCKING", i2(1))
             .add(grant(true))
             .actions("SetPostEditActions",
-                     {"send_PROCPARAPIPESTANDARD" + digit(n), "rd_PROCPARALINERMATERIAL" + digit(n)})
+                     {"rd_PROCPARALINERMATERIAL" + digit(n), "send_PROCPARAPIPESTANDARD" + digit(n)})
             .add(enum_head(11));
         for (int s = 0; s <= 11; ++s) t.entry(s, standards[s]);
         expect(u"PROCPARAPIPESTANDARD" + com::utf16(digit(n)), t.lines(), 6);
@@ -184,18 +184,18 @@ TEST_F(ChannelsTraces, PipeStandardOfEachChannel) {
 // Each gated size reads the standard anew for every comparison of its rule.
 TEST_F(ChannelsTraces, NominalSizeReadsTheStandardPerComparison) {
     set_all({{u"SENSSONICPARAMEASUREMENT2", 1}, {u"PROCPARAPIPESTANDARD2", 7}, {u"HMISTATELOCKING", 0}});
-    Trace t;
+    ExpectedTrace t;
     const std::string s = "PROCPARAPIPESTANDARD2";
     t.add(validity(true))
-        .read(1, "SENSSONICPARAMEASUREMENT2", i2(1))
-        .read(2, s, i2(7))
+        .read("SENSSONICPARAMEASUREMENT2", i2(1))
+        .read(s, i2(7))
         .add(validity(true) + class_flags({2}) +
              label("|en|NOMINAL DIAMETER|de|NENNWEITE|fr|DIAMETRE NOMINAL|it|DIAMETRO NOMIN.") + clear_handling())
-        .read(3, "HMISTATELOCKING", i2(0))
+        .read("HMISTATELOCKING", i2(0))
         .add(grant(false))
         .actions("SetPostEditActions", {"give_update_notice"})
         .add(enum_head(214));
-    for (int k = 0; k < 4; ++k) t.read(2, s, i2(7));  // DN50: = 0, = 1, = 6, = 7
+    for (int k = 0; k < 4; ++k) t.read(s, i2(7));  // DN50: = 0, = 1, = 6, = 7
     t.entry(2, "|en|DN50/2IN").entry(3, "|en|DN80/3IN");
     const Lines all = trace(host::Kind::var, u"PROCPARAPIPENOMINALSIZE2");
     EXPECT_EQ(testing_support::slice(all, 0, t.lines().size()), t.lines());
@@ -206,18 +206,18 @@ TEST_F(ChannelsTraces, LinerThicknessOfChannelTwo) {
              {u"PROCPARALINERMATERIAL2", 2},
              {u"HMISTATELOCKING", 2},
              {u"SYSUNITNOMINALDIAMETER", 1}});
-    Trace t;
+    ExpectedTrace t;
     const std::string m = "SENSSONICPARAMEASUREMENT2";
     t.add(validity(true))
-        .read(1, m, i2(3))
-        .read(1, m, i2(3))
-        .read(1, m, i2(3))
-        .read(2, "PROCPARALINERMATERIAL2", i2(2))
+        .read(m, i2(3))
+        .read(m, i2(3))
+        .read(m, i2(3))
+        .read("PROCPARALINERMATERIAL2", i2(2))
         .add(validity(true) + class_flags({2}) +
              label("|en|LINER THICKNESS|de|STÄRKE AUSKLEID.|fr|LINER THICKNESS|it|SPESS. RIVESTIM.") + clear_handling())
-        .read(3, "HMISTATELOCKING", i2(2))
+        .read("HMISTATELOCKING", i2(2))
         .add(grant(true) + unit(""))
-        .read(4, "SYSUNITNOMINALDIAMETER", i2(1))
+        .read("SYSUNITNOMINALDIAMETER", i2(1))
         .add(unit("|en|in"))
         .actions("SetPostEditActions", {"give_update_notice"})
         .add(float_type("5.3f", "I2:0", "R8:1e+21"));
@@ -226,31 +226,31 @@ TEST_F(ChannelsTraces, LinerThicknessOfChannelTwo) {
 
 TEST_F(ChannelsTraces, LongitudinalSoundVelocity) {
     set_all({{u"SENSSONICPARAMEASUREMENT1", 5}, {u"HMISTATELOCKING", 0}, {u"SYSUNITFLOWSPEED", 1}});
-    Trace t;
+    ExpectedTrace t;
     const std::string m = "SENSSONICPARAMEASUREMENT1";
     t.add(validity(true))
-        .read(1, m, i2(5))
-        .read(1, m, i2(5))
+        .read(m, i2(5))
+        .read(m, i2(5))
         .add(validity(true) + class_flags({2}) +
              label("|en|SOUND VEL.LONGI.|de|SCHALLGES.LONGI.|fr|VIT.SON LONGIT.|it|VELOC.SUONOLONG.") +
              clear_handling())
-        .read(2, "HMISTATELOCKING", i2(0))
+        .read("HMISTATELOCKING", i2(0))
         .add(grant(false) + unit(""))
-        .read(3, "SYSUNITFLOWSPEED", i2(1))
+        .read("SYSUNITFLOWSPEED", i2(1))
         .add(unit("|en|ft/s") + float_type("5.0f", "I2:800", "I2:6500"));
     expect(u"PROCPARAPIPESOUNDVELOCITYLONG1", t.lines(), 10);
 }
 
 TEST_F(ChannelsTraces, LiquidTemperature) {
     set_all({{u"SENSSONICPARAMEASUREMENT1", 3}, {u"HMISTATELOCKING", 1}, {u"SYSUNITTEMPERATURE", 2}});
-    Trace t;
+    ExpectedTrace t;
     t.add(validity(true))
-        .read(1, "SENSSONICPARAMEASUREMENT1", i2(3))
+        .read("SENSSONICPARAMEASUREMENT1", i2(3))
         .add(validity(true) + class_flags({2}) + label("|en|TEMPERATURE|de|TEMPERATUR|fr|TEMPERATURE|it|TEMPERATURA") +
              clear_handling())
-        .read(2, "HMISTATELOCKING", i2(1))
+        .read("HMISTATELOCKING", i2(1))
         .add(grant(true) + unit(""))
-        .read(3, "SYSUNITTEMPERATURE", i2(2))
+        .read("SYSUNITTEMPERATURE", i2(2))
         .add(unit("|en|°F") + float_type("6.2f", "I2:-1000", "I2:1000"));
     expect(u"PROCPARAACTUALTEMPERATURE1", t.lines(), 6);
 }
@@ -260,16 +260,16 @@ TEST_F(ChannelsTraces, LowFlowSwitchOnValue) {
              {u"PROCPARAASSIGNLOWFLOW2", 1},
              {u"HMISTATELOCKING", 2},
              {u"SYSUNITVOLFLOW", 10}});
-    Trace t;
+    ExpectedTrace t;
     t.add(validity(true))
-        .read(1, "SENSSONICPARAMEASUREMENT2", i2(4))
-        .read(2, "PROCPARAASSIGNLOWFLOW2", i2(1))
+        .read("SENSSONICPARAMEASUREMENT2", i2(4))
+        .read("PROCPARAASSIGNLOWFLOW2", i2(1))
         .add(validity(true) + class_flags({2}) +
              label("|en|ON-VAL.LF-CUTOFF|de|EINPKT SCHLEICHM|fr|VAL.ON.DEBI.FUIT|it|VAL.ECC.T.B.POR.") +
              clear_handling())
-        .read(3, "HMISTATELOCKING", i2(2))
+        .read("HMISTATELOCKING", i2(2))
         .add(grant(true) + unit(""))
-        .read(4, "SYSUNITVOLFLOW", i2(10))
+        .read("SYSUNITVOLFLOW", i2(10))
         .add(unit("|en|m³/h") + float_type("7.6f", "R8:-1e+21", "R8:1e+21"));
     expect(u"PROCPARALOWFLOWCUTONVAL2", t.lines(), 10);
 }
@@ -277,12 +277,12 @@ TEST_F(ChannelsTraces, LowFlowSwitchOnValue) {
 // HMISTATELOCKING is read twice: for the validity and for the write grant.
 TEST_F(ChannelsTraces, AmplifierServiceValue) {
     set(u"HMISTATELOCKING", 3);
-    Trace t;
+    ExpectedTrace t;
     t.add(validity(true))
-        .read(1, "HMISTATELOCKING", i2(3))
+        .read("HMISTATELOCKING", i2(3))
         .add(validity(false) + class_flags({2, 9}) +
              label("|en|BURST FREQUENCY|de|ANREGUNGSFREQ.|fr|FREQ. EXCITATION|it|BOTTA FREQUENZA") + clear_handling())
-        .read(1, "HMISTATELOCKING", i2(3))
+        .read("HMISTATELOCKING", i2(3))
         .add(grant(true) + unit("|en|Hz") + float_type("9.4f", "R8:-1e+21", "R8:1e+21"));
     expect(u"SERVICESONICBURSTFREQ2", t.lines(), 6);
 }

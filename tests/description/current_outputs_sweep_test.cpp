@@ -11,17 +11,13 @@
 #include "frame/catalogue.h"
 #include "tests/description/fixture.h"
 #include "tests/description/template_order.h"
+#include "tests/description/trace_lines.h"
 
 namespace {
 
 using testing_support::Description;
+using testing_support::find_line;
 using testing_support::Lines;
-
-std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
-    for (std::size_t i = from; i < t.size(); ++i)
-        if (t[i].find(text) != std::string::npos) return i;
-    return t.size();
-}
 
 bool mentions(const Lines& t, const std::string& variable) {
     return find_line(t, "Init(\"" + variable + "\", 0)") < t.size();

@@ -3,7 +3,6 @@
 // assignment, the entries between their conditions, the edit actions and the
 // unit step of the scale values.
 #include <algorithm>
-#include <map>
 #include <sstream>
 #include <string>
 
@@ -13,93 +12,8 @@
 namespace {
 
 using testing_support::Description;
+using testing_support::ExpectedTrace;
 using testing_support::Lines;
-
-// An expected trace, numbered as the reference kit numbers its objects.
-class Expect {
-public:
-    Lines lines;
-
-    Expect& line(std::string l) {
-        lines.push_back(std::move(l));
-        return *this;
-    }
-    Expect& validity(bool valid) { return line(std::string("Obj: IDDVariable.SetValidity(") + str(valid) + ")"); }
-    // One operand: a new reference, the lookup and the value.
-    Expect& read(const std::string& name, const std::string& value) {
-        const std::string r = reference(name, 0);
-        auto [it, added] = variables_.try_emplace(name, static_cast<int>(variables_.size()) + 1);
-        const std::string v = "DDVariable#" + std::to_string(it->second);
-        line("Kernel: IKernel.GetVariable(" + r + "(\"" + name + "\",0)) -> " + v);
-        return line(v + ": IDDVariable.Value -> " + value);
-    }
-    Expect& read(const std::string& name, int value) { return read(name, "I2:" + std::to_string(value)); }
-    Expect& classes(std::initializer_list<int> flags) {
-        line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
-        for (int n = 0; n <= 12; ++n)
-            line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
-        for (int f : flags) {
-            line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
-            line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(f) + ", true)");
-        }
-        return *this;
-    }
-    Expect& label(const std::string& text) { return line("Obj: IDDVariable.SetLabel(\"" + text + "\")"); }
-    Expect& clear_handling() {
-        return line("Obj: IDDVariable.SetHandling(0, false)").line("Obj: IDDVariable.SetHandling(1, false)");
-    }
-    Expect& grant(bool write) {
-        line("Obj: IDDVariable.SetHandling(1, true)");
-        return write ? line("Obj: IDDVariable.SetHandling(0, true)") : *this;
-    }
-    // LockRule with HMISTATELOCKING at that value.
-    Expect& lock_rule(int locking) { return clear_handling().read("HMISTATELOCKING", locking).grant(locking > 0); }
-    // An action list; methods in the order they are added (each in front).
-    Expect& actions(const std::string& setter, std::initializer_list<std::string> added) {
-        const std::string list = "DDReferenceList#" + std::to_string(++lists_);
-        line("new DDReferenceList -> " + list);
-        for (const std::string& m : added) {
-            const std::string r = reference(m, 4);
-            line(list + ": IDDReferenceList.Add(" + r + "(\"" + m + "\",4), 1, 0)");
-        }
-        return line("Obj: IDDVariable." + setter + "(" + list + ")");
-    }
-    Expect& unit(const std::string& text) { return line("Obj: IDDVariable.SetConstantUnit(\"" + text + "\")"); }
-    Expect& on_type(const std::string& call) {
-        return line("Obj: IDDVariable.VarType -> DDVarType#1").line("DDVarType#1: IDDVarType." + call);
-    }
-    Expect& enumeration(int limit) {
-        return on_type("SetKind(4)").on_type("SetSize(1)").on_type("SetEnumLimit(" + std::to_string(limit) + ")");
-    }
-    Expect& entry(int value, const std::string& text) {
-        const std::string e = "DDEnumValue#" + std::to_string(++entries_);
-        line("new DDEnumValue -> " + e);
-        line(e + ": IDDEnumValue.SetValue(" + std::to_string(value) + ")");
-        line(e + ": IDDEnumValue.SetDescription(\"" + text + "\")");
-        line(e + ": IDDEnumValue.SetHelp(\"\")");
-        return on_type("SetEnumValue(" + std::to_string(value) + ", " + e + ")");
-    }
-    Expect& float_type(const std::string& format, const std::string& min, const std::string& max) {
-        line("new DDVarType -> DDVarType#1").line("Obj: IDDVariable.SetVarType(DDVarType#1)");
-        on_type("SetKind(0)").on_type("SetScalingFactor(I2:1)");
-        on_type("SetDisplayFormat(\"%G\")").on_type("SetEditFormat(\"%G\")").on_type("SetArithmeticOption(0)");
-        on_type("SetDisplayFormat(\"" + format + "\")").on_type("SetEditFormat(\"" + format + "\")");
-        return on_type("SetMinValue(0, " + min + ")").on_type("SetMaxValue(0, " + max + ")");
-    }
-
-private:
-    static const char* str(bool b) { return b ? "true" : "false"; }
-    std::string reference(const std::string& name, int kind) {
-        const std::string r = "DDReference#" + std::to_string(++references_);
-        line("new DDReference -> " + r);
-        line(r + ": IDDReference.Init(\"" + name + "\", " + std::to_string(kind) + ")");
-        return r;
-    }
-
-    std::map<std::string, int> variables_;
-    int references_ = 0, lists_ = 0, entries_ = 0;
-};
-
 using testing_support::reads;
 
 std::size_t count(const Lines& trace, const std::string& line) {
@@ -124,10 +38,10 @@ TEST_F(CurrentOutputTraces, AssignmentOfOutputTwoOffersEveryQuantity) {
     set(u"SENSSONICPARAMEASUREMENT1", 1);
     set(u"SENSSONICPARAMEASUREMENT2", 2);
     set(u"HMISTATELOCKING", 2);
-    Expect e;
+    ExpectedTrace e;
     e.validity(true).read("HWBLOCKTABLEENTRY2", 68).read("HWBLOCKTABLEENTRY3", 96).validity(true);
-    e.classes({2}).label("|en|ASSIGN CURRENT|de|ZUORDNUNG STROM|fr|AFFECT.SOR.COUR.|it|ASSEGN. CORRENTE");
-    e.lock_rule(2).actions("SetPostEditActions", {"give_update_notice"}).enumeration(590);
+    e.class_flags({2}).label("|en|ASSIGN CURRENT|de|ZUORDNUNG STROM|fr|AFFECT.SOR.COUR.|it|ASSEGN. CORRENTE");
+    e.lock_rule(2).actions("SetPostEditActions", {"give_update_notice"}).enum_type(590);
     e.entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO");
     const auto one = [&] { e.read("SENSSONICPARAMEASUREMENT1", 1); };
     const auto two = [&] { e.read("SENSSONICPARAMEASUREMENT2", 2); };
@@ -161,7 +75,7 @@ TEST_F(CurrentOutputTraces, AssignmentOfOutputTwoOffersEveryQuantity) {
     two(), service();
     e.entry(57, "|en|ACT.T.TIME   CH2|de|GEM.LAUFZEIT  K2|fr|T.TRANS.INST.CH2|it|TEMPOTRANSATTCH2");
     const Lines attrs = trace(host::Kind::var, u"CURROUTPASSIGN2");
-    EXPECT_EQ(attrs, e.lines);
+    EXPECT_EQ(attrs, e.lines());
     EXPECT_EQ(reads(attrs).size(), 23u);
 
     // Output 1 reads no module table: one lookup for the write rule and
@@ -178,12 +92,12 @@ TEST_F(CurrentOutputTraces, TerminalNumberOfAnAbsentOutput) {
     set(u"HWBLOCKTABLEENTRY2", 96);
     set(u"HWBLOCKTABLEENTRY3", 68);
     set(u"HMISTATELOCKING", 3);
-    Expect e;
+    ExpectedTrace e;
     e.validity(true).read("HWBLOCKTABLEENTRY2", 96).read("HWBLOCKTABLEENTRY3", 68).validity(false);
-    e.classes({2}).label("|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.");
-    e.clear_handling().grant(false).enumeration(3);
+    e.class_flags({2}).label("|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.");
+    e.clear_handling().grant(false).enum_type(3);
     e.entry(0, "|en|26+ / 27-").entry(1, "|en|24+ / 25-").entry(2, "|en|22+ / 23-").entry(3, "|en|20+ / 21-");
-    EXPECT_EQ(trace(host::Kind::var, u"CURROUTPTERMINALNO3"), e.lines);
+    EXPECT_EQ(trace(host::Kind::var, u"CURROUTPTERMINALNO3"), e.lines());
 }
 
 // Output 1 tests the sign of its two scale values itself, four reads in a
@@ -203,15 +117,15 @@ TEST_F(CurrentOutputTraces, MeasuringModeOfOutputOneTestsTheSignsOfItsScaleValue
             s << "R8:" << x;
             return s.str();
         };
-        Expect e;
+        ExpectedTrace e;
         e.validity(true).read("CURROUTPASSIGN1", 30).validity(true);
-        e.classes({2}).label("|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA").lock_rule(1);
-        e.enumeration(3).entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD");
+        e.class_flags({2}).label("|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA").lock_rule(1);
+        e.enum_type(3).entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD");
         e.read("CURROUTPASSIGNEDVAL04MA1", value(c.low)).read("CURROUTPASSIGNEDVAL20MA1", value(c.high));
         e.read("CURROUTPASSIGNEDVAL04MA1", value(c.low)).read("CURROUTPASSIGNEDVAL20MA1", value(c.high));
         if (c.symmetric) e.entry(1, "|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO");
         e.entry(2, "|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE");
-        EXPECT_EQ(trace(host::Kind::var, u"CURROUTPMEASURINGMODE1"), e.lines) << c.low << " " << c.high;
+        EXPECT_EQ(trace(host::Kind::var, u"CURROUTPMEASURINGMODE1"), e.lines()) << c.low << " " << c.high;
     }
 }
 
@@ -224,16 +138,16 @@ TEST_F(CurrentOutputTraces, MeasuringModeOfOutputThreeTestsItsSymmetryFlag) {
     set(u"HMISTATELOCKING", 0);
     for (int flag : {0, 1, 2}) {
         set(u"is_Curr3Symmetry", flag);
-        Expect e;
+        ExpectedTrace e;
         e.validity(true).read("HWBLOCKTABLEENTRY2", 96).read("HWBLOCKTABLEENTRY3", 96);
         e.read("CURROUTPASSIGN3", 49).validity(true);
-        e.classes({2}).label("|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA").lock_rule(0);
+        e.class_flags({2}).label("|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA").lock_rule(0);
         e.actions("SetPreEditActions", {"IsCurr3Symmetry"});
-        e.enumeration(3).entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD");
+        e.enum_type(3).entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD");
         e.read("is_Curr3Symmetry", flag);
         if (flag == 1) e.entry(1, "|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO");
         e.entry(2, "|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE");
-        EXPECT_EQ(trace(host::Kind::var, u"CURROUTPMEASURINGMODE3"), e.lines) << "flag " << flag;
+        EXPECT_EQ(trace(host::Kind::var, u"CURROUTPMEASURINGMODE3"), e.lines()) << "flag " << flag;
     }
 }
 
@@ -244,14 +158,14 @@ TEST_F(CurrentOutputTraces, AdjustmentSelectorOfOutputThree) {
     set(u"HWBLOCKTABLEENTRY3", 96);
     set(u"CURROUTPASSIGN3", 30);
     set(u"HMISTATELOCKING", 2);
-    Expect e;
+    ExpectedTrace e;
     e.validity(true).read("HWBLOCKTABLEENTRY2", 96).read("HWBLOCKTABLEENTRY3", 96);
     e.read("CURROUTPASSIGN3", 30).read("HMISTATELOCKING", 2).validity(true);
-    e.classes({2}).label("|en|CURRENT ADJUST|de|STROMABGLEICH|fr|ADJUST.COURANT|it|REGOLAZ.CORRENTE").lock_rule(2);
+    e.class_flags({2}).label("|en|CURRENT ADJUST|de|STROMABGLEICH|fr|ADJUST.COURANT|it|REGOLAZ.CORRENTE").lock_rule(2);
     e.actions("SetPostEditActions", {"TrimmCurrOutp3", "send_CURROUTPADJSEL3"});
-    e.enumeration(2).entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO").entry(1, "|en|4 mA").entry(2, "|en|20 mA");
+    e.enum_type(2).entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO").entry(1, "|en|4 mA").entry(2, "|en|20 mA");
     auto result = compute(host::Kind::var, u"CURROUTPADJSEL3");
-    EXPECT_EQ(result.trace, e.lines);
+    EXPECT_EQ(result.trace, e.lines());
 
     const auto* list = refkit::impl<refkit::DDVariable>(result.object.get())->post_edit_actions();
     ASSERT_NE(list, nullptr);
@@ -268,32 +182,32 @@ TEST_F(CurrentOutputTraces, FloatFamiliesOfSimulationAndAdjustment) {
     set(u"HWBLOCKTABLEENTRY3", 96);
     set(u"CURROUTPASSIGN2", 40);
     set(u"HMISTATELOCKING", 1);
-    Expect nominal;
+    ExpectedTrace nominal;
     nominal.validity(true).read("HWBLOCKTABLEENTRY2", 68).read("HWBLOCKTABLEENTRY3", 96);
     nominal.read("CURROUTPASSIGN2", 40).validity(true);
-    nominal.classes({2, 9}).label("|en|ACTUAL CURRENT|de|ISTWERT STROM|fr|COURANT NOM.|it|CORRENTENOMIN.");
+    nominal.class_flags({2, 9}).label("|en|ACTUAL CURRENT|de|ISTWERT STROM|fr|COURANT NOM.|it|CORRENTENOMIN.");
     nominal.clear_handling().grant(false).unit("|en|mA").float_type("5.2f", "I2:0", "R8:1e+21");
-    EXPECT_EQ(trace(host::Kind::var, u"CURROUTPNOMINALCURR2"), nominal.lines);
+    EXPECT_EQ(trace(host::Kind::var, u"CURROUTPNOMINALCURR2"), nominal.lines());
 
     set(u"CURROUTPSIMMODE2", 1);
-    Expect simulated;
+    ExpectedTrace simulated;
     simulated.validity(true).read("HWBLOCKTABLEENTRY2", 68).read("HWBLOCKTABLEENTRY3", 96);
     simulated.read("CURROUTPASSIGN2", 40).read("CURROUTPSIMMODE2", 1).validity(true);
-    simulated.classes({2}).label("|en|VALUE SIM.CURR.|de|WERT SIMUL.STROM|fr|VALEUR.COUR.SIM.|it|VALORE SIM.CORR.");
+    simulated.class_flags({2}).label("|en|VALUE SIM.CURR.|de|WERT SIMUL.STROM|fr|VALEUR.COUR.SIM.|it|VALORE SIM.CORR.");
     simulated.lock_rule(1).unit("|en|mA").float_type("5.2f", "I2:4", "I2:25");
-    EXPECT_EQ(trace(host::Kind::var, u"CURROUTPSIMVAL2"), simulated.lines);
+    EXPECT_EQ(trace(host::Kind::var, u"CURROUTPSIMVAL2"), simulated.lines());
 
     // Output 1: every operand read, in the written order.
     set(u"CURROUTPASSIGN1", 0);
     set(u"CURROUTPADJSEL1", 2);
     set(u"HMISTATELOCKING", 2);
-    Expect adjusted;
+    ExpectedTrace adjusted;
     adjusted.validity(true).read("CURROUTPASSIGN1", 0).read("CURROUTPADJSEL1", 2).read("HMISTATELOCKING", 2);
     adjusted.validity(false);
-    EXPECT_EQ(validity_trace(u"CURROUTPADJVAL1"), adjusted.lines);
+    EXPECT_EQ(validity_trace(u"CURROUTPADJVAL1"), adjusted.lines());
     const Lines attrs = trace(host::Kind::var, u"CURROUTPADJVAL1");
     EXPECT_EQ(testing_support::slice(attrs, attrs.size() - 20, 20),
-              Expect().float_type("5.4f", "R8:-1e+21", "R8:1e+21").lines);
+              ExpectedTrace().float_type("5.4f", "R8:-1e+21", "R8:1e+21").lines());
 }
 
 // The time constant of outputs 2 and 3 tests presence first and reads the
@@ -303,13 +217,13 @@ TEST_F(CurrentOutputTraces, TimeConstantOfOutputsTwoAndThree) {
     set(u"HWBLOCKTABLEENTRY3", 68);
     set(u"CURROUTPASSIGN2", 0);
     set(u"CURROUTPASSIGN3", 30);
-    Expect two;
+    ExpectedTrace two;
     two.validity(true).read("HWBLOCKTABLEENTRY2", 96).read("HWBLOCKTABLEENTRY3", 68);
     two.read("CURROUTPASSIGN2", 0).validity(false);
-    EXPECT_EQ(validity_trace(u"CURROUTPTIMECONST2"), two.lines);
-    Expect three;
+    EXPECT_EQ(validity_trace(u"CURROUTPTIMECONST2"), two.lines());
+    ExpectedTrace three;
     three.validity(true).read("HWBLOCKTABLEENTRY2", 96).read("HWBLOCKTABLEENTRY3", 68).validity(false);
-    EXPECT_EQ(validity_trace(u"CURROUTPTIMECONST3"), three.lines);
+    EXPECT_EQ(validity_trace(u"CURROUTPTIMECONST3"), three.lines());
 
     for (const char16_t* name : {u"CURROUTPTIMECONST2", u"CURROUTPTIMECONST3"}) {
         const auto& type = computed<refkit::DDVariable>(host::Kind::var, name).type();
@@ -329,14 +243,14 @@ TEST_F(CurrentOutputTraces, ScaleValueOfAnAbsentOutput) {
     set(u"HWBLOCKTABLEENTRY3", 96);
     set(u"CURROUTPASSIGN3", 30);
     set(u"HMISTATELOCKING", 0);
-    Expect e;
+    ExpectedTrace e;
     e.validity(true).read("HWBLOCKTABLEENTRY2", 68).read("HWBLOCKTABLEENTRY3", 96).validity(false);
-    e.classes({2}).label("|en|VALUE 0_4mA|de|WERT 0_4mA|fr|VALEUR 0_4mA|it|VALORE 0-4mA").lock_rule(0);
+    e.class_flags({2}).label("|en|VALUE 0_4mA|de|WERT 0_4mA|fr|VALEUR 0_4mA|it|VALORE 0-4mA").lock_rule(0);
     e.actions("SetPostEditActions", {"give_update_notice"}).unit("");
     e.read("HWBLOCKTABLEENTRY2", 68).read("HWBLOCKTABLEENTRY3", 96).unit("");
     e.float_type("7.6f", "R8:-1e+21", "R8:1e+21");
-    EXPECT_EQ(trace(host::Kind::var, u"CURROUTPASSIGNEDVAL04MA3"), e.lines);
-    EXPECT_EQ(validity_trace(u"CURROUTPASSIGNEDVAL20MA3"), testing_support::slice(e.lines, 0, 10));
+    EXPECT_EQ(trace(host::Kind::var, u"CURROUTPASSIGNEDVAL04MA3"), e.lines());
+    EXPECT_EQ(validity_trace(u"CURROUTPASSIGNEDVAL20MA3"), testing_support::slice(e.lines(), 0, 10));
 }
 
 // The unit of a scale value for every assignment code: the quantity's unit in

@@ -21,19 +21,8 @@ using testing_support::float_type;
 using testing_support::grant;
 using testing_support::on_type;
 using testing_support::read;
+using testing_support::read_customer_text;
 using testing_support::reads;
-
-// The user's own volume unit text read through its item: reference r,
-// variable n, item i.
-inline Lines read_customer_text(int r, int n, int i, const std::string& value) {
-    const std::string ref = "DDReference#" + std::to_string(r);
-    const std::string var = "DDVariable#" + std::to_string(n);
-    const std::string item = "DDItem#" + std::to_string(i);
-    return {"new DDReference -> " + ref, ref + ": IDDReference.Init(\"SYSUNITARBITRARYVOL\", 0)",
-            "Kernel: IKernel.GetVariable(" + ref + "(\"SYSUNITARBITRARYVOL\",0)) -> " + var,
-            var + ": IDDVariable.Item -> " + item, item + ": IDDItem.AsVariable() -> " + var,
-            var + ": IDDVariable.Value -> " + value};
-}
 
 // A trace with every occurrence of each text replaced, in the order given
 // (a twin's trace from its first instance's).

@@ -11,17 +11,23 @@
 #include "frame/catalogue.h"
 #include "tests/description/device_support.h"
 #include "tests/description/template_order.h"
+#include "tests/description/trace_lines.h"
+#include "tests/description/variable_checks.h"
 
 namespace {
 
 using namespace device_tests;
+using testing_support::count_lines;
 using testing_support::Description;
+using testing_support::find_line;
+using testing_support::method_names;
+using testing_support::Write;
+using testing_support::writable;
 
 // The current values of one grid row, by name.
 using Values = std::map<std::u16string, int>;
 using Rule = std::function<bool(const Values&)>;
 
-enum class Write { never, lock, service };
 enum class Type { enumerated, floating, ascii };
 
 struct Expected {
@@ -182,19 +188,6 @@ const std::vector<std::pair<std::u16string, std::vector<int>>> operands = {
     {u"is_StateAssign2", {0, 0, 1}},
 };
 
-std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
-    for (std::size_t i = from; i < t.size(); ++i)
-        if (t[i].find(text) != std::string::npos) return i;
-    return t.size();
-}
-
-std::size_t count_lines(const Lines& t, const std::string& text) {
-    std::size_t n = 0;
-    for (const std::string& line : t)
-        if (line.find(text) != std::string::npos) ++n;
-    return n;
-}
-
 // The template's rules, in the fixed order; only floats have a unit here,
 // and each variable has the kind of type it is listed with.
 std::string broken_rule(const Lines& t, Type type) {
@@ -205,27 +198,10 @@ std::string broken_rule(const Lines& t, Type type) {
     return {};
 }
 
-bool writable(Write rule, int state) {
-    switch (rule) {
-    case Write::never: return false;
-    case Write::lock: return state > 0;
-    case Write::service: return state == 2;
-    }
-    return false;
+// The one method of an action list, or none.
+std::vector<std::string> with_kind(const std::string& method) {
+    return method.empty() ? std::vector<std::string>{} : std::vector<std::string>{method + "/4"};
 }
-
-std::string method_names(refkit::DDReferenceList* list) {
-    std::string names;
-    if (!list) return names;
-    for (const auto& r : list->list().entries()) {
-        auto* reference = refkit::impl<refkit::DDReference>(r.get());
-        if (!names.empty()) names += ",";
-        names += com::utf8(reference->name().value) + "/" + std::to_string(reference->kind());
-    }
-    return names;
-}
-
-std::string with_kind(const std::string& method) { return method.empty() ? method : method + "/4"; }
 
 class DeviceSweep : public Description {};
 

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace display_tests;
+using testing_support::count_lines;
 using testing_support::Description;
 using testing_support::slice;
 
@@ -34,11 +35,6 @@ bool is_information(const LineNames& l) {
 }
 
 using testing_support::reads;
-
-std::size_t count_lines(const Lines& t, const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(t.begin(), t.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
 
 class DisplayLines : public Description {
 protected:

@@ -9,13 +9,18 @@
 #include "frame/catalogue.h"
 #include "tests/description/display_support.h"
 #include "tests/description/template_order.h"
+#include "tests/description/trace_lines.h"
+#include "tests/description/variable_checks.h"
 
 namespace {
 
 using testing_support::Description;
+using testing_support::count_lines;
+using testing_support::find_line;
 using testing_support::Lines;
-
-enum class Write { never, always, lock, customer };
+using testing_support::method_names;
+using testing_support::Write;
+using testing_support::writable;
 
 struct Expected {
     std::u16string_view name;
@@ -81,19 +86,6 @@ const std::vector<std::pair<std::u16string_view, std::vector<int>>> operands = {
 };
 // clang-format on
 
-std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
-    for (std::size_t i = from; i < t.size(); ++i)
-        if (t[i].find(text) != std::string::npos) return i;
-    return t.size();
-}
-
-std::size_t count_lines(const Lines& t, const std::string& text) {
-    std::size_t n = 0;
-    for (const std::string& line : t)
-        if (line.find(text) != std::string::npos) ++n;
-    return n;
-}
-
 // The template's rules, in the fixed order; one class flag, and a float or
 // an enumeration as listed.
 std::string broken_rule(const Lines& t, bool is_float) {
@@ -101,26 +93,6 @@ std::string broken_rule(const Lines& t, bool is_float) {
     if (count_lines(t, "IDDVarClassFlags.SetFlag(") != 14) return "other class-flag calls";
     if (is_float != (find_line(t, "IDDVarType.SetKind(0)") < t.size())) return "another kind of type";
     return {};
-}
-
-bool writable(Write rule, int state) {
-    switch (rule) {
-    case Write::never: return false;
-    case Write::always: return true;
-    case Write::lock: return state > 0;
-    case Write::customer: return state == 1;
-    }
-    return false;
-}
-
-std::vector<std::string> method_names(refkit::DDReferenceList* list) {
-    std::vector<std::string> names;
-    if (!list) return names;
-    for (const auto& r : list->list().entries()) {
-        auto* reference = refkit::impl<refkit::DDReference>(r.get());
-        names.push_back(com::utf8(reference->name().value) + "/" + std::to_string(reference->kind()));
-    }
-    return names;
 }
 
 class DisplaySweep : public Description {};

@@ -8,10 +8,12 @@
 #include "frame/catalogue.h"
 #include "tests/description/fixture.h"
 #include "tests/description/template_order.h"
+#include "tests/description/trace_lines.h"
 
 namespace {
 
 using testing_support::Description;
+using testing_support::find_line;
 using testing_support::Lines;
 
 // The HART layer's variables whose builders this suite owns: the
@@ -23,12 +25,6 @@ bool owned(std::u16string_view name) {
     for (std::u16string_view prefix : {u"xmtr_specific_status_", u"is_", u"HWBLOCKTABLEENTRY", u"__QIR__", u"header_"})
         if (name.starts_with(prefix)) return true;
     return false;
-}
-
-std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
-    for (std::size_t i = from; i < t.size(); ++i)
-        if (t[i].find(text) != std::string::npos) return i;
-    return t.size();
 }
 
 // The template's rules; the HART variables keep orders of their own.

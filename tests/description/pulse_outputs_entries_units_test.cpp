@@ -1,14 +1,15 @@
 // What the pulse/frequency outputs offer and in which unit: enumeration
 // entries under the conditions that gate them, and the units that follow
 // the frequency and pulse assignments.
-#include "tests/description/pulse_outputs_support.h"
+#include "tests/description/fixture.h"
+#include "tests/description/trace_lines.h"
 
 namespace {
 
-using pulse_outputs_testing::lines_with;
-using pulse_outputs_testing::reads;
 using testing_support::Description;
 using testing_support::Lines;
+using testing_support::lines_with;
+using testing_support::reads;
 
 using Entries = std::vector<std::pair<LONG, std::u16string>>;
 

@@ -8,14 +8,17 @@
 #include <map>
 
 #include "frame/catalogue.h"
-#include "tests/description/pulse_outputs_support.h"
+#include "tests/description/fixture.h"
+#include "tests/description/trace_lines.h"
 #include "tests/description/template_order.h"
 
 namespace {
 
-using pulse_outputs_testing::reads;
 using testing_support::Description;
+using testing_support::find_line;
 using testing_support::Lines;
+using testing_support::lines_with;
+using testing_support::reads;
 
 // The catalogue positions (1-based) of the subsystem's variables.
 constexpr std::pair<int, int> positions[] = {{230, 263}, {278, 283}, {290, 291}};
@@ -100,12 +103,6 @@ std::pair<bool, std::vector<std::string>> ladder(const Kind& k, const Row& r, in
     case Gate::pulse: also({mode, "PULSEOUTPASSIGN" + d}); return {pulse, read};
     }
     return {};
-}
-
-std::size_t find_line(const Lines& t, const std::string& text, std::size_t from = 0) {
-    for (std::size_t i = from; i < t.size(); ++i)
-        if (t[i].find(text) != std::string::npos) return i;
-    return t.size();
 }
 
 // The template's rules, in the fixed order; every pulse/frequency-output
@@ -205,11 +202,11 @@ TEST_F(PulseOutputsSweep, EveryVariableUnderAGridOfValues) {
                             EXPECT_EQ(pre, nullptr);
                             EXPECT_EQ(post, nullptr);
                         } else {
-                            const Lines set = pulse_outputs_testing::lines_with(attrs, "EditActions(");
+                            const Lines set = lines_with(attrs, "EditActions(");
                             ASSERT_EQ(set.size(), 1u);
                             const auto colon = action.find(':');
                             EXPECT_TRUE(set.front().starts_with("Obj: IDDVariable.Set" + action.substr(0, colon)));
-                            const Lines added = pulse_outputs_testing::lines_with(attrs, "IDDReferenceList.Add(");
+                            const Lines added = lines_with(attrs, "IDDReferenceList.Add(");
                             ASSERT_EQ(added.size(), 1u);
                             EXPECT_NE(added.front().find("(\"" + action.substr(colon + 1) + "\",4), 1, 0)"),
                                       std::string::npos);

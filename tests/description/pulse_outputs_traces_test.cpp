@@ -1,11 +1,12 @@
 // The pulse/frequency outputs call for call: one whole attribute trace per
 // group of kinds, for both twins where they differ.
-#include "tests/description/pulse_outputs_support.h"
+#include "tests/description/fixture.h"
+#include "tests/description/trace_lines.h"
 
 namespace {
 
-using pulse_outputs_testing::Expected;
 using testing_support::Description;
+using testing_support::ExpectedTrace;
 using testing_support::Lines;
 
 const std::string notice = "give_update_notice";
@@ -33,10 +34,10 @@ TEST_F(PulseOutputTraces, OperationModeOfEitherOutput) {
         slots(c.e2, c.e3);
         set(u"HMISTATELOCKING", c.locking);
         const std::string name = "PULSEFREQOUTPOPERATIONMODE" + std::to_string(c.n);
-        Expected e;
+        ExpectedTrace e;
         e.validity(true).read(E2, c.e2).read(E3, c.e3).validity(c.fitted);
-        e.classes({2}).label("|en|OPERATION MODE|de|BETRIEBSART|fr|TYPE COMPTAGE|it|MODO OPERATIVO");
-        e.lock_rule(c.locking).edit_action("Post", notice);
+        e.class_flags({2}).label("|en|OPERATION MODE|de|BETRIEBSART|fr|TYPE COMPTAGE|it|MODO OPERATIVO");
+        e.lock_rule(c.locking).actions("SetPostEditActions", {notice});
         e.enum_type(2)
             .entry(0, "|en|PULSE|de|IMPULS|fr|IMPULSION|it|IMPULSO")
             .entry(1, "|en|FREQUENCY|de|FREQUENZ|fr|FREQUENCE|it|FREQUENZA")
@@ -48,9 +49,9 @@ TEST_F(PulseOutputTraces, OperationModeOfEitherOutput) {
 TEST_F(PulseOutputTraces, TerminalNumbersWithNoModuleFitted) {
     slots(255, 255);
     set(u"HMISTATELOCKING", 2);
-    Expected e;
+    ExpectedTrace e;
     e.validity(true).read(E2, 255).read(E3, 255).validity(false);
-    e.classes({2}).label("|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.").read_only();
+    e.class_flags({2}).label("|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.").read_only();
     e.enum_type(3)
         .entry(0, "|en|26+ / 27-")
         .entry(1, "|en|24+ / 25-")
@@ -68,10 +69,10 @@ TEST_F(PulseOutputTraces, FrequencyAssignmentWithChannelOneOn) {
     set(u"SENSSONICPARAMEASUREMENT1", 3);
     set(u"SENSSONICPARAMEASUREMENT2", 0);
     const std::string ch1 = "SENSSONICPARAMEASUREMENT1", ch2 = "SENSSONICPARAMEASUREMENT2";
-    Expected e;
+    ExpectedTrace e;
     e.validity(true).read(E2, 68).read(E3, 96).read("PULSEFREQOUTPOPERATIONMODE1", 1).validity(true);
-    e.classes({2}).label("|en|ASSIGN FREQUENCY|de|ZUORDNG.FREQUENZ|fr|AFFECT. FREQ.|it|ASSEGN.FREQUENZA");
-    e.lock_rule(1).edit_action("Post", notice).enum_type(359);
+    e.class_flags({2}).label("|en|ASSIGN FREQUENCY|de|ZUORDNG.FREQUENZ|fr|AFFECT. FREQ.|it|ASSEGN.FREQUENZA");
+    e.lock_rule(1).actions("SetPostEditActions", {notice}).enum_type(359);
     e.entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO");
     e.read(ch1, 3).entry(29, "|en|VOLUME FLOW  CH1|de|VOLUMENFLUSS  K1|fr|DEBIT VOLUME CH1|it|PORTATAVOLUM.CH1");
     e.read(ch2, 0).read(ch1, 3).read(ch2, 0);
@@ -87,9 +88,9 @@ TEST_F(PulseOutputTraces, ActualFrequencyIsReadOnlyWithFlagNine) {
     set(u"PULSEFREQOUTPOPERATIONMODE2", 1);
     set(u"FREQOUTPASSIGN2", 40);
     set(u"HMISTATELOCKING", 3);
-    Expected e;
+    ExpectedTrace e;
     e.validity(true).read(E2, 68).read(E3, 68).read("PULSEFREQOUTPOPERATIONMODE2", 1).read("FREQOUTPASSIGN2", 40);
-    e.validity(true).classes({2, 9}).label("|en|ACTUAL FREQ.|de|ISTWERT FREQ.|fr|LECTURE FREQ.|it|FREQ.ATTUALE");
+    e.validity(true).class_flags({2, 9}).label("|en|ACTUAL FREQ.|de|ISTWERT FREQ.|fr|LECTURE FREQ.|it|FREQ.ATTUALE");
     e.read_only().unit("|en|Hz").float_type("5.4f", "I2:0", "R8:1e+21");
     EXPECT_EQ(trace(host::Kind::var, u"FREQOUTPNOMINALVAL2"), e.lines());
 }
@@ -106,16 +107,16 @@ TEST_F(PulseOutputTraces, ScaleValuesOfBothOutputs) {
     set(u"HMISTATELOCKING", 1);
     const std::string low = "|en|VALUE f LOW|de|WERT f MIN|fr|VAL. FREQ. MIN|it|FREQUENZA AL MIN";
 
-    Expected one;
+    ExpectedTrace one;
     one.validity(true).read(E2, 72).read(E3, 68).read("PULSEFREQOUTPOPERATIONMODE1", 1).read("FREQOUTPASSIGN1", 29);
-    one.validity(true).classes({2}).label(low).lock_rule(1).edit_action("Post", notice);
+    one.validity(true).class_flags({2}).label(low).lock_rule(1).actions("SetPostEditActions", {notice});
     one.unit("").read(E2, 72).read(E3, 68).read("FREQOUTPASSIGN1", 29).read("SYSUNITVOLFLOW", 10).unit("|en|m³/h");
     one.float_type("7.6f", "R8:-1e+21", "R8:1e+21");
     EXPECT_EQ(trace(host::Kind::var, u"FREQOUTPSTARTVAL1"), one.lines());
 
-    Expected two;
+    ExpectedTrace two;
     two.validity(true).read(E2, 72).read(E3, 68).validity(false);
-    two.classes({2}).label(low).lock_rule(1).edit_action("Post", notice);
+    two.class_flags({2}).label(low).lock_rule(1).actions("SetPostEditActions", {notice});
     two.unit("").read(E2, 72).read(E3, 68).unit("");
     two.float_type("7.6f", "R8:-1e+21", "R8:1e+21");
     EXPECT_EQ(trace(host::Kind::var, u"FREQOUTPSTARTVAL2"), two.lines());
@@ -128,10 +129,10 @@ TEST_F(PulseOutputTraces, FrequencyMeasuringModeOfOutputTwo) {
     set(u"FREQOUTPASSIGN2", 29);
     set(u"is_Freq2Symmetry", 0);
     set(u"HMISTATELOCKING", 0);
-    Expected e;
+    ExpectedTrace e;
     e.validity(true).read(E2, 68).read(E3, 68).read("PULSEFREQOUTPOPERATIONMODE2", 1).read("FREQOUTPASSIGN2", 29);
-    e.validity(true).classes({2}).label("|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA");
-    e.lock_rule(0).edit_action("Pre", "IsFreq2Symmetry").enum_type(3);
+    e.validity(true).class_flags({2}).label("|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA");
+    e.lock_rule(0).actions("SetPreEditActions", {"IsFreq2Symmetry"}).enum_type(3);
     e.entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD").read("is_Freq2Symmetry", 0);
     e.entry(2, "|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE");
     EXPECT_EQ(trace(host::Kind::var, u"FREQOUTPMEASURINGMODE2"), e.lines());
@@ -145,10 +146,10 @@ TEST_F(PulseOutputTraces, FrequencySimulationValueOfOutputOne) {
     for (int sim : {1, 0}) {
         set(u"FREQOUTPSIMMODE1", sim);
         set(u"HMISTATELOCKING", 2);
-        Expected e;
+        ExpectedTrace e;
         e.validity(true).read(E2, 96).read(E3, 68).read("PULSEFREQOUTPOPERATIONMODE1", 1);
         e.read("FREQOUTPASSIGN1", 50).read("FREQOUTPSIMMODE1", sim).validity(sim == 1);
-        e.classes({2}).label("|en|VALUE SIM.FREQ.|de|WERT SIMUL.FREQ|fr|FREQ. SIMULEE|it|VALORE SIM.FREQ.");
+        e.class_flags({2}).label("|en|VALUE SIM.FREQ.|de|WERT SIMUL.FREQ|fr|FREQ. SIMULEE|it|VALORE SIM.FREQ.");
         e.lock_rule(2).unit("|en|Hz").float_type("5.4f", "I2:0", "I2:12500");
         EXPECT_EQ(trace(host::Kind::var, u"FREQOUTPSIMVAL1"), e.lines()) << "simulation " << sim;
     }
@@ -162,9 +163,10 @@ TEST_F(PulseOutputTraces, PulseValueInTheUsersUnit) {
     set(u"SYSUNITVOL", 21);
     set(u"SYSUNITARBITRARYVOL", com::Variant::text(u"bbl"));
     set(u"HMISTATELOCKING", 2);
-    Expected e;
+    ExpectedTrace e;
     e.validity(true).read(E2, 68).read(E3, 96).read("PULSEFREQOUTPOPERATIONMODE1", 0).read("PULSEOUTPASSIGN1", 31);
-    e.validity(true).classes({2}).label("|en|PULSE VALUE|de|IMPULSWERTIGKEIT|fr|VALEUR IMPULSION|it|VALORE IMPULSO");
+    e.validity(true).class_flags({2});
+    e.label("|en|PULSE VALUE|de|IMPULSWERTIGKEIT|fr|VALEUR IMPULSION|it|VALORE IMPULSO");
     e.lock_rule(2).unit("").read(E2, 68).read(E3, 96).read("PULSEOUTPASSIGN1", 31).read("SYSUNITVOL", 21);
     e.read_customer_text("BSTR:\"bbl\"").unit("bbl");
     e.float_type("7.6f", "R8:-1e+21", "R8:1e+21");
@@ -177,10 +179,10 @@ TEST_F(PulseOutputTraces, PulseAssignmentOfOutputTwoWithBothChannelsOn) {
     set(u"HMISTATELOCKING", 1);
     set(u"SENSSONICPARAMEASUREMENT1", 1);
     set(u"SENSSONICPARAMEASUREMENT2", 5);
-    Expected e;
+    ExpectedTrace e;
     e.validity(true).read(E2, 68).read(E3, 68).read("PULSEFREQOUTPOPERATIONMODE2", 2).validity(false);
-    e.classes({2}).label("|en|ASSIGN PULSE|de|ZUORDNG.IMPULS|fr|ASSIGN PULSE|it|ASSEGN.IMPULSO");
-    e.lock_rule(1).edit_action("Post", notice).enum_type(92);
+    e.class_flags({2}).label("|en|ASSIGN PULSE|de|ZUORDNG.IMPULS|fr|ASSIGN PULSE|it|ASSEGN.IMPULSO");
+    e.lock_rule(1).actions("SetPostEditActions", {notice}).enum_type(92);
     e.entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO");
     e.read("SENSSONICPARAMEASUREMENT1", 1);
     e.entry(29, "|en|VOLUME FLOW  CH1|de|VOLUMENFLUSS  K1|fr|DEBIT VOLUME CH1|it|PORTATAVOLUM.CH1");
@@ -198,9 +200,9 @@ TEST_F(PulseOutputTraces, PulseWidthOfOutputTwo) {
     set(u"PULSEFREQOUTPOPERATIONMODE2", 0);
     set(u"PULSEOUTPASSIGN2", 29);
     set(u"HMISTATELOCKING", 0);
-    Expected e;
+    ExpectedTrace e;
     e.validity(true).read(E2, 68).read(E3, 68).read("PULSEFREQOUTPOPERATIONMODE2", 0).read("PULSEOUTPASSIGN2", 29);
-    e.validity(true).classes({2}).label("|en|PULSE WIDTH|de|IMPULSBREITE|fr|DUREE IMPULSION|it|AMPIEZZA IMPULSO");
+    e.validity(true).class_flags({2}).label("|en|PULSE WIDTH|de|IMPULSBREITE|fr|DUREE IMPULSION|it|AMPIEZZA IMPULSO");
     e.lock_rule(0).unit("|en|ms").float_type("5.2f", "R8:0.5", "I2:2000");
     EXPECT_EQ(trace(host::Kind::var, u"PULSEOUTPWIDTH2"), e.lines());
 }
@@ -222,7 +224,7 @@ TEST_F(PulseOutputTraces, FloatTypes) {
         {"PULSEOUTPVAL", "7.6f", "R8:-1e+21", "R8:1e+21"},   {"PULSEOUTPWIDTH", "5.2f", "R8:0.5", "I2:2000"},
     };
     for (const Case& c : cases) {
-        const Lines expected = Expected().float_type(c.format, c.min, c.max).lines();
+        const Lines expected = ExpectedTrace().float_type(c.format, c.min, c.max).lines();
         for (const char* n : {"1", "2"}) {
             const std::string name = std::string(c.kind) + n;
             const Lines t = trace(host::Kind::var, com::utf16(name));

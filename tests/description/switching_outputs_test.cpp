@@ -37,23 +37,23 @@ TEST_F(SwitchingOutputs, SwitchOnValueOfStatusOutputOneCallForCall) {
     set_all({{u"HWBLOCKTABLEENTRY2", 68}, {u"HWBLOCKTABLEENTRY3", 96}, {u"PULSEFREQOUTPOPERATIONMODE1", 2},
              {u"STATEOUTPASSIGN1", 62}, {u"HMISTATELOCKING", 1}, {u"SYSUNITVOLFLOW", 10}});
     ExpectedTrace e;
-    e.line("Obj: IDDVariable.SetValidity(true)")
+    e.validity(true)
         .read("HWBLOCKTABLEENTRY2", 68)
         .read("HWBLOCKTABLEENTRY3", 96)
         .read("PULSEFREQOUTPOPERATIONMODE1", 2)
         .read("STATEOUTPASSIGN1", 62)
         .read("STATEOUTPASSIGN1", 62)
-        .line("Obj: IDDVariable.SetValidity(true)")
+        .validity(true)
         .class_flags({2})
-        .line("Obj: IDDVariable.SetLabel(\"" + on_label + "\")")
+        .label(on_label)
         .lock_rule(1)
-        .action("give_update_notice")
-        .line("Obj: IDDVariable.SetConstantUnit(\"\")")
+        .actions("SetPostEditActions", {"give_update_notice"})
+        .unit("")
         .read("HWBLOCKTABLEENTRY2", 68)
         .read("HWBLOCKTABLEENTRY3", 96)
         .read("STATEOUTPASSIGN1", 62)
         .read("SYSUNITVOLFLOW", 10)
-        .line("Obj: IDDVariable.SetConstantUnit(\"|en|m³/h\")")
+        .unit("|en|m³/h")
         .float_type("7.6f", "R8:-1e+21", "R8:1e+21");
     EXPECT_EQ(trace(host::Kind::var, u"STATEOUTPONVAL1"), e.lines());
     // The variable type member takes the same path.
@@ -99,19 +99,19 @@ TEST_F(SwitchingOutputs, SwitchOnValuesOfTheRelayOutputsCallForCall) {
             }
         };
         ExpectedTrace e;
-        e.line("Obj: IDDVariable.SetValidity(true)");
+        e.validity(true);
         presence(e);
         if (fitted_now) e.read(assignment, c.assign).read(assignment, c.assign);
-        e.line(std::string("Obj: IDDVariable.SetValidity(") + (valid ? "true" : "false") + ")")
+        e.validity(valid)
             .class_flags({2})
-            .line("Obj: IDDVariable.SetLabel(\"" + on_label + "\")")
+            .label(on_label)
             .lock_rule(c.locking)
-            .action("give_update_notice")
-            .line("Obj: IDDVariable.SetConstantUnit(\"\")");
+            .actions("SetPostEditActions", {"give_update_notice"})
+            .unit("");
         presence(e);
         if (fitted_now) e.read(assignment, c.assign);
         if (c.selector) e.read(c.selector, c.selector_value);
-        e.line("Obj: IDDVariable.SetConstantUnit(\"" + c.unit + "\")").float_type("7.6f", "R8:-1e+21", "R8:1e+21");
+        e.unit(c.unit).float_type("7.6f", "R8:-1e+21", "R8:1e+21");
         EXPECT_EQ(trace(host::Kind::var, c.name), e.lines()) << com::utf8(c.name) << " assign " << c.assign;
         kit().values().clear();
     }
@@ -124,28 +124,18 @@ TEST_F(SwitchingOutputs, MeasuringModeCallForCall) {
         set_all({{u"HWBLOCKTABLEENTRY2", 68}, {u"HWBLOCKTABLEENTRY3", 68}, {u"PULSEFREQOUTPOPERATIONMODE2", 2},
                  {u"STATEOUTPASSIGN2", 62}, {u"HMISTATELOCKING", 2}, {u"is_State2Symmetry", flag}});
         ExpectedTrace e;
-        e.line("Obj: IDDVariable.SetValidity(true)").read("HWBLOCKTABLEENTRY2", 68).read("HWBLOCKTABLEENTRY3", 68);
+        e.validity(true).read("HWBLOCKTABLEENTRY2", 68).read("HWBLOCKTABLEENTRY3", 68);
         for (int i = 0; i < 4; ++i) e.read("STATEOUTPASSIGN2", 62);
         e.read("PULSEFREQOUTPOPERATIONMODE2", 2)
-            .line("Obj: IDDVariable.SetValidity(true)")
+            .validity(true)
             .class_flags({2})
-            .line("Obj: IDDVariable.SetLabel(\"|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA\")")
+            .label("|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA")
             .lock_rule(2)
-            .action("IsState2Symmetry", "SetPreEditActions");
-        for (const char* call : {"SetKind(4)", "SetSize(1)", "SetEnumLimit(1)"})
-            e.line("Obj: IDDVariable.VarType -> DDVarType#1").line(std::string("DDVarType#1: IDDVarType.") + call);
-        auto entry = [&](int n, const std::string& text) {
-            const std::string id = "DDEnumValue#" + std::to_string(n + 1);
-            e.line("new DDEnumValue -> " + id)
-                .line(id + ": IDDEnumValue.SetValue(" + std::to_string(n) + ")")
-                .line(id + ": IDDEnumValue.SetDescription(\"" + text + "\")")
-                .line(id + ": IDDEnumValue.SetHelp(\"\")")
-                .line("Obj: IDDVariable.VarType -> DDVarType#1")
-                .line("DDVarType#1: IDDVarType.SetEnumValue(" + std::to_string(n) + ", " + id + ")");
-        };
-        entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD");
-        e.read("is_State2Symmetry", flag);
-        if (flag == 1) entry(1, "|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO");
+            .actions("SetPreEditActions", {"IsState2Symmetry"})
+            .enum_type(1)
+            .entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD")
+            .read("is_State2Symmetry", flag);
+        if (flag == 1) e.entry(1, "|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO");
         EXPECT_EQ(trace(host::Kind::var, u"STATEOUTPMEASURINGMODE2"), e.lines()) << "flag " << flag;
     }
 }

@@ -1,6 +1,6 @@
 // What the tests of the switching outputs share: the 42 variables with their
 // output and kind, told from their names; an independent model of when each
-// is valid and what its validity reads; and trace helpers.
+// is valid and what its validity reads; and the trace helpers they use.
 #pragma once
 
 #include <map>
@@ -15,7 +15,10 @@
 
 namespace switching_support {
 
+using testing_support::ExpectedTrace;
 using testing_support::Lines;
+using testing_support::nth_line;
+using testing_support::reads;
 
 enum class Kind {
     switch_function,
@@ -158,83 +161,5 @@ inline std::vector<std::string> expected_validity_reads(const Variable& v, const
     r.insert(r.end(), own.begin(), own.end());
     return r;
 }
-
-using testing_support::reads;
-
-// Index of the n-th (1-based) line that contains text, or t.size().
-inline std::size_t nth_line(const Lines& t, const std::string& text, int n = 1) {
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (t[i].find(text) != std::string::npos && --n == 0) return i;
-    return t.size();
-}
-
-// An expected trace, written step by step; references and the variables that
-// the kernel hands out are numbered as the kit numbers them.
-class ExpectedTrace {
-public:
-    ExpectedTrace& line(const std::string& l) {
-        lines_.push_back(l);
-        return *this;
-    }
-    ExpectedTrace& read(const std::string& name, const std::string& value) {
-        const std::string r = "DDReference#" + std::to_string(++references_);
-        auto [it, added] = variables_.emplace(name, static_cast<int>(variables_.size()) + 1);
-        const std::string var = "DDVariable#" + std::to_string(it->second);
-        line("new DDReference -> " + r);
-        line(r + ": IDDReference.Init(\"" + name + "\", 0)");
-        line("Kernel: IKernel.GetVariable(" + r + "(\"" + name + "\",0)) -> " + var);
-        line(var + ": IDDVariable.Value -> " + value);
-        return *this;
-    }
-    ExpectedTrace& read(const std::string& name, int value) { return read(name, "I2:" + std::to_string(value)); }
-    ExpectedTrace& class_flags(std::initializer_list<int> flags) {
-        line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
-        for (int n = 0; n <= 12; ++n) line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(n) + ", false)");
-        for (int f : flags) {
-            line("Obj: IDDVariable.ClassFlags -> DDVarClassFlags#1");
-            line("DDVarClassFlags#1: IDDVarClassFlags.SetFlag(" + std::to_string(f) + ", true)");
-        }
-        return *this;
-    }
-    // ClearVarHandling, then LockRule with the access state's value.
-    ExpectedTrace& lock_rule(int locking) {
-        line("Obj: IDDVariable.SetHandling(0, false)");
-        line("Obj: IDDVariable.SetHandling(1, false)");
-        read("HMISTATELOCKING", locking);
-        line("Obj: IDDVariable.SetHandling(1, true)");
-        if (locking > 0) line("Obj: IDDVariable.SetHandling(0, true)");
-        return *this;
-    }
-    // One method as the post-edit (or pre-edit) action.
-    ExpectedTrace& action(const std::string& method, const char* which = "SetPostEditActions") {
-        const std::string r = "DDReference#" + std::to_string(++references_);
-        line("new DDReferenceList -> DDReferenceList#1");
-        line("new DDReference -> " + r);
-        line(r + ": IDDReference.Init(\"" + method + "\", 4)");
-        line("DDReferenceList#1: IDDReferenceList.Add(" + r + "(\"" + method + "\",4), 1, 0)");
-        line(std::string("Obj: IDDVariable.") + which + "(DDReferenceList#1)");
-        return *this;
-    }
-    // A new float type with its defaults, then the own format and limits.
-    ExpectedTrace& float_type(const std::string& format, const std::string& min, const std::string& max) {
-        line("new DDVarType -> DDVarType#1");
-        line("Obj: IDDVariable.SetVarType(DDVarType#1)");
-        for (const std::string& call :
-             {std::string("SetKind(0)"), std::string("SetScalingFactor(I2:1)"), std::string("SetDisplayFormat(\"%G\")"),
-              std::string("SetEditFormat(\"%G\")"), std::string("SetArithmeticOption(0)"),
-              "SetDisplayFormat(\"" + format + "\")", "SetEditFormat(\"" + format + "\")", "SetMinValue(0, " + min + ")",
-              "SetMaxValue(0, " + max + ")"}) {
-            line("Obj: IDDVariable.VarType -> DDVarType#1");
-            line("DDVarType#1: IDDVarType." + call);
-        }
-        return *this;
-    }
-    const Lines& lines() const { return lines_; }
-
-private:
-    Lines lines_;
-    int references_ = 0;
-    std::map<std::string, int> variables_;
-};
 
 }  // namespace switching_support
