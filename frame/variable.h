@@ -72,14 +72,14 @@ private:
     std::vector<AnyCondition> condition_;
 };
 
-// The access state and the three lock rules.
-inline constexpr Operand HMISTATELOCKING = var(u"HMISTATELOCKING");
+// The fixed handling forms and the three lock rules, which grant writing by
+// the device model's access state (read on every call).
 extern const Handling ReadOnly;
 extern const Handling ReadWrite;
 extern const Handling WriteOnly;
-extern const Handling LockRule;          // write while HMISTATELOCKING > 0
-extern const Handling ServiceLockRule;   // write while HMISTATELOCKING = 2
-extern const Handling CustomerLockRule;  // write while HMISTATELOCKING = 1
+extern const Handling LockRule;          // write while unlocked (any access)
+extern const Handling ServiceLockRule;   // write at service access
+extern const Handling CustomerLockRule;  // write at customer access
 
 // The entries of an enumeration in the builder's order, some in blocks that
 // are offered while a condition holds. Declared once (a function-local static

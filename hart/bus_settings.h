@@ -15,7 +15,7 @@ namespace detail {
 // The tag name may be written while write protection is off and the device is
 // not locked; both are read on every call.
 inline const frame::Handling tag_name_handling = frame::Handling::write_while(
-    frame::var(u"COMMHARTWRITEPROTECT") == 0 && device_model::access_state > device_model::Access::locked);
+    frame::var(u"COMMHARTWRITEPROTECT") == 0 && device_model::unlocked);
 
 }  // namespace detail
 

@@ -134,6 +134,13 @@ struct Access {
     };
 };
 
+// Any access but locked (the lock rule), and each access level exactly (the
+// service level does not include the administrator's).
+inline constexpr auto unlocked = access_state > Access::locked;
+inline constexpr auto customer_access = access_state == Access::customer;
+inline constexpr auto service_access = access_state == Access::service;
+inline constexpr auto administrator_access = access_state == Access::administrator;
+
 // Totalizer N (1 to 3) counts while it is assigned a quantity (0 is none).
 template <int N>
 inline constexpr auto totalizer_assigned = [] {

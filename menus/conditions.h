@@ -9,8 +9,7 @@
 
 namespace menus::conditions {
 
-using device_model::Access;
-using device_model::access_state;
+using device_model::administrator_access;
 using device_model::both_channels_on;
 using device_model::channel_on;
 using device_model::current_output_fitted;
@@ -19,6 +18,7 @@ using device_model::measuring_mode;
 using device_model::MeasuringMode;
 using device_model::pulse_output_fitted;
 using device_model::relay_output_fitted;
+using device_model::service_access;
 using device_model::status_input_fitted;
 using device_model::sub_module;
 using device_model::table_complete;
@@ -27,9 +27,7 @@ using frame::var;
 
 // The service menus: at service or administrator access; the totalizers'
 // inventory: at service access alone.
-inline constexpr auto service_or_administrator =
-    access_state == Access::service || access_state == Access::administrator;
-inline constexpr auto service_access = access_state == Access::service;
+inline constexpr auto service_or_administrator = service_access || administrator_access;
 
 // Measuring channel N (1, 2) with calibration data: in clamp-on or insertion
 // mode.

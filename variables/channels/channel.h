@@ -16,6 +16,7 @@ using device_model::both_channels_on;
 using device_model::channel_on;
 using device_model::measuring_mode;
 using device_model::MeasuringMode;
+using device_model::service_access;
 using device_model::twin;
 
 // Channel N's sensor configuration.
@@ -49,9 +50,6 @@ inline constexpr auto insertion_mode = measuring_mode<N> == MeasuringMode::inser
 template <int N>
 inline constexpr auto dual_path =
     (measuring_mode<N> == MeasuringMode::insertion) && configuration<N> == SensorConfiguration::dual_path;
-
-// Service access (not the administrator's).
-inline constexpr auto service_access = device_model::access_state == device_model::Access::service;
 
 // The method run after most edits.
 inline constexpr frame::Name give_update_notice = u"give_update_notice";

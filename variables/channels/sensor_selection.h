@@ -29,7 +29,6 @@ inline constexpr frame::EnumEntry clamp_on_sensors[] = {
 // demonstration entries of the administrator and service access levels.
 template <int N>
 const frame::Enumeration& sensor_types() {
-    using device_model::Access;
     constexpr frame::Operand m = measuring_mode<N>;
     static const frame::Enumeration entries =
         frame::Enumeration()
@@ -37,9 +36,9 @@ const frame::Enumeration& sensor_types() {
             .when(m == MeasuringMode::insertion, {{9, u"|en|DFI-1"}})
             .when(m == MeasuringMode::liquid_sound_velocity, {{10, u"|en|DFL-1"}, {11, u"|en|DFL-2"}})
             .when(m == MeasuringMode::pipe_sound_velocity || m == MeasuringMode::wall_thickness, {{12, u"|en|DFW-5"}})
-            .when(device_model::access_state == Access::administrator,
+            .when(device_model::administrator_access,
                   {{13, u"|en|SIMULATION|de|SIMULATION|fr|SIMULATION|it|SIMULATION"}})
-            .when(device_model::access_state == Access::service,
+            .when(device_model::service_access,
                   {{14, u"|en|DEMONSTRATION|de|DEMONSTRATION|fr|DEMONSTRATION|it|DEMONSTRATION"}})
             .when(m == MeasuringMode::clamp_on, {{15, u"DFC-8A"}})
             .when(m == MeasuringMode::off, {{16, u"|en|"}});

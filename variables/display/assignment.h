@@ -60,7 +60,7 @@ inline frame::AnyCondition condition(Offered offered) {
         case Offered::totalizer1: return dm::totalizer_assigned<1>;
         case Offered::totalizer2: return dm::totalizer_assigned<2>;
         case Offered::totalizer3: return dm::totalizer_assigned<3>;
-        case Offered::service: return dm::access_state == dm::Access::service;
+        case Offered::service: return dm::service_access;
     }
     return frame::Always{true};
 }

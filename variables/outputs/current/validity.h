@@ -15,8 +15,7 @@ template <int N>
 inline constexpr frame::Operand assignment = frame::var(device_model::twin<N>({u"CURROUTPASSIGN1", u"CURROUTPASSIGN2",
                                                                                u"CURROUTPASSIGN3"}));
 
-// Service access exactly (not administrator).
-inline constexpr auto service_access = device_model::access_state == device_model::Access::service;
+using device_model::service_access;
 
 // The assignment and the terminal number: output 1 always (SetValidity(true)
 // alone), outputs 2 and 3 while fitted.
