@@ -1,9 +1,10 @@
 // The device's facts that variables, menus and methods test: the I/O module
 // table and which outputs and inputs its modules bring, the measuring
-// channels, the access states, and how a twin's item is named (numbered
-// names, frame/numbered.h). Each is
-// written once here; every condition reads its operands anew, in the order
-// written.
+// channels and their modes, the access states, the assignments of the
+// totalizers, outputs and input with the pulse/frequency outputs' operation
+// modes, the switch functions, and how a twin's item is named (numbered
+// names, frame/numbered.h). Each is written once here; every condition reads
+// its operands anew, in the order written.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +53,13 @@ inline constexpr auto sub_module = slot<N> == Module::current_output || slot<N> 
                                    slot<N> == Module::relay_output || slot<N> == Module::status_input;
 
 namespace detail {
+
+// The variable of instance N (1 to Count) of a family: its stem and N.
+template <frame::Literal Stem, int N, int Count>
+constexpr frame::Operand numbered_var() {
+    static_assert(N >= 1 && N <= Count, "no such instance");
+    return frame::var(frame::numbered<Stem, N>);
+}
 
 // Twin outputs of slots 2 and 3: the first while either slot holds the
 // module, the second while both do (slot 2 read first).
@@ -122,6 +130,11 @@ template <int N>
 inline constexpr auto channel_on = measuring_mode<N> != MeasuringMode::off;
 inline constexpr auto either_channel_on = channel_on<1> || channel_on<2>;
 inline constexpr auto both_channels_on = channel_on<1> && channel_on<2>;
+// The channel has calibration data (calibration factor, zero point,
+// correction factor): in clamp-on or insertion mode.
+template <int N>
+inline constexpr auto calibrated_mode =
+    measuring_mode<N> == MeasuringMode::clamp_on || measuring_mode<N> == MeasuringMode::insertion;
 
 // The access state that gates writing throughout the description.
 inline constexpr frame::Operand access_state = frame::var(u"HMISTATELOCKING");
@@ -141,11 +154,47 @@ inline constexpr auto customer_access = access_state == Access::customer;
 inline constexpr auto service_access = access_state == Access::service;
 inline constexpr auto administrator_access = access_state == Access::administrator;
 
-// Totalizer N (1 to 3) counts while it is assigned a quantity (0 is none).
+// The assignments: what a totalizer sums, what an output shows or switches
+// on, what the status input does. An assignment holds a quantity or a
+// function while it is not OFF (0).
+inline constexpr int assignment_off = 0;
+constexpr frame::Comparison assigned(frame::Operand assignment) {
+    return assignment != assignment_off;
+}
+
+// Totalizer N (1 to 3) counts while it is assigned a quantity.
 template <int N>
-inline constexpr auto totalizer_assigned = [] {
-    static_assert(N >= 1 && N <= 3, "there are three totalizers");
-    return frame::var(frame::numbered<u"TOTASSIGN", N>) != 0;
-}();
+inline constexpr frame::Operand totalizer_assignment = detail::numbered_var<u"TOTASSIGN", N, 3>();
+template <int N>
+inline constexpr auto totalizer_assigned = assigned(totalizer_assignment<N>);
+
+// Current output N (1 to 3): its assignment.
+template <int N>
+inline constexpr frame::Operand current_output_assignment = detail::numbered_var<u"CURROUTPASSIGN", N, 3>();
+template <int N>
+inline constexpr auto current_output_assigned = assigned(current_output_assignment<N>);
+
+// Pulse/frequency output N (1 or 2): its operation mode, and the assignment
+// of each mode (in status mode it is status output N).
+template <int N>
+inline constexpr frame::Operand pulse_output_mode = detail::numbered_var<u"PULSEFREQOUTPOPERATIONMODE", N, 2>();
+struct PulseOutputMode {
+    enum : int {
+        pulse = 0,      // the PULSEOUTP...n variables apply
+        frequency = 1,  // the FREQOUTP...n variables apply
+        status = 2,     // the output is status output n
+    };
+};
+template <int N>
+inline constexpr frame::Operand pulse_assignment = detail::numbered_var<u"PULSEOUTPASSIGN", N, 2>();
+template <int N>
+inline constexpr frame::Operand frequency_assignment = detail::numbered_var<u"FREQOUTPASSIGN", N, 2>();
+template <int N>
+inline constexpr frame::Operand status_assignment = detail::numbered_var<u"STATEOUTPASSIGN", N, 2>();
+
+// Relay output N (1 or 2) and the status input: their assignments.
+template <int N>
+inline constexpr frame::Operand relay_assignment = detail::numbered_var<u"STATERELOUTPASSIGN", N, 2>();
+inline constexpr frame::Operand status_input_assignment = frame::var(u"STATEINPASSIGN");
 
 }  // namespace device_model

@@ -7,12 +7,14 @@
 #include <initializer_list>
 
 #include "frame/condition.h"
+#include "frame/numbered.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
 
 namespace channels {
 
 using device_model::both_channels_on;
+using device_model::calibrated_mode;
 using device_model::channel_on;
 using device_model::measuring_mode;
 using device_model::MeasuringMode;
@@ -21,8 +23,7 @@ using device_model::twin;
 
 // Channel N's sensor configuration.
 template <int N>
-inline constexpr frame::Operand configuration = frame::var(twin<N>({u"SENSSONICPARASENSORCONFIG1",
-                                                                    u"SENSSONICPARASENSORCONFIG2"}));
+inline constexpr frame::Operand configuration = frame::var(frame::numbered<u"SENSSONICPARASENSORCONFIG", N>);
 struct SensorConfiguration {
     enum : int {
         one_traverse = 0,
@@ -39,11 +40,6 @@ template <int N>
 inline constexpr auto flow_mode =
     measuring_mode<N> == MeasuringMode::clamp_on || measuring_mode<N> == MeasuringMode::insertion ||
     measuring_mode<N> == MeasuringMode::liquid_sound_velocity;
-// Clamp-on or insertion.
-template <int N>
-inline constexpr auto sensor_mode =
-    measuring_mode<N> == MeasuringMode::clamp_on || measuring_mode<N> == MeasuringMode::insertion;
-
 // Insertion sensors; insertion sensors on two paths.
 template <int N>
 inline constexpr auto insertion_mode = measuring_mode<N> == MeasuringMode::insertion;

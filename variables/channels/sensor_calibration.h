@@ -13,7 +13,7 @@ namespace channels {
 // The Reynolds number is shown at service access only; the deviations with
 // insertion sensors, that of the arc length with a dual path only.
 template <int N>
-inline constexpr auto reynolds_valid = sensor_mode<N>&& service_access;
+inline constexpr auto reynolds_valid = calibrated_mode<N>&& service_access;
 
 namespace detail {
 

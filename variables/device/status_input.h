@@ -16,7 +16,7 @@ namespace device {
 // the other settings also need an assignment other than OFF (the assignment
 // is read only while the module is fitted), and the simulated value a
 // simulation that is on.
-inline constexpr frame::Operand STATEINPASSIGN = frame::var(u"STATEINPASSIGN");
+inline constexpr frame::Operand STATEINPASSIGN = device_model::status_input_assignment;
 inline constexpr frame::Operand STATEINPSIM = frame::var(u"STATEINPSIM");
 inline constexpr auto status_input_assigned =
     frame::when(device_model::status_input_fitted, STATEINPASSIGN != 0, false);

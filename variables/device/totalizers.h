@@ -5,28 +5,23 @@
 #include <array>
 #include <cstddef>
 
+#include "frame/numbered.h"
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
-#include "frame/texts.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
 #include "variables/device/volume_unit_texts.h"
 
 namespace device {
 
-// Totalizer N's assignment and volume unit.
+// Totalizer N's volume unit.
 template <int N>
-inline constexpr frame::Operand TOTASSIGN = frame::var(device_model::twin<N>({u"TOTASSIGN1", u"TOTASSIGN2",
-                                                                              u"TOTASSIGN3"}));
-template <int N>
-inline constexpr frame::Operand TOTUNITVOL = frame::var(device_model::twin<N>({u"TOTUNITVOL1", u"TOTUNITVOL2",
-                                                                               u"TOTUNITVOL3"}));
+inline constexpr frame::Operand TOTUNITVOL = frame::var(frame::numbered<u"TOTUNITVOL", N>);
 
 // A totalizer's own variables (all but its assignment) exist while it is
 // assigned.
-template <int N>
-inline constexpr auto totalizer_assigned = TOTASSIGN<N> != 0;
+using device_model::totalizer_assigned;
 
 namespace detail {
 

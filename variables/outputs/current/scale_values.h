@@ -35,7 +35,7 @@ void assigned_unit(frame::Variable& v) {
             return;
         }
     }
-    const com::Variant assigned = v.host().value(assignment<N>.name);
+    const com::Variant assigned = v.host().value(device_model::current_output_assignment<N>.name);
     using Q = Quantity;
     if (is_one_of(assigned, {Q::volume_flow_ch1, Q::volume_flow_ch2, Q::volume_flow_avg, Q::volume_flow_sum,
                              Q::volume_flow_diff}))

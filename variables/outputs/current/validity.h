@@ -10,11 +10,7 @@
 
 namespace current_outputs {
 
-// Output N's assignment.
-template <int N>
-inline constexpr frame::Operand assignment = frame::var(device_model::twin<N>({u"CURROUTPASSIGN1", u"CURROUTPASSIGN2",
-                                                                               u"CURROUTPASSIGN3"}));
-
+using device_model::current_output_assigned;
 using device_model::service_access;
 
 // The assignment and the terminal number: output 1 always (SetValidity(true)
@@ -32,7 +28,7 @@ inline constexpr auto fitted = [] {
 // read the assignment and the term only while the output is fitted.
 template <int N, frame::Condition Term>
 constexpr auto valid_while_assigned(Term term) {
-    const auto assigned = assignment<N> != 0 && term;
+    const auto assigned = current_output_assigned<N> && term;
     if constexpr (N == 1)
         return assigned;
     else
@@ -44,9 +40,9 @@ constexpr auto valid_while_assigned(Term term) {
 template <int N>
 inline constexpr auto parameter_valid = [] {
     if constexpr (N == 1)
-        return assignment<N> != 0;
+        return current_output_assigned<N>;
     else
-        return frame::when(device_model::current_output_fitted<N>, assignment<N> != 0, false);
+        return frame::when(device_model::current_output_fitted<N>, current_output_assigned<N>, false);
 }();
 
 }  // namespace current_outputs

@@ -12,9 +12,9 @@
 namespace pulse_outputs {
 
 inline constexpr frame::EnumEntry operation_modes[] = {
-    {PulseFreqOperationMode::pulse, u"|en|PULSE|de|IMPULS|fr|IMPULSION|it|IMPULSO"},
-    {PulseFreqOperationMode::frequency, u"|en|FREQUENCY|de|FREQUENZ|fr|FREQUENCE|it|FREQUENZA"},
-    {PulseFreqOperationMode::status, u"|en|STATUS|de|STATUS|fr|ETAT|it|STATO"},
+    {PulseOutputMode::pulse, u"|en|PULSE|de|IMPULS|fr|IMPULSION|it|IMPULSO"},
+    {PulseOutputMode::frequency, u"|en|FREQUENCY|de|FREQUENZ|fr|FREQUENCE|it|FREQUENZA"},
+    {PulseOutputMode::status, u"|en|STATUS|de|STATUS|fr|ETAT|it|STATO"},
 };
 
 template <int N>

@@ -7,40 +7,28 @@
 #pragma once
 
 #include "frame/condition.h"
+#include "frame/numbered.h"
 #include "hart/device_model.h"
 
 namespace pulse_outputs {
 
+using device_model::assigned;
+using device_model::frequency_assignment;
+using device_model::pulse_assignment;
 using device_model::pulse_output_fitted;
+using device_model::pulse_output_mode;
+using device_model::PulseOutputMode;
 using device_model::twin;
-
-// The values of PULSEFREQOUTPOPERATIONMODEn.
-struct PulseFreqOperationMode {
-    enum : int {
-        pulse = 0,      // the PULSEOUTP...n variables apply
-        frequency = 1,  // the FREQOUTP...n variables apply
-        status = 2,     // the output is status output n
-    };
-};
-
-// The operation mode of output n, and its two assignments.
-template <int N>
-inline constexpr frame::Operand operation_mode = frame::var(twin<N>({u"PULSEFREQOUTPOPERATIONMODE1",
-                                                                     u"PULSEFREQOUTPOPERATIONMODE2"}));
-template <int N>
-inline constexpr frame::Operand frequency_assignment = frame::var(twin<N>({u"FREQOUTPASSIGN1", u"FREQOUTPASSIGN2"}));
-template <int N>
-inline constexpr frame::Operand pulse_assignment = frame::var(twin<N>({u"PULSEOUTPASSIGN1", u"PULSEOUTPASSIGN2"}));
 
 // Output n works as status output n (the mode test alone; the status
 // outputs guard it with the output being fitted).
 template <int N>
-inline constexpr auto status_mode = operation_mode<N> == PulseFreqOperationMode::status;
+inline constexpr auto status_mode = pulse_output_mode<N> == PulseOutputMode::status;
 
 // The frequency output's symmetry method last found its two scale values on
 // the same side of zero.
 template <int N>
-inline constexpr auto frequency_symmetry_found = frame::var(twin<N>({u"is_Freq1Symmetry", u"is_Freq2Symmetry"})) == 1;
+inline constexpr auto frequency_symmetry_found = frame::var(frame::numbered<u"is_Freq", N, u"Symmetry">) == 1;
 
 // The validity ladder. The output being fitted guards every rung: while it
 // is not, nothing more is read and the variable is invalid; while it is, the
@@ -50,13 +38,13 @@ inline constexpr auto frequency_symmetry_found = frame::var(twin<N>({u"is_Freq1S
 // The frequency assignment: fitted, then in frequency mode.
 template <int N>
 inline constexpr auto frequency_assignment_valid = frame::when(pulse_output_fitted<N>,
-                                                               operation_mode<N> == PulseFreqOperationMode::frequency,
+                                                               pulse_output_mode<N> == PulseOutputMode::frequency,
                                                                false);
 
 // The other frequency variables: fitted, then in frequency mode and assigned.
 template <int N>
 inline constexpr auto frequency_output_active =
-    operation_mode<N> == PulseFreqOperationMode::frequency&& frequency_assignment<N> != 0;
+    pulse_output_mode<N> == PulseOutputMode::frequency&& assigned(frequency_assignment<N>);
 template <int N>
 inline constexpr auto frequency_parameter_valid = frame::when(pulse_output_fitted<N>, frequency_output_active<N>,
                                                               false);
@@ -65,23 +53,23 @@ inline constexpr auto frequency_parameter_valid = frame::when(pulse_output_fitte
 template <int N>
 inline constexpr auto frequency_failsafe_value_valid = frame::when(
     pulse_output_fitted<N>,
-    frequency_output_active<N>&& frame::var(twin<N>({u"FREQOUTPFAILSAFEMODE1", u"FREQOUTPFAILSAFEMODE2"})) == 1, false);
+    frequency_output_active<N>&& frame::var(frame::numbered<u"FREQOUTPFAILSAFEMODE", N>) == 1, false);
 
 // The simulation value: also while its simulation switch is 1 (on).
 template <int N>
 inline constexpr auto frequency_simulation_value_valid = frame::when(
     pulse_output_fitted<N>,
-    frequency_output_active<N>&& frame::var(twin<N>({u"FREQOUTPSIMMODE1", u"FREQOUTPSIMMODE2"})) == 1, false);
+    frequency_output_active<N>&& frame::var(frame::numbered<u"FREQOUTPSIMMODE", N>) == 1, false);
 
 // The pulse assignment: fitted, then in pulse mode.
 template <int N>
 inline constexpr auto pulse_assignment_valid = frame::when(pulse_output_fitted<N>,
-                                                           operation_mode<N> == PulseFreqOperationMode::pulse, false);
+                                                           pulse_output_mode<N> == PulseOutputMode::pulse, false);
 
 // The pulse value and the other pulse variables: fitted, then in pulse mode
 // and assigned.
 template <int N>
 inline constexpr auto pulse_parameter_valid = frame::when(
-    pulse_output_fitted<N>, operation_mode<N> == PulseFreqOperationMode::pulse && pulse_assignment<N> != 0, false);
+    pulse_output_fitted<N>, pulse_output_mode<N> == PulseOutputMode::pulse && assigned(pulse_assignment<N>), false);
 
 }  // namespace pulse_outputs

@@ -34,7 +34,7 @@ template <int N>
 struct StatusOutput {
     static constexpr bool relay = false;
     static constexpr auto fitted = device_model::pulse_output_fitted<N>;
-    static constexpr frame::Operand assignment = frame::var(twin<N>({u"STATEOUTPASSIGN1", u"STATEOUTPASSIGN2"}));
+    static constexpr frame::Operand assignment = device_model::status_assignment<N>;
     static constexpr frame::Operand simulation_switch =
         frame::var(twin<N>({u"STATEOUTPSIMSWITCHPOINT1", u"STATEOUTPSIMSWITCHPOINT2"}));
     static constexpr frame::Operand symmetry_flag = frame::var(twin<N>({u"is_State1Symmetry", u"is_State2Symmetry"}));
@@ -54,7 +54,7 @@ template <int N>
 struct RelayOutput {
     static constexpr bool relay = true;
     static constexpr auto fitted = device_model::relay_output_fitted<N>;
-    static constexpr frame::Operand assignment = frame::var(twin<N>({u"STATERELOUTPASSIGN1", u"STATERELOUTPASSIGN2"}));
+    static constexpr frame::Operand assignment = device_model::relay_assignment<N>;
     static constexpr frame::Operand simulation_switch =
         frame::var(twin<N>({u"STATERELOUTPSIMMODE1", u"STATERELOUTPSIMMODE2"}));
     static constexpr frame::Operand symmetry_flag = frame::var(twin<N>({u"is_Rel1Symmetry", u"is_Rel2Symmetry"}));
