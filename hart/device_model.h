@@ -197,4 +197,43 @@ template <int N>
 inline constexpr frame::Operand relay_assignment = detail::numbered_var<u"STATERELOUTPASSIGN", N, 2>();
 inline constexpr frame::Operand status_input_assignment = frame::var(u"STATEINPASSIGN");
 
+// The switch functions of the switching outputs (the values of their
+// assignments). Codes 5 to 18, 22 to 56, 67 to 71, 75 to 80 and above 83
+// have no entry; the switching outputs and the symmetry checks test the
+// assignment by number all the same.
+struct SwitchFunctionCode {
+    enum : int {
+        off = 0,
+        on = 1,
+        fault_message = 2,
+        notice_message = 3,
+        fault_and_notice = 4,
+        totalizer1_limit = 19,
+        totalizer2_limit = 20,
+        totalizer3_limit = 21,
+        flow_direction_ch1 = 57,  // 57 to 61: flow direction CH1, CH2, AVG, SUM, DIFF
+        flow_direction_diff = 61,
+        volume_flow_limit_ch1 = 62,  // 62 to 66: volume-flow limits CH1, CH2, AVG, SUM, DIFF
+        volume_flow_limit_diff = 66,
+        sound_velocity_limit_ch1 = 72,  // 72 to 74: sound-velocity limits CH1, CH2, AVG
+        sound_velocity_limit_avg = 74,
+        flow_velocity_limit_ch1 = 81,  // 81 to 83: flow-velocity limits CH1, CH2, AVG
+        flow_velocity_limit_avg = 83,
+    };
+};
+
+// The functions with a switch-on value (19 to 83) and those with a switch-off
+// value as well (the limits: 19 to 21 and 62 to 83), tested by number on
+// whatever the assignment holds.
+constexpr auto switch_on_range(frame::Operand assignment) {
+    return (assignment >= SwitchFunctionCode::totalizer1_limit) &&
+           (assignment <= SwitchFunctionCode::flow_velocity_limit_avg);
+}
+constexpr auto switch_off_range(frame::Operand assignment) {
+    return ((assignment >= SwitchFunctionCode::totalizer1_limit) &&
+            (assignment <= SwitchFunctionCode::totalizer3_limit)) ||
+           ((assignment >= SwitchFunctionCode::volume_flow_limit_ch1) &&
+            (assignment <= SwitchFunctionCode::flow_velocity_limit_avg));
+}
+
 }  // namespace device_model

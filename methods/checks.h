@@ -11,6 +11,7 @@
 
 #include "frame/condition.h"
 #include "frame/method.h"
+#include "frame/numbered.h"
 #include "hart/device_model.h"
 #include "kit/kit.h"
 #include "methods/attributes.h"
@@ -18,13 +19,16 @@
 
 namespace methods {
 
+using frame::numbered;
+
 namespace detail {
 
-// A condition of the device model read through the method's context: each
-// operand read anew as an integer value, left to right, both sides of every
-// and/or.
-inline bool holds(Run& run, const frame::Comparison& c) {
-    const SHORT value = run.integer_value(c.operand.name);
+// A condition of the device model over integer values, each operand's value
+// given by value_of (read anew through the method's context, or a value read
+// before), left to right, both sides of every and/or.
+template <class ValueOf>
+bool holds(const ValueOf& value_of, const frame::Comparison& c) {
+    const auto value = value_of(c.operand.name);
     switch (c.op) {
         case frame::Compare::eq: return value == c.constant;
         case frame::Compare::ne: return value != c.constant;
@@ -35,16 +39,16 @@ inline bool holds(Run& run, const frame::Comparison& c) {
     }
     return false;
 }
-template <class L, class R>
-bool holds(Run& run, const frame::And<L, R>& c) {
-    const bool a = holds(run, c.lhs);
-    const bool b = holds(run, c.rhs);
+template <class ValueOf, class L, class R>
+bool holds(const ValueOf& value_of, const frame::And<L, R>& c) {
+    const bool a = holds(value_of, c.lhs);
+    const bool b = holds(value_of, c.rhs);
     return a && b;
 }
-template <class L, class R>
-bool holds(Run& run, const frame::Or<L, R>& c) {
-    const bool a = holds(run, c.lhs);
-    const bool b = holds(run, c.rhs);
+template <class ValueOf, class L, class R>
+bool holds(const ValueOf& value_of, const frame::Or<L, R>& c) {
+    const bool a = holds(value_of, c.lhs);
+    const bool b = holds(value_of, c.rhs);
     return a || b;
 }
 
@@ -55,15 +59,15 @@ bool holds(Run& run, const frame::Or<L, R>& c) {
 using ModuleTest = bool (*)(Run& run);
 template <const auto& Fitted>
 bool modules_fitted(Run& run) {
-    return detail::holds(run, Fitted);
+    return detail::holds([&run](frame::Name variable) { return run.integer_value(variable); }, Fitted);
 }
 // The current outputs are not tested: nothing read.
 inline bool no_module_test(Run&) {
     return true;
 }
 
-// What counts as an assignment: any, or one of the limit assignments
-// (19 to 21 the totalizers', 62 to 83 the measured values').
+// What counts as an assignment: any but OFF, or one of the limits (the switch
+// functions with a switch-off value).
 enum class Assigned { not_zero, to_a_limit };
 
 struct SymmetryCheck {
@@ -76,37 +80,68 @@ struct SymmetryCheck {
     frame::Name value_b;
 };
 
-// The module tests of the outputs, from the device model.
-inline constexpr ModuleTest first_pulse_output = modules_fitted<device_model::pulse_output_fitted<1>>;
-inline constexpr ModuleTest second_pulse_output = modules_fitted<device_model::pulse_output_fitted<2>>;
-inline constexpr ModuleTest first_relay_output = modules_fitted<device_model::relay_output_fitted<1>>;
-inline constexpr ModuleTest second_relay_output = modules_fitted<device_model::relay_output_fitted<2>>;
+// The check of output N of each family: the current outputs (not tested for
+// modules), the pulse/frequency outputs' frequency and status modes, and the
+// relay outputs.
+template <int N>
+constexpr SymmetryCheck current_output_check() {
+    return {.label = numbered<u"IsCurr", N, u"Symmetry">,
+            .flag = numbered<u"is_Curr", N, u"Symmetry">,
+            .modules = no_module_test,
+            .assignment = device_model::current_output_assignment<N>.name,
+            .assigned = Assigned::not_zero,
+            .value_a = numbered<u"CURROUTPASSIGNEDVAL04MA", N>,
+            .value_b = numbered<u"CURROUTPASSIGNEDVAL20MA", N>};
+}
+template <int N>
+constexpr SymmetryCheck frequency_output_check() {
+    return {.label = numbered<u"IsFreq", N, u"Symmetry">,
+            .flag = numbered<u"is_Freq", N, u"Symmetry">,
+            .modules = modules_fitted<device_model::pulse_output_fitted<N>>,
+            .assignment = device_model::frequency_assignment<N>.name,
+            .assigned = Assigned::not_zero,
+            .value_a = numbered<u"FREQOUTPSTARTVAL", N>,
+            .value_b = numbered<u"FREQOUTPENDVAL", N>};
+}
+template <int N>
+constexpr SymmetryCheck status_output_check() {
+    return {.label = numbered<u"IsState", N, u"Symmetry">,
+            .flag = numbered<u"is_State", N, u"Symmetry">,
+            .modules = modules_fitted<device_model::pulse_output_fitted<N>>,
+            .assignment = device_model::status_assignment<N>.name,
+            .assigned = Assigned::to_a_limit,
+            .value_a = numbered<u"STATEOUTPONVAL", N>,
+            .value_b = numbered<u"STATEOUTPOFFVAL", N>};
+}
+template <int N>
+constexpr SymmetryCheck relay_output_check() {
+    return {.label = numbered<u"IsRel", N, u"Symmetry">,
+            .flag = numbered<u"is_Rel", N, u"Symmetry">,
+            .modules = modules_fitted<device_model::relay_output_fitted<N>>,
+            .assignment = device_model::relay_assignment<N>.name,
+            .assigned = Assigned::to_a_limit,
+            .value_a = numbered<u"STATERELOUTPVALON", N>,
+            .value_b = numbered<u"STATERELOUTPVALOFF", N>};
+}
 
 // Each check, named after its method.
-// clang-format off
-inline constexpr SymmetryCheck IsCurr2Symmetry{u"IsCurr2Symmetry", u"is_Curr2Symmetry", no_module_test,
-    u"CURROUTPASSIGN2", Assigned::not_zero, u"CURROUTPASSIGNEDVAL04MA2", u"CURROUTPASSIGNEDVAL20MA2"};
-inline constexpr SymmetryCheck IsCurr3Symmetry{u"IsCurr3Symmetry", u"is_Curr3Symmetry", no_module_test,
-    u"CURROUTPASSIGN3", Assigned::not_zero, u"CURROUTPASSIGNEDVAL04MA3", u"CURROUTPASSIGNEDVAL20MA3"};
-inline constexpr SymmetryCheck IsFreq1Symmetry{u"IsFreq1Symmetry", u"is_Freq1Symmetry", first_pulse_output,
-    u"FREQOUTPASSIGN1", Assigned::not_zero, u"FREQOUTPSTARTVAL1", u"FREQOUTPENDVAL1"};
-inline constexpr SymmetryCheck IsFreq2Symmetry{u"IsFreq2Symmetry", u"is_Freq2Symmetry", second_pulse_output,
-    u"FREQOUTPASSIGN2", Assigned::not_zero, u"FREQOUTPSTARTVAL2", u"FREQOUTPENDVAL2"};
-inline constexpr SymmetryCheck IsState1Symmetry{u"IsState1Symmetry", u"is_State1Symmetry", first_pulse_output,
-    u"STATEOUTPASSIGN1", Assigned::to_a_limit, u"STATEOUTPONVAL1", u"STATEOUTPOFFVAL1"};
-inline constexpr SymmetryCheck IsState2Symmetry{u"IsState2Symmetry", u"is_State2Symmetry", second_pulse_output,
-    u"STATEOUTPASSIGN2", Assigned::to_a_limit, u"STATEOUTPONVAL2", u"STATEOUTPOFFVAL2"};
-inline constexpr SymmetryCheck IsRel1Symmetry{u"IsRel1Symmetry", u"is_Rel1Symmetry", first_relay_output,
-    u"STATERELOUTPASSIGN1", Assigned::to_a_limit, u"STATERELOUTPVALON1", u"STATERELOUTPVALOFF1"};
-inline constexpr SymmetryCheck IsRel2Symmetry{u"IsRel2Symmetry", u"is_Rel2Symmetry", second_relay_output,
-    u"STATERELOUTPASSIGN2", Assigned::to_a_limit, u"STATERELOUTPVALON2", u"STATERELOUTPVALOFF2"};
-// clang-format on
+inline constexpr SymmetryCheck IsCurr2Symmetry = current_output_check<2>();
+inline constexpr SymmetryCheck IsCurr3Symmetry = current_output_check<3>();
+inline constexpr SymmetryCheck IsFreq1Symmetry = frequency_output_check<1>();
+inline constexpr SymmetryCheck IsFreq2Symmetry = frequency_output_check<2>();
+inline constexpr SymmetryCheck IsState1Symmetry = status_output_check<1>();
+inline constexpr SymmetryCheck IsState2Symmetry = status_output_check<2>();
+inline constexpr SymmetryCheck IsRel1Symmetry = relay_output_check<1>();
+inline constexpr SymmetryCheck IsRel2Symmetry = relay_output_check<2>();
 
 namespace detail {
 
-constexpr bool assignment_holds(Assigned assigned, LONG x) {
-    if (assigned == Assigned::not_zero) return x != 0;
-    return (x >= 19 && x <= 21) || (x >= 62 && x <= 83);
+// Whether the check's assignment, read as x, counts.
+inline bool assignment_holds(const SymmetryCheck& check, LONG x) {
+    const auto read = [x](frame::Name) { return x; };
+    const frame::Operand assignment = frame::var(check.assignment);
+    if (check.assigned == Assigned::not_zero) return holds(read, device_model::assigned(assignment));
+    return holds(read, device_model::switch_off_range(assignment));
 }
 
 // A value rounded to single precision; beyond the single range it keeps its
@@ -136,7 +171,7 @@ void MethodBody_IsSymmetry(IKernel* kernel, IComponentModel* model, BSTR name, I
     run.check_handling();
     if (Check.modules(run)) {
         const LONG x = run.integer_value(Check.assignment);
-        if (detail::assignment_holds(Check.assigned, x)) {
+        if (detail::assignment_holds(Check, x)) {
             const double a = run.float_value(Check.value_a);
             const double b = run.float_value(Check.value_b);
             flag = detail::same_sign(a, b);
@@ -155,7 +190,7 @@ void MethodAttrs_IsSymmetry(frame::Method& m) {
 namespace detail {
 
 // A pulse/frequency output: its modules, its operation mode, and per mode
-// (0 pulse, 1 frequency, 2 status) its flag and assignment.
+// (indexed by the mode's value) its flag and assignment.
 struct PulseFreqOutput {
     ModuleTest modules;
     frame::Name mode;
@@ -163,16 +198,18 @@ struct PulseFreqOutput {
     frame::Name assignments[3];
 };
 
-inline constexpr PulseFreqOutput pulse_freq_outputs[] = {
-    {first_pulse_output,
-     u"PULSEFREQOUTPOPERATIONMODE1",
-     {u"is_PulseAssign1", u"is_FreqAssign1", u"is_StateAssign1"},
-     {u"PULSEOUTPASSIGN1", u"FREQOUTPASSIGN1", u"STATEOUTPASSIGN1"}},
-    {second_pulse_output,
-     u"PULSEFREQOUTPOPERATIONMODE2",
-     {u"is_PulseAssign2", u"is_FreqAssign2", u"is_StateAssign2"},
-     {u"PULSEOUTPASSIGN2", u"FREQOUTPASSIGN2", u"STATEOUTPASSIGN2"}},
-};
+using Mode = device_model::PulseOutputMode;
+static_assert(Mode::pulse == 0 && Mode::frequency == 1 && Mode::status == 2, "the modes index flags and assignments");
+
+template <int N>
+inline constexpr PulseFreqOutput pulse_freq_output{
+    modules_fitted<device_model::pulse_output_fitted<N>>,
+    device_model::pulse_output_mode<N>.name,
+    {numbered<u"is_PulseAssign", N>, numbered<u"is_FreqAssign", N>, numbered<u"is_StateAssign", N>},
+    {device_model::pulse_assignment<N>.name, device_model::frequency_assignment<N>.name,
+     device_model::status_assignment<N>.name}};
+
+inline constexpr PulseFreqOutput pulse_freq_outputs[] = {pulse_freq_output<1>, pulse_freq_output<2>};
 
 }  // namespace detail
 
@@ -185,8 +222,8 @@ inline void MethodBody_IsPulseFreqAssign(IKernel* kernel, IComponentModel* model
     for (const detail::PulseFreqOutput& output : detail::pulse_freq_outputs) {
         if (!output.modules(run)) continue;
         const SHORT mode = run.integer_value(output.mode);
-        if (mode < 0 || mode > 2) continue;
-        const bool assigned = run.integer_value(output.assignments[mode]) != 0;
+        if (mode < detail::Mode::pulse || mode > detail::Mode::status) continue;
+        const bool assigned = run.integer_value(output.assignments[mode]) != device_model::assignment_off;
         run.assign_boolean(output.flags[mode], assigned);
     }
     run.save_values();

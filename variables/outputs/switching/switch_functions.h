@@ -15,28 +15,7 @@
 
 namespace switching_outputs {
 
-// SwitchFunctionCode. Codes 5 to 18, 22 to 56, 67 to 71, 75 to 80 and above 83
-// have no entry; the other builders test the assignment by number all the same.
-struct SwitchFunctionCode {
-    enum : int {
-        off = 0,
-        on = 1,
-        fault_message = 2,
-        notice_message = 3,
-        fault_and_notice = 4,
-        totalizer1_limit = 19,
-        totalizer2_limit = 20,
-        totalizer3_limit = 21,
-        flow_direction_ch1 = 57,  // 57 to 61: flow direction CH1, CH2, AVG, SUM, DIFF
-        flow_direction_diff = 61,
-        volume_flow_limit_ch1 = 62,  // 62 to 66: volume-flow limits CH1, CH2, AVG, SUM, DIFF
-        volume_flow_limit_diff = 66,
-        sound_velocity_limit_ch1 = 72,  // 72 to 74: sound-velocity limits CH1, CH2, AVG
-        sound_velocity_limit_avg = 74,
-        flow_velocity_limit_ch1 = 81,  // 81 to 83: flow-velocity limits CH1, CH2, AVG
-        flow_velocity_limit_avg = 83,
-    };
-};
+using device_model::SwitchFunctionCode;
 
 // Which switch value a unit is chosen for: the switch-off value has no unit
 // under a flow-direction function.

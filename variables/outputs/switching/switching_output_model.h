@@ -18,15 +18,8 @@ namespace switching_outputs {
 
 using device_model::twin;
 
-// The switch-on range (19 to 83) and the switch-off range (19 to 21 or 62 to
-// 83) of a switch function, tested by number on whatever the assignment holds.
-constexpr auto switch_on_range(frame::Operand a) {
-    return (a >= SwitchFunctionCode::totalizer1_limit) && (a <= SwitchFunctionCode::flow_velocity_limit_avg);
-}
-constexpr auto switch_off_range(frame::Operand a) {
-    return ((a >= SwitchFunctionCode::totalizer1_limit) && (a <= SwitchFunctionCode::totalizer3_limit)) ||
-           ((a >= SwitchFunctionCode::volume_flow_limit_ch1) && (a <= SwitchFunctionCode::flow_velocity_limit_avg));
-}
+using device_model::switch_off_range;
+using device_model::switch_on_range;
 
 // Status output n. Its guard is the presence of pulse/frequency output n; the
 // operation mode is tested inside each kind's own condition.
