@@ -46,10 +46,12 @@ inline void MethodBody_set_locking_state_offline(IKernel* kernel, IComponentMode
     }
     run.assign_long(u"HMIACCESSCODE", run.long_value(detail::entered_code));
 
-    run.assign_long(u"varIdx11", access_code_parameter);
-    if (!run.send_command(write_table1)) return;
-    run.assign_long(u"varIdx11", access_state_parameter);
-    if (!run.send_command(read_table1)) return;
+    // The code to the device, then the access state back: the transfers'
+    // parameters and commands, the index set with AssignLong.
+    for (const Transfer& t : {send_HMIACCESSCODE, rd_HMISTATELOCKING}) {
+        run.assign_long(detail::index_variable(t.command), t.parameter);
+        if (!run.send_command(t.command)) return;
+    }
 
     run.assign_long(detail::entered_code, 0);
     run.save_values();

@@ -2,10 +2,12 @@
 // the host and the device through a parameter table's index variable and
 // its read or write command. All of them are one body and one attribute
 // builder over (parameter number, command), the constant named after the
-// method.
+// method; each constant is made from the variable's name, whose parameter
+// number and table the parameter tables give.
 #pragma once
 
 #include "frame/method.h"
+#include "hart/parameter_lookup.h"
 #include "kit/kit.h"
 #include "methods/attributes.h"
 #include "methods/run.h"
@@ -17,25 +19,50 @@ struct Transfer {
     SHORT command;    // 174/175 read/write the first table, 176/177 the second
 };
 
-// The first parameter table is reached through varIdx11 with commands 174
-// (read) and 175 (write), the second through varIdx21 with 176 and 177.
+// The first parameter table (block 1, sub-index 1) is read with command 174
+// and written with 175, the second (block 2, sub-index 1) with 176 and 177.
 inline constexpr SHORT read_table1 = 174, write_table1 = 175, read_table2 = 176, write_table2 = 177;
 
-// The access code (HMIACCESSCODE) and the access state (HMISTATELOCKING).
-inline constexpr SHORT access_code_parameter = 1646, access_state_parameter = 1648;
-inline constexpr Transfer send_HMIACCESSCODE{access_code_parameter, write_table1};
-inline constexpr Transfer rd_HMIACCESSCODE{access_code_parameter, read_table1};
-inline constexpr Transfer rd_HMISTATELOCKING{access_state_parameter, read_table1};
-inline constexpr Transfer rd_SYSUNITARBITRARYVOL{890, read_table1};
+namespace detail {
+
+inline constexpr const hart::ParameterArray& table1 = hart::parameter_array(1, 1);
+inline constexpr const hart::ParameterArray& table2 = hart::parameter_array(2, 1);
+
+enum class Direction { read, write };
+
+consteval Transfer transfer_of(frame::Name variable, Direction direction) {
+    const hart::Parameter p = hart::parameter_of(variable);
+    const bool write = direction == Direction::write;
+    if (p.array == &table1) return {p.number, write ? write_table1 : read_table1};
+    if (p.array == &table2) return {p.number, write ? write_table2 : read_table2};
+    throw "a transfer reaches the first two parameter tables only";
+}
+
+}  // namespace detail
+
+// The transfer that reads the variable's parameter from the device, and the
+// one that sends it to the device.
+consteval Transfer reading(frame::Name variable) {
+    return detail::transfer_of(variable, detail::Direction::read);
+}
+consteval Transfer sending(frame::Name variable) {
+    return detail::transfer_of(variable, detail::Direction::write);
+}
+
+// The access code and the access state.
+inline constexpr Transfer send_HMIACCESSCODE = sending(u"HMIACCESSCODE");
+inline constexpr Transfer rd_HMIACCESSCODE = reading(u"HMIACCESSCODE");
+inline constexpr Transfer rd_HMISTATELOCKING = reading(u"HMISTATELOCKING");
+inline constexpr Transfer rd_SYSUNITARBITRARYVOL = reading(u"SYSUNITARBITRARYVOL");
 // Each current output's adjust selection.
-inline constexpr Transfer send_CURROUTPADJSEL1{2926, write_table1};
-inline constexpr Transfer send_CURROUTPADJSEL2{3182, write_table1};
-inline constexpr Transfer send_CURROUTPADJSEL3{3438, write_table1};
+inline constexpr Transfer send_CURROUTPADJSEL1 = sending(u"CURROUTPADJSEL1");
+inline constexpr Transfer send_CURROUTPADJSEL2 = sending(u"CURROUTPADJSEL2");
+inline constexpr Transfer send_CURROUTPADJSEL3 = sending(u"CURROUTPADJSEL3");
 // Each channel's pipe standard (written) and liner material (read back).
-inline constexpr Transfer send_PROCPARAPIPESTANDARD1{8321, write_table2};
-inline constexpr Transfer send_PROCPARAPIPESTANDARD2{13441, write_table2};
-inline constexpr Transfer rd_PROCPARALINERMATERIAL1{8332, read_table2};
-inline constexpr Transfer rd_PROCPARALINERMATERIAL2{13452, read_table2};
+inline constexpr Transfer send_PROCPARAPIPESTANDARD1 = sending(u"PROCPARAPIPESTANDARD1");
+inline constexpr Transfer send_PROCPARAPIPESTANDARD2 = sending(u"PROCPARAPIPESTANDARD2");
+inline constexpr Transfer rd_PROCPARALINERMATERIAL1 = reading(u"PROCPARALINERMATERIAL1");
+inline constexpr Transfer rd_PROCPARALINERMATERIAL2 = reading(u"PROCPARALINERMATERIAL2");
 
 namespace detail {
 
@@ -47,7 +74,7 @@ constexpr bool writes(SHORT command) {
 }
 
 constexpr frame::Name index_variable(SHORT command) {
-    return first_table(command) ? u"varIdx11" : u"varIdx21";
+    return first_table(command) ? table1.index_variable : table2.index_variable;
 }
 
 constexpr frame::Name transfer_label(SHORT command) {
@@ -57,13 +84,18 @@ constexpr frame::Name transfer_label(SHORT command) {
 
 }  // namespace detail
 
-// The opening, AssignInteger of the parameter number to the index variable,
-// SendCommand, the abort check.
+// The parameter send step of a transfer: AssignInteger of the parameter
+// number to the table's index variable, SendCommand, the abort check.
+[[nodiscard]] inline bool send(Run& run, const Transfer& t) {
+    return run.send_parameter(detail::index_variable(t.command), t.parameter, t.command);
+}
+
+// The opening, then the transfer's send step.
 template <Transfer T>
 void MethodBody_transfer(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort) {
     static_assert(T.command >= read_table1 && T.command <= write_table2);
     Run run(kernel, model, name, obj, inAbort);
-    static_cast<void>(run.send_parameter(detail::index_variable(T.command), T.parameter, T.command));
+    static_cast<void>(send(run, T));
 }
 
 // The label names the direction and the table ("SEND_TO_DEVICE11",

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "frame/method.h"
+#include "frame/numbered.h"
 #include "hart/joined_text.h"
 #include "kit/kit.h"
 #include "methods/attributes.h"
@@ -19,13 +20,25 @@ namespace methods {
 struct TrimOutput {
     frame::Name selection;     // the adjust selection: 0 off, 1 4 mA, 2 20 mA
     frame::Name adjust_value;  // the value read off the meter
-    SHORT adjust_parameter;    // the adjust value's number in the first parameter table
+    Transfer read_adjust;      // the adjust value from the device
+    Transfer send_adjust;      // and to it
     frame::Name label;         // the trim's own name
 };
 
-inline constexpr TrimOutput TrimmCurrOutp1{u"CURROUTPADJSEL1", u"CURROUTPADJVAL1", 2927, u"TrimmCurrOutp1"};
-inline constexpr TrimOutput TrimmCurrOutp2{u"CURROUTPADJSEL2", u"CURROUTPADJVAL2", 3183, u"TrimmCurrOutp2"};
-inline constexpr TrimOutput TrimmCurrOutp3{u"CURROUTPADJSEL3", u"CURROUTPADJVAL3", 3439, u"TrimmCurrOutp3"};
+// The trim of current output N.
+template <int N>
+constexpr TrimOutput trim_output() {
+    constexpr frame::Name adjust_value = frame::numbered<u"CURROUTPADJVAL", N>;
+    return {.selection = frame::numbered<u"CURROUTPADJSEL", N>,
+            .adjust_value = adjust_value,
+            .read_adjust = reading(adjust_value),
+            .send_adjust = sending(adjust_value),
+            .label = frame::numbered<u"TrimmCurrOutp", N>};
+}
+
+inline constexpr TrimOutput TrimmCurrOutp1 = trim_output<1>();
+inline constexpr TrimOutput TrimmCurrOutp2 = trim_output<2>();
+inline constexpr TrimOutput TrimmCurrOutp3 = trim_output<3>();
 
 namespace detail {
 
@@ -79,7 +92,7 @@ inline bool trim_end_point(Run& run, const TrimOutput& output, FLOAT preset) {
     if (!run.acknowledge(connect.joined())) return false;
     run.assign_float(output.adjust_value, preset);
     if (!run.enter_value(enter.joined(), output.adjust_value)) return false;
-    return run.send_parameter(u"varIdx11", output.adjust_parameter, write_table1);
+    return send(run, output.send_adjust);
 }
 
 }  // namespace detail
@@ -88,7 +101,7 @@ template <const TrimOutput& Output>
 void MethodBody_TrimmCurrOutp(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort) {
     Run run(kernel, model, name, obj, inAbort, trim_locals);
     run.trim_handling();
-    if (!run.send_parameter(u"varIdx11", Output.adjust_parameter, read_table1)) return;
+    if (!send(run, Output.read_adjust)) return;
     if (run.integer_value(Output.selection) == 0) {
         if (!run.acknowledge(detail::note.joined())) return;
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/relation_table.h"
+#include "hart/parameter_lookup.h"
 #include "hart/parameter_tables.h"
 
 namespace {
@@ -239,6 +240,17 @@ static_assert(position_of(table21, 8319) < position_of(table21, 8294));
 static_assert(table12[position_of(table12, 2)].variable == u"HWBLOCKTABLEENTRY2");
 static_assert(table13[position_of(table13, 2)].variable == u"HWBLOCKTABLEENTRY3");
 static_assert(table14[position_of(table14, 2)].variable == u"HWBLOCKTABLEENTRY4");
+
+// The lookup by name finds a variable in whichever table lists it, first row
+// to last, the sub-index tables as well.
+consteval bool found_at(Name variable, int block, int sub_index, std::int16_t number) {
+    const hart::Parameter p = hart::parameter_of(variable);
+    return p.array == &hart::parameter_array(block, sub_index) && p.number == number;
+}
+static_assert(found_at(u"MEASVARVOLFLOW", 1, 1, 618) && found_at(u"COMMHARTDEVICEID", 1, 1, 8045));
+static_assert(found_at(u"PROCPARAASSIGNLOWFLOW1", 2, 1, 8292) && found_at(u"SERVICESONICSTATEAMP2", 2, 1, 14448));
+static_assert(found_at(u"HMISTATELOCKING", 1, 1, 1648) && found_at(u"PROCPARALOWFLOWCUTONVAL2", 2, 1, 13439));
+static_assert(found_at(u"HWBLOCKTABLEENTRY2", 1, 2, 2) && found_at(u"VERSIONINFOSUBINPOUTPPRODID4", 1, 4, 10129));
 
 struct Table {
     const char* label;

@@ -1,5 +1,7 @@
 // The eleven parameter transfers: index variable, parameter number and
 // command of each, call for call, and the pipe standard's pair in its order.
+#include "methods/transfers.h"
+#include "methods/trims.h"
 #include "tests/description/methods_support.h"
 
 namespace {
@@ -23,6 +25,16 @@ const Transfer transfers[] = {
     {u"rd_PROCPARALINERMATERIAL1", "varIdx21", 8332, 176},  {u"send_PROCPARAPIPESTANDARD2", "varIdx21", 13441, 177},
     {u"rd_PROCPARALINERMATERIAL2", "varIdx21", 13452, 176},
 };
+
+// Each transfer and trim takes its number and table from the parameter
+// tables by its variable's name.
+static_assert(methods::send_HMIACCESSCODE.parameter == 1646 && methods::send_HMIACCESSCODE.command == 175);
+static_assert(methods::rd_HMISTATELOCKING.parameter == 1648 && methods::rd_HMISTATELOCKING.command == 174);
+static_assert(methods::send_PROCPARAPIPESTANDARD2.parameter == 13441 &&
+              methods::send_PROCPARAPIPESTANDARD2.command == 177);
+static_assert(methods::rd_PROCPARALINERMATERIAL1.parameter == 8332 && methods::rd_PROCPARALINERMATERIAL1.command == 176);
+static_assert(methods::TrimmCurrOutp1.read_adjust.parameter == 2927 && methods::TrimmCurrOutp1.read_adjust.command == 174);
+static_assert(methods::TrimmCurrOutp3.send_adjust.parameter == 3439 && methods::TrimmCurrOutp3.send_adjust.command == 175);
 
 TEST_F(Transfers, EachSetsItsIndexAndSendsItsCommand) {
     for (const Transfer& t : transfers) {
