@@ -11,8 +11,9 @@ namespace methods {
 
 using frame::Name;
 
-// The method-local variables a body has. They are handed to the context as
-// references to the Run's own variables, keyed by these names.
+// The method-local variables a body has, each named (a body has none it
+// does not name). They are handed to the context as references to the Run's
+// own variables, keyed by these names.
 struct Locals {
     bool status = false;        // character array, size 3
     bool disp_string1 = false;  // character array, size 60
@@ -20,9 +21,10 @@ struct Locals {
     bool slen1 = false;         // 32-bit integer, 60
     bool slen2 = false;         // 32-bit integer, 60
 };
-inline constexpr Locals trim_locals{true, true, true, true, true};
-inline constexpr Locals note_locals{false, true, false, true, false};
-inline constexpr Locals status_local{true, false, false, false, false};
+inline constexpr Locals trim_locals{
+    .status = true, .disp_string1 = true, .disp_string2 = true, .slen1 = true, .slen2 = true};
+inline constexpr Locals note_locals{.disp_string1 = true, .slen1 = true};
+inline constexpr Locals status_local{.status = true};
 
 class Run {
 public:
