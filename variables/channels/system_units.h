@@ -3,9 +3,11 @@
 // written under LockRule.
 #pragma once
 
+#include "frame/derived_tables.h"
 #include "frame/variable.h"
 #include "variables/channels/channel.h"
 #include "variables/channels/unit_texts.h"
+#include "variables/device/volume_unit_texts.h"
 
 namespace channels {
 
@@ -22,31 +24,12 @@ const frame::Enumeration& unit_table_entries() {
     return entries;
 }
 
-// SYSUNITVOL: the volume units; 21 is the user's own.
-inline constexpr frame::EnumEntry volume_units[] = {
-    {0, u"|en|cm³"},
-    {1, u"|en|dm³"},
-    {2, u"|en|m³"},
-    {3, u"|en|ml"},
-    {4, u"|en|l"},
-    {5, u"|en|hl"},
-    {6, u"|en|Ml MEGA"},
-    {7, u"|en|cc"},
-    {8, u"|en|af"},
-    {9, u"|en|ft³"},
-    {10, u"|en|oz f"},
-    {11, u"|en|US gal"},
-    {12, u"|en|US Mgal"},
-    {13, u"|en|US bbl NORM.FL."},
-    {14, u"|en|US bbl BEER"},
-    {15, u"|en|US bbl PETROCH."},
-    {16, u"|en|US bbl TANK"},
-    {17, u"|en|imp.gal"},
-    {18, u"|en|imp.Mgal"},
-    {19, u"|en|imp.bbl BEER"},
-    {20, u"|en|imp.bbl PETROCH."},
-    {21, u"Customer Unit"},
-};
+// SYSUNITVOL: the volume unit selectors' entries, but entry 21 (the user's
+// own unit) is the fixed text "Customer Unit".
+inline constexpr auto volume_units = frame::replaced(device::volume_unit_entries, {{21, u"Customer Unit"}});
+
+static_assert(volume_units.size() == 22 && volume_units[10].text == u"|en|oz f" && volume_units[20].value == 20);
+static_assert(volume_units[21].value == 21 && volume_units[21].text == u"Customer Unit" && !volume_units[21].customer);
 
 inline constexpr frame::EnumEntry length_units[] = {{0, u"|en|MILLIMETER"}, {1, u"|en|INCH"}};
 

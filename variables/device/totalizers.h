@@ -36,18 +36,6 @@ inline constexpr frame::EnumEntry totalized_quantities[] = {
     {14, frame::texts::volume_flow_diff},
 };
 
-// The volume unit selector's entries: the volume symbols of codes 0 to 20,
-// entry 10 written "oz f" (with a blank, unlike the unit texts), and the
-// user's own volume unit text as entry 21, read when that entry is written.
-inline constexpr auto volume_unit_entries = [] {
-    std::array<frame::EnumEntry, VolumeUnitTexts.size()> list{};
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const frame::UnitText& u = VolumeUnitTexts[i];
-        list[i] = {.value = u.code, .text = u.code == 10 ? frame::Name(u"|en|oz f") : u.text, .customer = u.customer};
-    }
-    return list;
-}();
-
 inline constexpr frame::EnumEntry totalizer_modes[] = {
     {0, u"|en|BALANCE|de|BILANZ|fr|SORTIE CORRIGEE|it|COMPEN.FLUS.IND."},
     {1, u"|en|FORWARD|de|VORWÄRTS|fr|POSITIF|it|NORMALEFRECCIA"},
@@ -79,7 +67,7 @@ void VarAttrs_TOTUNITVOL(frame::Variable& v) {
     v.handling(frame::LockRule);
     v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, detail::volume_unit_entries);
+    v.enum_type(1, volume_unit_entries);
 }
 
 template <int N>

@@ -1,7 +1,8 @@
 // The volume unit texts of the totalizers: the unit of each sum and of each
-// overflow, selected by the totalizer's volume unit (TOTUNITVOLn). The
-// switching outputs that are tied to a totalizer take their unit from
-// VolumeUnitTexts as well.
+// overflow, selected by the totalizer's volume unit (TOTUNITVOLn), and the
+// entries of the volume unit selectors. The switching outputs that are tied
+// to a totalizer take their unit from VolumeUnitTexts as well; the other
+// volume tables are made from it.
 //
 // Use: v.unit(frame::var(u"TOTUNITVOL1"), device::VolumeUnitTexts);
 #pragma once
@@ -10,6 +11,7 @@
 #include <span>
 
 #include "frame/condition.h"
+#include "frame/derived_tables.h"
 #include "frame/variable.h"
 
 namespace device {
@@ -44,29 +46,24 @@ inline constexpr std::array<frame::UnitText, 22> VolumeUnitTexts{{
 
 // TotalizerOverflowUnitTexts: "E7 " before each volume symbol of codes 0 to
 // 20; code 21 the user's own volume unit text alone, without "E7 ".
-inline constexpr std::array<frame::UnitText, 22> TotalizerOverflowUnitTexts{{
-    {0, u"|en|E7 cm³"},
-    {1, u"|en|E7 dm³"},
-    {2, u"|en|E7 m³"},
-    {3, u"|en|E7 ml"},
-    {4, u"|en|E7 l"},
-    {5, u"|en|E7 hl"},
-    {6, u"|en|E7 Ml MEGA"},
-    {7, u"|en|E7 cc"},
-    {8, u"|en|E7 af"},
-    {9, u"|en|E7 ft³"},
-    {10, u"|en|E7 ozf"},
-    {11, u"|en|E7 US gal"},
-    {12, u"|en|E7 US Mgal"},
-    {13, u"|en|E7 US bbl NORM.FL."},
-    {14, u"|en|E7 US bbl BEER"},
-    {15, u"|en|E7 US bbl PETROCH."},
-    {16, u"|en|E7 US bbl TANK"},
-    {17, u"|en|E7 imp.gal"},
-    {18, u"|en|E7 imp.Mgal"},
-    {19, u"|en|E7 imp.bbl BEER"},
-    {20, u"|en|E7 imp.bbl PETROCH."},
-    {21, u"", true},
-}};
+inline constexpr auto TotalizerOverflowUnitTexts = frame::affixed<VolumeUnitTexts, u"E7 ", u"">;
+
+static_assert(TotalizerOverflowUnitTexts.size() == VolumeUnitTexts.size());
+static_assert(TotalizerOverflowUnitTexts[0].code == 0 && TotalizerOverflowUnitTexts[0].text == u"|en|E7 cm³");
+static_assert(TotalizerOverflowUnitTexts[10].text == u"|en|E7 ozf");
+static_assert(TotalizerOverflowUnitTexts[20].code == 20 &&
+              TotalizerOverflowUnitTexts[20].text == u"|en|E7 imp.bbl PETROCH.");
+static_assert(TotalizerOverflowUnitTexts[21].code == 21 && TotalizerOverflowUnitTexts[21].customer &&
+              TotalizerOverflowUnitTexts[21].text.empty());
+
+// The entries of the volume unit selectors: the unit texts, entry 10 written
+// "oz f" (with a blank, unlike the unit texts), and the user's own volume
+// unit text as entry 21, read when that entry is written.
+inline constexpr auto volume_unit_entries = frame::replaced(frame::entries_of(VolumeUnitTexts), {{10, u"|en|oz f"}});
+
+static_assert(volume_unit_entries.size() == VolumeUnitTexts.size());
+static_assert(volume_unit_entries[9].value == 9 && volume_unit_entries[9].text == u"|en|ft³");
+static_assert(volume_unit_entries[10].value == 10 && volume_unit_entries[10].text == u"|en|oz f");
+static_assert(volume_unit_entries[21].value == 21 && volume_unit_entries[21].customer);
 
 }  // namespace device
