@@ -1,9 +1,10 @@
 // The helpers with which every variable builder is written. Each helper makes
 // its kit calls at once, in the order the template gives, so a builder's
-// statements are its steps in its own order:
+// statements are its steps in its own order (the validity step comes before
+// them, from the variable's row):
 //
-//   void VarAttrs_CURROUTPTIMECONST1(Variable& v) {
-//       v.validity(current_output_assigned<1>);
+//   template <int N>
+//   void VarAttrs_CURROUTPTIMECONST(Variable& v) {
 //       v.classes({2});
 //       v.label(u"|en|TIME CONSTANT|de|ZEITKONSTANTE|fr|CONSTANTE TEMPS|it|COSTANTE TEMPO");
 //       v.handling(LockRule);

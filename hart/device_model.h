@@ -15,7 +15,8 @@
 namespace device_model {
 
 // A twin's item: the name of instance N (counted from 1) among the names of
-// all instances, e.g. twin<N>({u"TOTASSIGN1", u"TOTASSIGN2", u"TOTASSIGN3"}).
+// all instances, for names that differ in more than a trailing number (those
+// that do not are frame::numbered names).
 template <int N, std::size_t K>
 constexpr frame::Name twin(const frame::Name (&names)[K]) {
     static_assert(N >= 1 && static_cast<std::size_t>(N) <= K, "no such instance");

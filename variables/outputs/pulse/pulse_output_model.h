@@ -1,6 +1,7 @@
 // The pulse/frequency outputs: what its operation mode makes of each output,
 // and the gates of its parameters (the validity ladder), on top of the
-// device's facts (which output is fitted).
+// device's facts (which output is fitted, its operation mode and its
+// assignments).
 //
 // In operation mode 2 output n works as status output n, whose own variables
 // read the mode below by name; they never call the builders of this folder.
