@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "refkit/texts.h"
 #include "tests/description/fixture.h"
 
 namespace methods_tests {
