@@ -222,7 +222,8 @@ HRESULT DDBuiltins::DictionaryString(BSTR text, BSTR* result) {
         "DictionaryString", result,
         [&](BSTR& r) {
             if (!text) return E_INVALIDARG;
-            r = com::alloc_bstr(language_section(com::str(text), kit().method_context_script().language));
+            r = com::alloc_bstr(
+                language_section(com::str(text), kit().method_context_script().language, Fallback::english));
             return S_OK;
         },
         text);
