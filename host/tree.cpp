@@ -7,18 +7,11 @@
 #include "com/text.h"
 #include "host/text.h"
 #include "refkit/kit.h"
+#include "refkit/texts.h"
 
 namespace host {
 
 namespace {
-
-// The length of a language tag ("|en|") at the start of text, or 0.
-std::size_t tag_at(std::u16string_view text) {
-    if (text.size() < 4 || text[0] != u'|' || text[3] != u'|') return 0;
-    for (std::size_t i = 1; i <= 2; ++i)
-        if (text[i] < u'a' || text[i] > u'z') return 0;
-    return 4;
-}
 
 struct Item {
     bool has_reference = false;
@@ -112,7 +105,7 @@ private:
     // A blank and the quoted section of a text that is set, else nothing.
     std::string text(const refkit::Text& t) const {
         if (!t.written || t.null) return "";
-        return " " + quoted(section(t.value, language_));
+        return " " + quoted(refkit::language_section(t.value, language_, refkit::Fallback::first_section));
     }
 
     static std::optional<TreeFailure> failure(const char* member, std::u16string_view name, const Session::Result& r) {
@@ -126,31 +119,6 @@ private:
 };
 
 }  // namespace
-
-std::u16string_view section(std::u16string_view text, std::u16string_view language) {
-    std::u16string_view first;
-    bool have_first = false;
-    std::size_t pos = 0;
-    std::u16string_view tag = u"en";  // an untagged first section
-    if (std::size_t n = tag_at(text)) {
-        tag = text.substr(1, 2);
-        pos = n;
-    } else if (text.find(u'|') == std::u16string_view::npos) {
-        return text;
-    }
-    while (true) {
-        // The section runs to the next tag.
-        std::size_t end = pos;
-        while (end < text.size() && !tag_at(text.substr(end))) ++end;
-        const std::u16string_view content = text.substr(pos, end - pos);
-        if (tag == language) return content;
-        if (!have_first) first = content, have_first = true;
-        if (end >= text.size()) break;
-        tag = text.substr(end + 1, 2);
-        pos = end + 4;
-    }
-    return first;
-}
 
 std::optional<TreeFailure> write_tree(Session& session, std::u16string_view menu, std::u16string_view language,
                                       std::ostream& out) {

@@ -11,12 +11,6 @@
 
 namespace host {
 
-// The section of a multi-language text ("|en|Flow|de|Durchfluss") for a
-// language tag ("en", "de", ...): an untagged first section counts as
-// English; without a section for the language, the first section; a text
-// without tags as it is.
-std::u16string_view section(std::u16string_view text, std::u16string_view language);
-
 // What a walk met that a host could not get past: a member of the component
 // that failed.
 struct TreeFailure {
@@ -31,7 +25,8 @@ struct TreeFailure {
 //   var NAME "LABEL" {QUALIFIERS} valid unit "UNIT"
 //   method NAME "LABEL" {QUALIFIERS} invalid
 //   (no reference) {QUALIFIERS}              (an item without a reference)
-// Labels and units in the section for language; a part that is not set is
+// Labels and units in the section for language (a text without one shows
+// its first section); a part that is not set is
 // left out; a name that is not registered with its kind shows
 // "(not registered)" and is not computed. Stops at the first failing member
 // and returns it.

@@ -14,28 +14,16 @@
 //   value outside the getter's range with DISP_E_OVERFLOW. Assignments store
 //   I2 (AssignInteger; AssignBoolean, which takes only 0 and 1), I4
 //   (AssignLong) or R4 (AssignFloat); AssignVariable copies the source's value.
-// - the device: a value store of its own, by variable name, seeded from the
-//   kit's values (and the script's device values) when the first context
-//   after a reset is made, or on seed_device(). Behind the parameter tables
-//   (the arrays selected by varIdx11, varIdx21, varIdx12, varIdx13 and
-//   varIdx14): a read command (174, 176, 178, 180) copies the device's value
-//   of the variable at the index variable's value into the kit's values, a
-//   write command (175, 177, 179, 181) copies the kit's value to the device;
-//   an index that selects nothing answers response code 2 and copies
-//   nothing. Command 38 clears the configuration-changed bit (0x40) of the
-//   device's device_status. Every reply sets the kit's response_code and
-//   device_status and a last communication status (__QIR__LASTCOMMUNICATIONSTATUS)
-//   of 0; a reply with a non-zero response code carries nothing out. No reply
-//   copies nothing and sets the last communication status to 1. Each send
-//   takes the next reply scripted for its command, or the default reply.
-//   Send writes the response code and the device status into bytes 0 and 1
-//   of its status array (the rest 0); without a reply it leaves the array.
+// - the device: a value store of its own that sends reach, and the
+//   parameter tables behind it (refkit/simulated_device.h). Send writes the
+//   response code and the device status into bytes 0 and 1 of its status
+//   array (the rest 0); without a reply it leaves the array.
 // - the operator: each Acknowledge and GetDeviceVariableValue takes the next
 //   scripted answer (ok, a value, or abort); with none left, Acknowledge is
 //   answered ok and GetDeviceVariableValue with the scripted entry (none
 //   leaves the variable as it is). DictionaryString answers the section of
 //   its multi-language text in the script's language, English when the text
-//   has no such section.
+//   has no such section (refkit/texts.h).
 // - aborts: the run counts as aborted from the k-th IsAborted call on, after
 //   the n-th interaction (a send, a prompt or a response display), after a
 //   send whose reply says so, or from an operator's abort; every later
@@ -116,12 +104,6 @@ struct MethodContextScript {
     // Device values that differ from the kit's values when the device is seeded.
     std::map<std::u16string, com::Variant> device;
 };
-
-// The section of a multi-language text in one language ("en", "de", "fr",
-// "it", "kt"): the leading untagged text or the "|en|" section is English.
-// Without a section in that language, the English one; without that, the
-// text whole.
-std::u16string language_section(std::u16string_view text, std::u16string_view language);
 
 // One entry of a collection handed to SetLocalVariables, as it was at the
 // call: its key, its variant type (VT_BYREF | the local's type), the address

@@ -344,25 +344,6 @@ TEST(Ddhost, ValuesBeyondTheirTypeAreRefusedWithTheReason) {
     EXPECT_EQ(com::str(host::parse_value("BSTR:\xC1\x88")->get().bstrVal), u"\uFFFD\uFFFD");
 }
 
-TEST(Ddhost, TreeLabelsInTheLanguageAsked) {
-    const struct {
-        std::u16string_view text, language, section;
-    } cases[] = {
-        {u"|en|TIME CONSTANT|de|ZEITKONSTANTE|fr|CONSTANTE TEMPS", u"de", u"ZEITKONSTANTE"},
-        {u"|en|TIME CONSTANT|de|ZEITKONSTANTE|fr|CONSTANTE TEMPS", u"fr", u"CONSTANTE TEMPS"},
-        {u"|en|TIME CONSTANT|de|ZEITKONSTANTE", u"it", u"TIME CONSTANT"},
-        {u"Online|fr|Exploitation|de|Online|kt|onnrainn", u"en", u"Online"},
-        {u"Online|fr|Exploitation|de|Online|kt|onnrainn", u"kt", u"onnrainn"},
-        {u"Communication|de|Kommunikation", u"it", u"Communication"},
-        {u"|de|nur deutsch|fr|", u"fr", u""},
-        {u"|de|nur deutsch", u"en", u"nur deutsch"},
-        {u"Revision #'s", u"de", u"Revision #'s"},
-        {u"a|b|c", u"en", u"a|b|c"},
-        {u"", u"en", u""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(host::section(c.text, c.language), c.section) << com::utf8(c.text);
-}
-
 // One small menu, computed under values that take its conditions both ways,
 // word for word.
 TEST(Ddhost, TreeOfASmallMenu) {

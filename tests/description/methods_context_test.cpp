@@ -141,30 +141,6 @@ TEST_F(Context, SendsPromptsAndAbortsAnswerFromTheScript) {
               (std::vector<std::pair<std::u16string, LONG>>{{u"return_to_normal", 4}, {u"give_update_notice", 4}}));
 }
 
-TEST(LanguageSection, PicksOneSectionOfAMultiLanguageText) {
-    struct Case {
-        const char16_t *text, *language, *section;
-    };
-    const Case cases[] = {
-        {u"Enter|fr|Saisir|de|Eingeben", u"en", u"Enter"},
-        {u"Enter|fr|Saisir|de|Eingeben", u"de", u"Eingeben"},
-        {u"Enter|fr|Saisir|de|Eingeben", u"fr", u"Saisir"},
-        {u"Enter|fr|Saisir|de|Eingeben", u"it", u"Enter"},
-        {u"|en|TIME CONSTANT|de|ZEITKONSTANTE", u"en", u"TIME CONSTANT"},
-        {u"|en|TIME CONSTANT|de|ZEITKONSTANTE", u"it", u"TIME CONSTANT"},
-        {u"|en|s", u"de", u"s"},
-        {u"INVALID VALUE SELECTION", u"de", u"INVALID VALUE SELECTION"},
-        {u"a|b|c", u"en", u"a|b|c"},
-        {u"|de|nur deutsch", u"en", u"|de|nur deutsch"},
-        {u"|de|nur deutsch", u"de", u"nur deutsch"},
-        {u"", u"en", u""},
-        {u"x|de|", u"de", u""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(refkit::language_section(c.text, c.language), c.section)
-            << com::utf8(c.text) << " / " << com::utf8(c.language);
-}
-
 TEST_F(Context, LocalsMustBeKeyedReferences) {
     auto c = make();
     LONG local = 60;

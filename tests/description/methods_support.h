@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "refkit/texts.h"
 #include "tests/description/fixture.h"
 
 namespace methods_tests {
@@ -106,14 +107,14 @@ inline Lines arrays(std::initializer_list<std::pair<int, int>> made) {
 // What a prompt shows: the English section of its text, as the kit's
 // DictionaryString picks it by default.
 inline std::string shown(std::u16string_view text) {
-    return refkit::quote(refkit::language_section(text, u"en").substr(0, 60));
+    return refkit::quote(refkit::language_section(text, u"en", refkit::Fallback::english).substr(0, 60));
 }
 
 // The prompt step up to the prompt itself: DictionaryString (answering the
 // English section), that text into disp_string1 (array n), the locals
 // (collection Object#m), the text read back.
 inline Lines prompt_text(int context, int array, int collection, std::u16string_view text) {
-    const std::string section = refkit::quote(refkit::language_section(text, u"en"));
+    const std::string section = refkit::quote(refkit::language_section(text, u"en", refkit::Fallback::english));
     const std::string a = "DDLocalCharArray#" + std::to_string(array);
     return {on(context, "DictionaryString(" + refkit::quote(text) + ") -> " + section),
             a + ": IDDLocalCharArray.SetText(" + section + ")",
