@@ -34,6 +34,7 @@
 
 #include "frame/builders.h"
 #include "frame/condition.h"
+#include "frame/numbered.h"
 #include "hart/array_reference.h"
 #include "hart/device_model.h"
 
@@ -159,6 +160,9 @@ constexpr Menu offline_with_table(std::span<const Node> nodes) {
 
 // A twin instance's name: instance N among the names of all instances.
 using device_model::twin;
+
+// The name of instance N of a family: a stem, the number and a tail.
+using frame::numbered;
 
 // Items.
 constexpr Node variable(Name name, Qualifiers q = no_qualifier) {
