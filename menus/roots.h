@@ -5,6 +5,7 @@
 #pragma once
 
 #include "menus/conditions.h"
+#include "menus/current_outputs.h"
 #include "menus/labels.h"
 #include "menus/menu_builder.h"
 
@@ -200,14 +201,13 @@ inline constexpr Menu menu_Simulation_Input_CH_2{
 // clang-format off
 template <int N>
 inline constexpr Node menu_Simulation_Output_CH_items[] = {
-    variable(twin<N>({u"CURROUTPSIMMODE1", u"CURROUTPSIMMODE2", u"CURROUTPSIMMODE3"})),
-    variable(twin<N>({u"CURROUTPSIMVAL1", u"CURROUTPSIMVAL2", u"CURROUTPSIMVAL3"})),
+    variable(numbered<u"CURROUTPSIMMODE", N>),
+    variable(numbered<u"CURROUTPSIMVAL", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu menu_Simulation_Output_CH{
-    twin<N>({u"menu_Simulation_Output_CH_1", u"menu_Simulation_Output_CH_2", u"menu_Simulation_Output_CH_3"}),
-    labels::current_output<N>, menu_Simulation_Output_CH_items<N>};
+inline constexpr Menu menu_Simulation_Output_CH{numbered<u"menu_Simulation_Output_CH_", N>, CurrentOutput<N>::label,
+                                                menu_Simulation_Output_CH_items<N>};
 
 // The members of DTMData: the tag and the polling address, as the host resolves them.
 // clang-format off
