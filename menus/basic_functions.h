@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/texts.h"
+#include "menus/channels.h"
 #include "menus/conditions.h"
 #include "menus/labels.h"
 #include "menus/menu_builder.h"
@@ -12,33 +13,6 @@
 namespace menus {
 
 namespace c = conditions;
-
-// Measuring channel N (1, 2): what its menus carry besides its number, one
-// entry per channel (the labels of its groups and of its calibration block).
-template <int N>
-struct Channel;
-template <>
-struct Channel<1> {
-    static constexpr Name process_group =
-        u"|en|PROCESS.PARA.CH1|de|PROZESSPARAM. K1|fr|PARA.PROCESS.CH1|it|DATIPROCESSO CH1";
-    static constexpr Name system_group =
-        u"|en|SYSTEM PARA. CH1|de|SYSTEMPARAM.  K1|fr|SYSTEM PARA. CH1|it|PARAM.SISTEMaCH1";
-    static constexpr Name sensor_group =
-        u"|en|SENSOR DATA  CH1|de|AUFNEHM.DATEN K1|fr|DONNEES CAPT.CH1|it|DATI SENSORE CH1";
-    static constexpr Name calibration_block =
-        u"|en|CALIBR.DATA  CH1|de|KALIBR.DATEN  K1|fr|DONNEES ETAL.CH1|it|DATICALIBRAZ.CH1";
-};
-template <>
-struct Channel<2> {
-    static constexpr Name process_group =
-        u"|en|PROCESS.PARA.CH2|de|PROZESSPARAM. K2|fr|PARA.PROCESS.CH2|it|DATIPROCESSO CH2";
-    static constexpr Name system_group =
-        u"|en|SYSTEM PARA. CH2|de|SYSTEMPARAM.  K2|fr|SYSTEM PARA. CH2|it|PARAM.SISTEMaCH2";
-    static constexpr Name sensor_group =
-        u"|en|SENSOR DATA  CH2|de|AUFNEHM.DATEN K2|fr|DONNEES CAPT.CH2|it|DATI SENSORE CH2";
-    static constexpr Name calibration_block =
-        u"|en|CALIBR.DATA  CH2|de|KALIBR.DATEN  K2|fr|DONNEES ETAL.CH2|it|DATICALIBRAZ.CH2";
-};
 
 // clang-format off
 inline constexpr Node BasicFctMenu_Menu_items[] = {
