@@ -22,8 +22,8 @@
 
 namespace menus {
 
-// Every menu's data, in registration order; a menu of a twin instance is its
-// family's definition for that instance (X<N>).
+// Every menu's data, in registration order; a menu of a numbered instance or
+// of a display line is its family's definition for that instance or line.
 inline constexpr auto definitions = std::to_array<const Menu*>({
     &flow_root_hart,
     &flow_root_status,
