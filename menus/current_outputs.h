@@ -15,14 +15,17 @@ namespace c = conditions;
 // entry per output (the label of its group and of its simulation menu).
 template <int N>
 struct CurrentOutput;
+
 template <>
 struct CurrentOutput<1> {
     static constexpr Name label = u"|en|CURRENT OUTPUT 1|de|STROMAUSGANG 1|fr|SORTIE COURANT 1|it|USCITA CORRENTE1";
 };
+
 template <>
 struct CurrentOutput<2> {
     static constexpr Name label = u"|en|CURRENT OUTPUT 2|de|STROMAUSGANG 2|fr|SORTIE COURANT 2|it|USCITA CORRENTE2";
 };
+
 template <>
 struct CurrentOutput<3> {
     static constexpr Name label = u"|en|CURRENT OUTPUT 3|de|STROMAUSGANG 3|fr|SORTIE COURANT 3|it|USCITA CORRENTE3";

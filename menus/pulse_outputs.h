@@ -15,10 +15,12 @@ namespace c = conditions;
 // one entry per output (the label of its group).
 template <int N>
 struct PulseOutput;
+
 template <>
 struct PulseOutput<1> {
     static constexpr Name label = u"|en|PULS/FREQ.OUT. 1|de|IMP/FREQ.AUSG. 1|fr|SORT.PULS/FREQ 1|it|USCITA IMP/FREQ1";
 };
+
 template <>
 struct PulseOutput<2> {
     static constexpr Name label = u"|en|PULS/FREQ.OUT. 2|de|IMP/FREQ.AUSG. 2|fr|SORT.PULS/FREQ 2|it|USCITA IMP/FREQ2";

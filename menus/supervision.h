@@ -11,31 +11,6 @@ namespace menus {
 
 namespace c = conditions;
 
-// I/O sub-module N (1 to 4): what its version block carries besides its
-// number, one entry per sub-module (the block's name and label).
-template <int N>
-struct SubModule;
-template <>
-struct SubModule<1> {
-    static constexpr Name block = u"versionInfoBlock43_Menu";
-    static constexpr Name label = u"|en|I/O SUB MODULE 1|de|A/E SUBMODUL 1|fr|MODULE E/S 1|it|SUBMODULO 1 I/O";
-};
-template <>
-struct SubModule<2> {
-    static constexpr Name block = u"versionInfoBlock50_Menu";
-    static constexpr Name label = u"|en|I/O SUB MODULE 2|de|A/E SUBMODUL 2|fr|MODULE E/S 2|it|SUBMODULO 2 I/O";
-};
-template <>
-struct SubModule<3> {
-    static constexpr Name block = u"versionInfoBlock57_Menu";
-    static constexpr Name label = u"|en|I/O SUB MODULE 3|de|A/E SUBMODUL 3|fr|MODULE E/S 3|it|SUBMODULO 3 I/O";
-};
-template <>
-struct SubModule<4> {
-    static constexpr Name block = u"versionInfoBlock64_Menu";
-    static constexpr Name label = u"|en|I/O SUB MODULE 4|de|A/E SUBMODUL 4|fr|MODULE E/S 4|it|SUBMODULO 4 I/O";
-};
-
 // clang-format off
 inline constexpr Node SupervisionMenu_Menu_items[] = {
     menu(u"SupervisionSysGroup_Menu"),
@@ -165,6 +140,35 @@ inline constexpr Node versionInfoBlock36_Menu_items[] = {
 inline constexpr Menu versionInfoBlock36_Menu{u"versionInfoBlock36_Menu",
                                               u"|en|I/O MODULE|de|A/E MODULE|fr|CARTE E/S|it|MODULO I/O",
                                               versionInfoBlock36_Menu_items};
+
+// I/O sub-module N (1 to 4): what its version block carries besides its
+// number, one entry per sub-module (the block's name and label).
+template <int N>
+struct SubModule;
+
+template <>
+struct SubModule<1> {
+    static constexpr Name block = u"versionInfoBlock43_Menu";
+    static constexpr Name label = u"|en|I/O SUB MODULE 1|de|A/E SUBMODUL 1|fr|MODULE E/S 1|it|SUBMODULO 1 I/O";
+};
+
+template <>
+struct SubModule<2> {
+    static constexpr Name block = u"versionInfoBlock50_Menu";
+    static constexpr Name label = u"|en|I/O SUB MODULE 2|de|A/E SUBMODUL 2|fr|MODULE E/S 2|it|SUBMODULO 2 I/O";
+};
+
+template <>
+struct SubModule<3> {
+    static constexpr Name block = u"versionInfoBlock57_Menu";
+    static constexpr Name label = u"|en|I/O SUB MODULE 3|de|A/E SUBMODUL 3|fr|MODULE E/S 3|it|SUBMODULO 3 I/O";
+};
+
+template <>
+struct SubModule<4> {
+    static constexpr Name block = u"versionInfoBlock64_Menu";
+    static constexpr Name label = u"|en|I/O SUB MODULE 4|de|A/E SUBMODUL 4|fr|MODULE E/S 4|it|SUBMODULO 4 I/O";
+};
 
 // I/O sub-module N: its type, revisions, identities and product number.
 // clang-format off

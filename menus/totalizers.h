@@ -16,14 +16,17 @@ namespace c = conditions;
 // per totalizer (the label of its group).
 template <int N>
 struct Totalizer;
+
 template <>
 struct Totalizer<1> {
     static constexpr Name label = u"|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1";
 };
+
 template <>
 struct Totalizer<2> {
     static constexpr Name label = u"|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2";
 };
+
 template <>
 struct Totalizer<3> {
     static constexpr Name label = u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3";
