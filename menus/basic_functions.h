@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/texts.h"
+#include "menus/channels.h"
 #include "menus/conditions.h"
 #include "menus/labels.h"
 #include "menus/menu_builder.h"
@@ -60,69 +61,69 @@ inline constexpr Menu commBlock14_Menu{u"commBlock14_Menu", labels::information,
 // clang-format off
 template <int N>
 inline constexpr Node procParaBlock5x_Menu_items[] = {
-    variable(twin<N>({u"PROCPARAASSIGNLOWFLOW1", u"PROCPARAASSIGNLOWFLOW2"})),
-    variable(twin<N>({u"PROCPARALOWFLOWCUTONVAL1", u"PROCPARALOWFLOWCUTONVAL2"})),
-    variable(twin<N>({u"PROCPARALOWFLOWCUTHYST1", u"PROCPARALOWFLOWCUTHYST2"})),
-    variable(twin<N>({u"PROCPARAPRESSSHOCKSUPRESSION1", u"PROCPARAPRESSSHOCKSUPRESSION2"})),
+    variable(numbered<u"PROCPARAASSIGNLOWFLOW", N>),
+    variable(numbered<u"PROCPARALOWFLOWCUTONVAL", N>),
+    variable(numbered<u"PROCPARALOWFLOWCUTHYST", N>),
+    variable(numbered<u"PROCPARAPRESSSHOCKSUPRESSION", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu procParaBlock5x_Menu{twin<N>({u"procParaBlock51_Menu", u"procParaBlock52_Menu"}),
-                                           frame::texts::configuration, procParaBlock5x_Menu_items<N>};
+inline constexpr Menu procParaBlock5x_Menu{numbered<u"procParaBlock5", N, u"_Menu">, frame::texts::configuration,
+                                           procParaBlock5x_Menu_items<N>};
 
 // clang-format off
 template <int N>
 inline constexpr Node procParaBlock10x_Menu_items[] = {
-    variable(twin<N>({u"PROCPARAZEROPOINTADJ1", u"PROCPARAZEROPOINTADJ2"})),
-    variable(twin<N>({u"PROCPARAZEROPOINT1", u"PROCPARAZEROPOINT2"})),
+    variable(numbered<u"PROCPARAZEROPOINTADJ", N>),
+    variable(numbered<u"PROCPARAZEROPOINT", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu procParaBlock10x_Menu{twin<N>({u"procParaBlock101_Menu", u"procParaBlock102_Menu"}),
+inline constexpr Menu procParaBlock10x_Menu{numbered<u"procParaBlock10", N, u"_Menu">,
                                             u"|en|ADJUSTMENT|de|ABGLEICH|fr|REGLAGE|it|CALIBRAZIONE",
                                             procParaBlock10x_Menu_items<N>};
 
 // clang-format off
 template <int N>
 inline constexpr Node procParaBlock13x_Menu_items[] = {
-    variable(twin<N>({u"PROCPARAPIPESTANDARD1", u"PROCPARAPIPESTANDARD2"})),
-    variable(twin<N>({u"PROCPARAPIPENOMINALSIZE1", u"PROCPARAPIPENOMINALSIZE2"})),
-    variable(twin<N>({u"PROCPARAPIPEMATERIAL1", u"PROCPARAPIPEMATERIAL2"})),
-    variable(twin<N>({u"PROCPARAREFTHICKNESS1", u"PROCPARAREFTHICKNESS2"})),
-    variable(twin<N>({u"PROCPARAPIPESOUNDVELOCITY1", u"PROCPARAPIPESOUNDVELOCITY2"})),
-    variable(twin<N>({u"PROCPARAMEASVALSOUNDVELOCITYPIPE1", u"PROCPARAMEASVALSOUNDVELOCITYPIPE2"})),
-    variable(twin<N>({u"PROCPARASTORESOUNDVELOCITYPIPE1", u"PROCPARASTORESOUNDVELOCITYPIPE2"})),
-    variable(twin<N>({u"PROCPARAPIPESOUNDVELOCITYLONG1", u"PROCPARAPIPESOUNDVELOCITYLONG2"})),
-    variable(twin<N>({u"PROCPARAPIPECIRCUMFERENCE1", u"PROCPARAPIPECIRCUMFERENCE2"})),
-    variable(twin<N>({u"PROCPARAPIPEDIAMETER1", u"PROCPARAPIPEDIAMETER2"})),
-    variable(twin<N>({u"PROCPARAMEASVALWALLTHICKNESS1", u"PROCPARAMEASVALWALLTHICKNESS2"})),
-    variable(twin<N>({u"PROCPARASTOREWALLTHICKNESS1", u"PROCPARASTOREWALLTHICKNESS2"})),
-    variable(twin<N>({u"PROCPARAWALLTHICKNESS1", u"PROCPARAWALLTHICKNESS2"})),
-    variable(twin<N>({u"PROCPARALINERMATERIAL1", u"PROCPARALINERMATERIAL2"})),
-    variable(twin<N>({u"PROCPARALINERSOUNDVELOCITY1", u"PROCPARALINERSOUNDVELOCITY2"})),
-    variable(twin<N>({u"PROCPARALINERTHICKNESS1", u"PROCPARALINERTHICKNESS2"})),
+    variable(numbered<u"PROCPARAPIPESTANDARD", N>),
+    variable(numbered<u"PROCPARAPIPENOMINALSIZE", N>),
+    variable(numbered<u"PROCPARAPIPEMATERIAL", N>),
+    variable(numbered<u"PROCPARAREFTHICKNESS", N>),
+    variable(numbered<u"PROCPARAPIPESOUNDVELOCITY", N>),
+    variable(numbered<u"PROCPARAMEASVALSOUNDVELOCITYPIPE", N>),
+    variable(numbered<u"PROCPARASTORESOUNDVELOCITYPIPE", N>),
+    variable(numbered<u"PROCPARAPIPESOUNDVELOCITYLONG", N>),
+    variable(numbered<u"PROCPARAPIPECIRCUMFERENCE", N>),
+    variable(numbered<u"PROCPARAPIPEDIAMETER", N>),
+    variable(numbered<u"PROCPARAMEASVALWALLTHICKNESS", N>),
+    variable(numbered<u"PROCPARASTOREWALLTHICKNESS", N>),
+    variable(numbered<u"PROCPARAWALLTHICKNESS", N>),
+    variable(numbered<u"PROCPARALINERMATERIAL", N>),
+    variable(numbered<u"PROCPARALINERSOUNDVELOCITY", N>),
+    variable(numbered<u"PROCPARALINERTHICKNESS", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu procParaBlock13x_Menu{twin<N>({u"procParaBlock131_Menu", u"procParaBlock132_Menu"}),
+inline constexpr Menu procParaBlock13x_Menu{numbered<u"procParaBlock13", N, u"_Menu">,
                                             u"|en|PIPE DATA|de|ROHRDATEN|fr|PIPE DATA|it|PIPE DATA",
                                             procParaBlock13x_Menu_items<N>};
 
 // clang-format off
 template <int N>
 inline constexpr Node procParaBlock30x_Menu_items[] = {
-    variable(twin<N>({u"PROCPARALIQUID1", u"PROCPARALIQUID2"})),
-    variable(twin<N>({u"PROCPARAACTUALTEMPERATURE1", u"PROCPARAACTUALTEMPERATURE2"})),
-    variable(twin<N>({u"PROCPARADISPSOUNDVELOCITYLIQUID1", u"PROCPARADISPSOUNDVELOCITYLIQUID2"})),
-    variable(twin<N>({u"PROCPARASTORESOUNDVELOCITYLIQUID1", u"PROCPARASTORESOUNDVELOCITYLIQUID2"})),
-    variable(twin<N>({u"PROCPARAACTUALSOUNDVELOCITYLIQUID1", u"PROCPARAACTUALSOUNDVELOCITYLIQUID2"})),
-    variable(twin<N>({u"PROCPARAACTUALVISCOSITY1", u"PROCPARAACTUALVISCOSITY2"})),
-    variable(twin<N>({u"PROCPARAMINSOUNDVELOCITY1", u"PROCPARAMINSOUNDVELOCITY2"})),
-    variable(twin<N>({u"PROCPARAMAXSOUNDVELOCITY1", u"PROCPARAMAXSOUNDVELOCITY2"})),
+    variable(numbered<u"PROCPARALIQUID", N>),
+    variable(numbered<u"PROCPARAACTUALTEMPERATURE", N>),
+    variable(numbered<u"PROCPARADISPSOUNDVELOCITYLIQUID", N>),
+    variable(numbered<u"PROCPARASTORESOUNDVELOCITYLIQUID", N>),
+    variable(numbered<u"PROCPARAACTUALSOUNDVELOCITYLIQUID", N>),
+    variable(numbered<u"PROCPARAACTUALVISCOSITY", N>),
+    variable(numbered<u"PROCPARAMINSOUNDVELOCITY", N>),
+    variable(numbered<u"PROCPARAMAXSOUNDVELOCITY", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu procParaBlock30x_Menu{twin<N>({u"procParaBlock301_Menu", u"procParaBlock302_Menu"}),
+inline constexpr Menu procParaBlock30x_Menu{numbered<u"procParaBlock30", N, u"_Menu">,
                                             u"|en|LIQUID DATA|de|FLÜSSIGKEI.DATEN|fr|LIQUID DATA|it|DATI LIQUIDO",
                                             procParaBlock30x_Menu_items<N>};
 
@@ -138,11 +139,8 @@ inline constexpr Node ProcessGroup_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu ProcessGroup_Menu{
-    twin<N>({u"ProcessGroup1_Menu", u"ProcessGroup2_Menu"}),
-    twin<N>({u"|en|PROCESS.PARA.CH1|de|PROZESSPARAM. K1|fr|PARA.PROCESS.CH1|it|DATIPROCESSO CH1",
-             u"|en|PROCESS.PARA.CH2|de|PROZESSPARAM. K2|fr|PARA.PROCESS.CH2|it|DATIPROCESSO CH2"}),
-    ProcessGroup_Menu_items<N>};
+inline constexpr Menu ProcessGroup_Menu{numbered<u"ProcessGroup", N, u"_Menu">, Channel<N>::process_group,
+                                        ProcessGroup_Menu_items<N>};
 
 inline constexpr Menu BasicFctMenu_Menu_OFFLINE = offline<BasicFctMenu_Menu>();
 
@@ -194,53 +192,50 @@ inline constexpr Menu ProcessGroup2_Menu_OFFLINE =
 // clang-format off
 template <int N>
 inline constexpr Node sysParaBlock5x_Menu_items[] = {
-    variable(twin<N>({u"SYSPARAINSTALLEDDIRECTION1", u"SYSPARAINSTALLEDDIRECTION2"})),
-    variable(twin<N>({u"SYSPARAFLOWDAMPING1", u"SYSPARAFLOWDAMPING2"})),
-    variable(twin<N>({u"SYSPARAPOSITIVEZERORETURN1", u"SYSPARAPOSITIVEZERORETURN2"})),
+    variable(numbered<u"SYSPARAINSTALLEDDIRECTION", N>),
+    variable(numbered<u"SYSPARAFLOWDAMPING", N>),
+    variable(numbered<u"SYSPARAPOSITIVEZERORETURN", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu sysParaBlock5x_Menu{twin<N>({u"sysParaBlock51_Menu", u"sysParaBlock52_Menu"}),
-                                          frame::texts::configuration, sysParaBlock5x_Menu_items<N>};
+inline constexpr Menu sysParaBlock5x_Menu{numbered<u"sysParaBlock5", N, u"_Menu">, frame::texts::configuration,
+                                          sysParaBlock5x_Menu_items<N>};
 
 // clang-format off
 template <int N>
 inline constexpr Node sensParaBlock5x_Menu_items[] = {
-    variable(twin<N>({u"SENSSONICPARAMEASUREMENT1", u"SENSSONICPARAMEASUREMENT2"})),
-    variable(twin<N>({u"SENSSONICPARASENSORTYPE1", u"SENSSONICPARASENSORTYPE2"})),
-    variable(twin<N>({u"SENSSONICPARASENSORCONFIG1", u"SENSSONICPARASENSORCONFIG2"})),
-    variable(twin<N>({u"SENSSONICPARASENSORCABLE1", u"SENSSONICPARASENSORCABLE2"})),
-    variable(twin<N>({u"SENSSONICPARASENSORPOSITION1", u"SENSSONICPARASENSORPOSITION2"})),
-    variable(twin<N>({u"SENSSONICPARAWIRELENGTH1", u"SENSSONICPARAWIRELENGTH2"})),
-    variable(twin<N>({u"SENSSONICPARASENSORSPACING1", u"SENSSONICPARASENSORSPACING2"})),
-    variable(twin<N>({u"SENSSONICPARAARCLENGTH1", u"SENSSONICPARAARCLENGTH2"})),
-    variable(twin<N>({u"SENSSONICPARAPATHLENGTH1", u"SENSSONICPARAPATHLENGTH2"})),
-    variable(twin<N>({u"SENSSONICPARADELTASENSPOS1", u"SENSSONICPARADELTASENSPOS2"})),
+    variable(numbered<u"SENSSONICPARAMEASUREMENT", N>),
+    variable(numbered<u"SENSSONICPARASENSORTYPE", N>),
+    variable(numbered<u"SENSSONICPARASENSORCONFIG", N>),
+    variable(numbered<u"SENSSONICPARASENSORCABLE", N>),
+    variable(numbered<u"SENSSONICPARASENSORPOSITION", N>),
+    variable(numbered<u"SENSSONICPARAWIRELENGTH", N>),
+    variable(numbered<u"SENSSONICPARASENSORSPACING", N>),
+    variable(numbered<u"SENSSONICPARAARCLENGTH", N>),
+    variable(numbered<u"SENSSONICPARAPATHLENGTH", N>),
+    variable(numbered<u"SENSSONICPARADELTASENSPOS", N>),
 };
 // clang-format on
 template <int N>
 inline constexpr Menu sensParaBlock5x_Menu{
-    twin<N>({u"sensParaBlock51_Menu", u"sensParaBlock52_Menu"}),
+    numbered<u"sensParaBlock5", N, u"_Menu">,
     u"|en|SENSOR PARAMETER|de|AUFNEHMER PARAM.|fr|PARAMETRE CAPT.|it|PARAMET. SENSORE", sensParaBlock5x_Menu_items<N>};
 
 // clang-format off
 template <int N>
 inline constexpr Node sensParaBlock15x_Menu_items[] = {
-    variable(twin<N>({u"SENSSONICPARACALIBRATIONFACTOR1", u"SENSSONICPARACALIBRATIONFACTOR2"})),
-    variable(twin<N>({u"SENSSONICPARAZEROPOINT1", u"SENSSONICPARAZEROPOINT2"})),
-    variable(twin<N>({u"SENSSONICPARAREYNOLDSNUMBER1", u"SENSSONICPARAREYNOLDSNUMBER2"})),
-    variable(twin<N>({u"SENSSONICPARACORRFACTOR1", u"SENSSONICPARACORRFACTOR2"})),
-    variable(twin<N>({u"SENSSONICPARADEVSENSORSPACING1", u"SENSSONICPARADEVSENSORSPACING2"})),
-    variable(twin<N>({u"SENSSONICPARADEVARCLENGTH1", u"SENSSONICPARADEVARCLENGTH2"})),
-    variable(twin<N>({u"SENSSONICPARADEVPATHLENGTH1", u"SENSSONICPARADEVPATHLENGTH2"})),
+    variable(numbered<u"SENSSONICPARACALIBRATIONFACTOR", N>),
+    variable(numbered<u"SENSSONICPARAZEROPOINT", N>),
+    variable(numbered<u"SENSSONICPARAREYNOLDSNUMBER", N>),
+    variable(numbered<u"SENSSONICPARACORRFACTOR", N>),
+    variable(numbered<u"SENSSONICPARADEVSENSORSPACING", N>),
+    variable(numbered<u"SENSSONICPARADEVARCLENGTH", N>),
+    variable(numbered<u"SENSSONICPARADEVPATHLENGTH", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu sensParaBlock15x_Menu{
-    twin<N>({u"sensParaBlock151_Menu", u"sensParaBlock152_Menu"}),
-    twin<N>({u"|en|CALIBR.DATA  CH1|de|KALIBR.DATEN  K1|fr|DONNEES ETAL.CH1|it|DATICALIBRAZ.CH1",
-             u"|en|CALIBR.DATA  CH2|de|KALIBR.DATEN  K2|fr|DONNEES ETAL.CH2|it|DATICALIBRAZ.CH2"}),
-    sensParaBlock15x_Menu_items<N>};
+inline constexpr Menu sensParaBlock15x_Menu{numbered<u"sensParaBlock15", N, u"_Menu">, Channel<N>::calibration_block,
+                                            sensParaBlock15x_Menu_items<N>};
 
 // clang-format off
 template <int N>
@@ -249,11 +244,8 @@ inline constexpr Node SystemGroupCh_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu SystemGroupCh_Menu{
-    twin<N>({u"SystemGroupCh1_Menu", u"SystemGroupCh2_Menu"}),
-    twin<N>({u"|en|SYSTEM PARA. CH1|de|SYSTEMPARAM.  K1|fr|SYSTEM PARA. CH1|it|PARAM.SISTEMaCH1",
-             u"|en|SYSTEM PARA. CH2|de|SYSTEMPARAM.  K2|fr|SYSTEM PARA. CH2|it|PARAM.SISTEMaCH2"}),
-    SystemGroupCh_Menu_items<N>};
+inline constexpr Menu SystemGroupCh_Menu{numbered<u"SystemGroupCh", N, u"_Menu">, Channel<N>::system_group,
+                                         SystemGroupCh_Menu_items<N>};
 
 template <int N>
 inline constexpr Menu SystemGroupCh_Menu_OFFLINE = offline<SystemGroupCh_Menu<N>>();
@@ -269,11 +261,8 @@ inline constexpr Node SensorGroupCh_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu SensorGroupCh_Menu{
-    twin<N>({u"SensorGroupCh1_Menu", u"SensorGroupCh2_Menu"}),
-    twin<N>({u"|en|SENSOR DATA  CH1|de|AUFNEHM.DATEN K1|fr|DONNEES CAPT.CH1|it|DATI SENSORE CH1",
-             u"|en|SENSOR DATA  CH2|de|AUFNEHM.DATEN K2|fr|DONNEES CAPT.CH2|it|DATI SENSORE CH2"}),
-    SensorGroupCh_Menu_items<N>};
+inline constexpr Menu SensorGroupCh_Menu{numbered<u"SensorGroupCh", N, u"_Menu">, Channel<N>::sensor_group,
+                                         SensorGroupCh_Menu_items<N>};
 
 template <int N>
 inline constexpr Menu SensorGroupCh_Menu_OFFLINE = offline<SensorGroupCh_Menu<N>>();

@@ -11,6 +11,26 @@ namespace menus {
 
 namespace c = conditions;
 
+// Current output N (1 to 3): what its menus carry besides its number, one
+// entry per output (the label of its group and of its simulation menu).
+template <int N>
+struct CurrentOutput;
+
+template <>
+struct CurrentOutput<1> {
+    static constexpr Name label = u"|en|CURRENT OUTPUT 1|de|STROMAUSGANG 1|fr|SORTIE COURANT 1|it|USCITA CORRENTE1";
+};
+
+template <>
+struct CurrentOutput<2> {
+    static constexpr Name label = u"|en|CURRENT OUTPUT 2|de|STROMAUSGANG 2|fr|SORTIE COURANT 2|it|USCITA CORRENTE2";
+};
+
+template <>
+struct CurrentOutput<3> {
+    static constexpr Name label = u"|en|CURRENT OUTPUT 3|de|STROMAUSGANG 3|fr|SORTIE COURANT 3|it|USCITA CORRENTE3";
+};
+
 // clang-format off
 inline constexpr Node OutputMenu_Menu_items[] = {
     menu(u"CurrOutp1Group_Menu"),
@@ -32,52 +52,49 @@ inline constexpr Node CurrOutp1Group_Menu_items[] = {
     menu(u"currOutpBlock221_Menu"),
 };
 // clang-format on
-inline constexpr Menu CurrOutp1Group_Menu{u"CurrOutp1Group_Menu", labels::current_output<1>, CurrOutp1Group_Menu_items};
+inline constexpr Menu CurrOutp1Group_Menu{u"CurrOutp1Group_Menu", CurrentOutput<1>::label, CurrOutp1Group_Menu_items};
 
 // Current output N (1 to 3): its configuration, operation and information
 // blocks (the groups list them in different blocks).
 // clang-format off
 template <int N>
 inline constexpr Node currOutpBlock7x_Menu_items[] = {
-    variable(twin<N>({u"CURROUTPASSIGN1", u"CURROUTPASSIGN2", u"CURROUTPASSIGN3"})),
-    variable(twin<N>({u"CURROUTPSPAN1", u"CURROUTPSPAN2", u"CURROUTPSPAN3"})),
-    variable(twin<N>({u"CURROUTPASSIGNEDVAL04MA1", u"CURROUTPASSIGNEDVAL04MA2", u"CURROUTPASSIGNEDVAL04MA3"})),
-    variable(twin<N>({u"CURROUTPASSIGNEDVAL20MA1", u"CURROUTPASSIGNEDVAL20MA2", u"CURROUTPASSIGNEDVAL20MA3"})),
-    variable(twin<N>({u"CURROUTPMEASURINGMODE1", u"CURROUTPMEASURINGMODE2", u"CURROUTPMEASURINGMODE3"})),
-    variable(twin<N>({u"CURROUTPTIMECONST1", u"CURROUTPTIMECONST2", u"CURROUTPTIMECONST3"})),
-    variable(twin<N>({u"CURROUTPFAILSAFEMODE1", u"CURROUTPFAILSAFEMODE2", u"CURROUTPFAILSAFEMODE3"})),
+    variable(numbered<u"CURROUTPASSIGN", N>),
+    variable(numbered<u"CURROUTPSPAN", N>),
+    variable(numbered<u"CURROUTPASSIGNEDVAL04MA", N>),
+    variable(numbered<u"CURROUTPASSIGNEDVAL20MA", N>),
+    variable(numbered<u"CURROUTPMEASURINGMODE", N>),
+    variable(numbered<u"CURROUTPTIMECONST", N>),
+    variable(numbered<u"CURROUTPFAILSAFEMODE", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu currOutpBlock7x_Menu{
-    twin<N>({u"currOutpBlock71_Menu", u"currOutpBlock72_Menu", u"currOutpBlock73_Menu"}), frame::texts::configuration,
-    currOutpBlock7x_Menu_items<N>};
+inline constexpr Menu currOutpBlock7x_Menu{numbered<u"currOutpBlock7", N, u"_Menu">, frame::texts::configuration,
+                                           currOutpBlock7x_Menu_items<N>};
 
 // clang-format off
 template <int N>
 inline constexpr Node currOutpBlock15x_Menu_items[] = {
-    variable(twin<N>({u"CURROUTPNOMINALCURR1", u"CURROUTPNOMINALCURR2", u"CURROUTPNOMINALCURR3"})),
-    variable(twin<N>({u"CURROUTPSIMMODE1", u"CURROUTPSIMMODE2", u"CURROUTPSIMMODE3"})),
-    variable(twin<N>({u"CURROUTPSIMVAL1", u"CURROUTPSIMVAL2", u"CURROUTPSIMVAL3"})),
-    variable(twin<N>({u"CURROUTPADJSEL1", u"CURROUTPADJSEL2", u"CURROUTPADJSEL3"})),
-    variable(twin<N>({u"CURROUTPADJVAL1", u"CURROUTPADJVAL2", u"CURROUTPADJVAL3"})),
+    variable(numbered<u"CURROUTPNOMINALCURR", N>),
+    variable(numbered<u"CURROUTPSIMMODE", N>),
+    variable(numbered<u"CURROUTPSIMVAL", N>),
+    variable(numbered<u"CURROUTPADJSEL", N>),
+    variable(numbered<u"CURROUTPADJVAL", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu currOutpBlock15x_Menu{
-    twin<N>({u"currOutpBlock151_Menu", u"currOutpBlock152_Menu", u"currOutpBlock153_Menu"}), labels::operation,
-    currOutpBlock15x_Menu_items<N>};
+inline constexpr Menu currOutpBlock15x_Menu{numbered<u"currOutpBlock15", N, u"_Menu">, labels::operation,
+                                            currOutpBlock15x_Menu_items<N>};
 
 // clang-format off
 template <int N>
 inline constexpr Node currOutpBlock22x_Menu_items[] = {
-    variable(twin<N>({u"CURROUTPTERMINALNO1", u"CURROUTPTERMINALNO2", u"CURROUTPTERMINALNO3"})),
+    variable(numbered<u"CURROUTPTERMINALNO", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu currOutpBlock22x_Menu{
-    twin<N>({u"currOutpBlock221_Menu", u"currOutpBlock222_Menu", u"currOutpBlock223_Menu"}), labels::information,
-    currOutpBlock22x_Menu_items<N>};
+inline constexpr Menu currOutpBlock22x_Menu{numbered<u"currOutpBlock22", N, u"_Menu">, labels::information,
+                                            currOutpBlock22x_Menu_items<N>};
 
 // clang-format off
 inline constexpr Node CurrOutp2Group_Menu_items[] = {
@@ -88,7 +105,7 @@ inline constexpr Node CurrOutp2Group_Menu_items[] = {
     If<c::current_output_fitted<2>>, menu(u"currOutpBlock222_Menu"), End,
 };
 // clang-format on
-inline constexpr Menu CurrOutp2Group_Menu{u"CurrOutp2Group_Menu", labels::current_output<2>, CurrOutp2Group_Menu_items};
+inline constexpr Menu CurrOutp2Group_Menu{u"CurrOutp2Group_Menu", CurrentOutput<2>::label, CurrOutp2Group_Menu_items};
 
 // clang-format off
 inline constexpr Node CurrOutp3Group_Menu_items[] = {
@@ -99,7 +116,7 @@ inline constexpr Node CurrOutp3Group_Menu_items[] = {
     End,
 };
 // clang-format on
-inline constexpr Menu CurrOutp3Group_Menu{u"CurrOutp3Group_Menu", labels::current_output<3>, CurrOutp3Group_Menu_items};
+inline constexpr Menu CurrOutp3Group_Menu{u"CurrOutp3Group_Menu", CurrentOutput<3>::label, CurrOutp3Group_Menu_items};
 
 inline constexpr Menu OutputMenu_Menu_OFFLINE = offline<OutputMenu_Menu>();
 
@@ -109,9 +126,8 @@ template <int N>
 inline constexpr Menu currOutpBlock7x_Menu_OFFLINE = offline<currOutpBlock7x_Menu<N>>();
 
 template <int N>
-inline constexpr Edit currOutpBlock15x_Menu_OFFLINE_edits[] = {
-    qualify(twin<N>({u"CURROUTPADJSEL1", u"CURROUTPADJSEL2", u"CURROUTPADJSEL3"})),
-    qualify(twin<N>({u"CURROUTPADJVAL1", u"CURROUTPADJVAL2", u"CURROUTPADJVAL3"}))};
+inline constexpr Edit currOutpBlock15x_Menu_OFFLINE_edits[] = {qualify(numbered<u"CURROUTPADJSEL", N>),
+                                                               qualify(numbered<u"CURROUTPADJVAL", N>)};
 template <int N>
 inline constexpr Menu currOutpBlock15x_Menu_OFFLINE =
     offline<currOutpBlock15x_Menu<N>>(currOutpBlock15x_Menu_OFFLINE_edits<N>);

@@ -61,93 +61,77 @@ inline constexpr Node hmiBlock16_Menu_items[] = {
 // clang-format on
 inline constexpr Menu hmiBlock16_Menu{u"hmiBlock16_Menu", labels::operation, hmiBlock16_Menu_items};
 
-// clang-format off
-inline constexpr Node MainLineGroup_Menu_items[] = {
-    menu(u"hmiBlock20_Menu"),
-    menu(u"hmiBlock26_Menu"),
+// The settings of a display line as its block lists them: the line's own
+// settings or its multiplex set; the main lines have no display mode.
+struct LineSettings {
+    Name block;
+    Label label;
+    Name assignment;
+    Name hundred_percent;
+    Name format;
+    Name display_mode{};
 };
-// clang-format on
-inline constexpr Menu MainLineGroup_Menu{u"MainLineGroup_Menu",
-                                         u"|en|MAIN LINE|de|HAUPTZEILE|fr|LIGNE PRINCIPALE|it|LINEA PRINCIPALE",
-                                         MainLineGroup_Menu_items};
 
+// The display lines, one entry per line: its group, and the blocks of its own
+// settings and of its multiplex set (the block and its label, then the items).
 // clang-format off
-inline constexpr Node hmiBlock20_Menu_items[] = {
-    variable(u"HMIASSIGNLINE"),
-    variable(u"HMIHUNDREDPERCENTVAL"),
-    variable(u"HMIFORMAT"),
+struct MainLine {
+    static constexpr Name group = u"MainLineGroup_Menu";
+    static constexpr Name label = u"|en|MAIN LINE|de|HAUPTZEILE|fr|LIGNE PRINCIPALE|it|LINEA PRINCIPALE";
+    static constexpr LineSettings own{
+        u"hmiBlock20_Menu", frame::texts::configuration,
+        u"HMIASSIGNLINE", u"HMIHUNDREDPERCENTVAL", u"HMIFORMAT"};
+    static constexpr LineSettings multiplex{
+        u"hmiBlock26_Menu", labels::multiplex,
+        u"HMIASSIGNLINEMULTMAIN", u"HMIHUNDREDPERCENTVALMULTMAIN", u"HMIFORMATMULTMAIN"};
+};
+struct AdditionalLine {
+    static constexpr Name group = u"AddLineGroup_Menu";
+    static constexpr Name label = u"|en|ADDITION LINE|de|ZUSATZZEILE|fr|LIGNE ADDITIONN.|it|LINEA ADDIZION.";
+    static constexpr LineSettings own{
+        u"hmiBlock32_Menu", frame::texts::configuration,
+        u"HMIASSIGNLINEADD", u"HMIHUNDREDPERCENTVALADD", u"HMIFORMATADD", u"HMIDISPLAYMODEADD"};
+    static constexpr LineSettings multiplex{
+        u"hmiBlock38_Menu", labels::multiplex,
+        u"HMIASSIGNLINEMULTADD", u"HMIHUNDREDPERCENTVALMULTADD", u"HMIFORMATMULTADD", u"HMIDISPLAYMODEMULTADD"};
+};
+struct InformationLine {
+    static constexpr Name group = u"InfoLineGroup_Menu";
+    static constexpr Name label = u"|en|INFORMATION LINE|de|INFOZEILE|fr|INFORMAT. LIGNE|it|LINEA INFORMAZ.";
+    static constexpr LineSettings own{
+        u"hmiBlock44_Menu", frame::texts::configuration,
+        u"HMIASSIGNLINEINFO", u"HMIHUNDREDPERCENTVALINFO", u"HMIFORMATINFO", u"HMIDISPLAYMODEINFO"};
+    static constexpr LineSettings multiplex{
+        u"hmiBlock50_Menu", labels::multiplex,
+        u"HMIASSIGNLINEMULTINFO", u"HMIHUNDREDPERCENTVALMULTINFO", u"HMIFORMATMULTINFO", u"HMIDISPLAYMODEMULTINFO"};
 };
 // clang-format on
-inline constexpr Menu hmiBlock20_Menu{u"hmiBlock20_Menu", frame::texts::configuration, hmiBlock20_Menu_items};
 
+// A line's group: the blocks of its own settings and of its multiplex set.
 // clang-format off
-inline constexpr Node hmiBlock26_Menu_items[] = {
-    variable(u"HMIASSIGNLINEMULTMAIN"),
-    variable(u"HMIHUNDREDPERCENTVALMULTMAIN"),
-    variable(u"HMIFORMATMULTMAIN"),
+template <class Line>
+inline constexpr Node LineGroup_Menu_items[] = {
+    menu(Line::own.block),
+    menu(Line::multiplex.block),
 };
 // clang-format on
-inline constexpr Menu hmiBlock26_Menu{u"hmiBlock26_Menu", labels::multiplex, hmiBlock26_Menu_items};
+template <class Line>
+inline constexpr Menu LineGroup_Menu{Line::group, Line::label, LineGroup_Menu_items<Line>};
 
+// The block of a line's settings: the assignment, the 100 % value, the format
+// and, where the line has one, the display mode.
 // clang-format off
-inline constexpr Node AddLineGroup_Menu_items[] = {
-    menu(u"hmiBlock32_Menu"),
-    menu(u"hmiBlock38_Menu"),
+template <const LineSettings& S>
+inline constexpr Node hmiLineBlock_Menu_items[] = {
+    variable(S.assignment),
+    variable(S.hundred_percent),
+    variable(S.format),
+    variable(S.display_mode),
 };
 // clang-format on
-inline constexpr Menu AddLineGroup_Menu{u"AddLineGroup_Menu",
-                                        u"|en|ADDITION LINE|de|ZUSATZZEILE|fr|LIGNE ADDITIONN.|it|LINEA ADDIZION.",
-                                        AddLineGroup_Menu_items};
-
-// clang-format off
-inline constexpr Node hmiBlock32_Menu_items[] = {
-    variable(u"HMIASSIGNLINEADD"),
-    variable(u"HMIHUNDREDPERCENTVALADD"),
-    variable(u"HMIFORMATADD"),
-    variable(u"HMIDISPLAYMODEADD"),
-};
-// clang-format on
-inline constexpr Menu hmiBlock32_Menu{u"hmiBlock32_Menu", frame::texts::configuration, hmiBlock32_Menu_items};
-
-// clang-format off
-inline constexpr Node hmiBlock38_Menu_items[] = {
-    variable(u"HMIASSIGNLINEMULTADD"),
-    variable(u"HMIHUNDREDPERCENTVALMULTADD"),
-    variable(u"HMIFORMATMULTADD"),
-    variable(u"HMIDISPLAYMODEMULTADD"),
-};
-// clang-format on
-inline constexpr Menu hmiBlock38_Menu{u"hmiBlock38_Menu", labels::multiplex, hmiBlock38_Menu_items};
-
-// clang-format off
-inline constexpr Node InfoLineGroup_Menu_items[] = {
-    menu(u"hmiBlock44_Menu"),
-    menu(u"hmiBlock50_Menu"),
-};
-// clang-format on
-inline constexpr Menu InfoLineGroup_Menu{u"InfoLineGroup_Menu",
-                                         u"|en|INFORMATION LINE|de|INFOZEILE|fr|INFORMAT. LIGNE|it|LINEA INFORMAZ.",
-                                         InfoLineGroup_Menu_items};
-
-// clang-format off
-inline constexpr Node hmiBlock44_Menu_items[] = {
-    variable(u"HMIASSIGNLINEINFO"),
-    variable(u"HMIHUNDREDPERCENTVALINFO"),
-    variable(u"HMIFORMATINFO"),
-    variable(u"HMIDISPLAYMODEINFO"),
-};
-// clang-format on
-inline constexpr Menu hmiBlock44_Menu{u"hmiBlock44_Menu", frame::texts::configuration, hmiBlock44_Menu_items};
-
-// clang-format off
-inline constexpr Node hmiBlock50_Menu_items[] = {
-    variable(u"HMIASSIGNLINEMULTINFO"),
-    variable(u"HMIHUNDREDPERCENTVALMULTINFO"),
-    variable(u"HMIFORMATMULTINFO"),
-    variable(u"HMIDISPLAYMODEMULTINFO"),
-};
-// clang-format on
-inline constexpr Menu hmiBlock50_Menu{u"hmiBlock50_Menu", labels::multiplex, hmiBlock50_Menu_items};
+template <const LineSettings& S>
+inline constexpr Menu hmiLineBlock_Menu{S.block, S.label,
+                                        std::span(hmiLineBlock_Menu_items<S>).first(S.display_mode.empty() ? 3 : 4)};
 
 inline constexpr Menu DisplayMenu_Menu_OFFLINE = offline<DisplayMenu_Menu>();
 
@@ -158,22 +142,10 @@ inline constexpr Menu hmiBlock5_Menu_OFFLINE = offline<hmiBlock5_Menu>();
 
 inline constexpr Menu hmiBlock12_Menu_OFFLINE = offline<hmiBlock12_Menu>();
 
-inline constexpr Menu MainLineGroup_Menu_OFFLINE = offline<MainLineGroup_Menu>();
+template <class Line>
+inline constexpr Menu LineGroup_Menu_OFFLINE = offline<LineGroup_Menu<Line>>();
 
-inline constexpr Menu hmiBlock20_Menu_OFFLINE = offline<hmiBlock20_Menu>();
-
-inline constexpr Menu hmiBlock26_Menu_OFFLINE = offline<hmiBlock26_Menu>();
-
-inline constexpr Menu AddLineGroup_Menu_OFFLINE = offline<AddLineGroup_Menu>();
-
-inline constexpr Menu hmiBlock32_Menu_OFFLINE = offline<hmiBlock32_Menu>();
-
-inline constexpr Menu hmiBlock38_Menu_OFFLINE = offline<hmiBlock38_Menu>();
-
-inline constexpr Menu InfoLineGroup_Menu_OFFLINE = offline<InfoLineGroup_Menu>();
-
-inline constexpr Menu hmiBlock44_Menu_OFFLINE = offline<hmiBlock44_Menu>();
-
-inline constexpr Menu hmiBlock50_Menu_OFFLINE = offline<hmiBlock50_Menu>();
+template <const LineSettings& S>
+inline constexpr Menu hmiLineBlock_Menu_OFFLINE = offline<hmiLineBlock_Menu<S>>();
 
 }  // namespace menus

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/texts.h"
+#include "menus/channels.h"
 #include "menus/conditions.h"
 #include "menus/menu_builder.h"
 
@@ -32,29 +33,19 @@ inline constexpr Menu MeasValuesGroup_Menu{u"MeasValuesGroup_Menu",
                                            u"|en|MEASURING VALUES|de|MESSWERTE|fr|VALEURS MESUREES|it|VALORI MISURATI",
                                            MeasValuesGroup_Menu_items};
 
+// Channel N (1, 2): its main values.
 // clang-format off
-inline constexpr Node measVarBlock7_Menu_items[] = {
-    variable(u"MEASVARVOLFLOW"),
-    variable(u"MEASVARSOUNDVELOCITY"),
-    variable(u"MEASVARFLOWVELOCITY"),
-    variable(u"MEASVARSIGNALSTRENGTH"),
+template <int N>
+inline constexpr Node measVarChannelBlock_Menu_items[] = {
+    variable(Channel<N>::volume_flow),
+    variable(Channel<N>::sound_velocity),
+    variable(Channel<N>::flow_velocity),
+    variable(Channel<N>::signal_strength),
 };
 // clang-format on
-inline constexpr Menu measVarBlock7_Menu{
-    u"measVarBlock7_Menu", u"|en|MAIN VALUES  CH1|de|HAUPTWERTE    K1|fr|MAIN VALUES CH1|it|VALORI PRINC.CH1",
-    measVarBlock7_Menu_items};
-
-// clang-format off
-inline constexpr Node measVarBlock140_Menu_items[] = {
-    variable(u"MEASVARVOLFLOWCH2"),
-    variable(u"MEASVARSOUNDVELOCITYCH2"),
-    variable(u"MEASVARFLOWVELOCITYCH2"),
-    variable(u"MEASVARSIGNALSTRENGTHCH2"),
-};
-// clang-format on
-inline constexpr Menu measVarBlock140_Menu{
-    u"measVarBlock140_Menu", u"|en|MAIN VALUES  CH2|de|HAUPTWERTE    K2|fr|MAIN VALUES CH2|it|VALORI PRINC.CH2",
-    measVarBlock140_Menu_items};
+template <int N>
+inline constexpr Menu measVarChannelBlock_Menu{Channel<N>::main_values_block, Channel<N>::main_values_label,
+                                               measVarChannelBlock_Menu_items<N>};
 
 // clang-format off
 inline constexpr Node measVarBlock149_Menu_items[] = {
@@ -122,9 +113,8 @@ inline constexpr Menu MeasVarMenu_Menu_OFFLINE = offline<MeasVarMenu_Menu>();
 
 inline constexpr Menu MeasValuesGroup_Menu_OFFLINE = offline<MeasValuesGroup_Menu>();
 
-inline constexpr Menu measVarBlock7_Menu_OFFLINE = offline<measVarBlock7_Menu>();
-
-inline constexpr Menu measVarBlock140_Menu_OFFLINE = offline<measVarBlock140_Menu>();
+template <int N>
+inline constexpr Menu measVarChannelBlock_Menu_OFFLINE = offline<measVarChannelBlock_Menu<N>>();
 
 inline constexpr Menu measVarBlock149_Menu_OFFLINE = offline<measVarBlock149_Menu>();
 

@@ -21,9 +21,13 @@
 // a twin whose blocks are grouped another way has a table of its own, written
 // with the online names like the others.
 //
-// The menus of twin instances (outputs, totalizers, measuring channels) are
-// one definition on the instance number N, each instance's names picked with
-// twin<N>.
+// The menus of numbered instances (outputs, totalizers, measuring channels,
+// I/O sub-modules) are one definition on the instance number N. A name that
+// carries the number is numbered<Stem, N, Tail>; what an instance carries
+// besides its number (labels, names that are not a number apart) stands in
+// its family's entry for that instance (CurrentOutput<N>, Channel<N>, ...).
+// The display lines, which have no number, are one definition on each line's
+// entry (MainLine, AdditionalLine, InformationLine).
 #pragma once
 
 #include <algorithm>
@@ -34,8 +38,8 @@
 
 #include "frame/builders.h"
 #include "frame/condition.h"
+#include "frame/numbered.h"
 #include "hart/array_reference.h"
-#include "hart/device_model.h"
 
 namespace menus {
 
@@ -157,8 +161,8 @@ constexpr Menu offline_with_table(std::span<const Node> nodes) {
     return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()}, Online.label, nodes, true, {}};
 }
 
-// A twin instance's name: instance N among the names of all instances.
-using device_model::twin;
+// The name of instance N of a family: a stem, the number and a tail.
+using frame::numbered;
 
 // Items.
 constexpr Node variable(Name name, Qualifiers q = no_qualifier) {

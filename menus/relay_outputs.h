@@ -28,40 +28,40 @@ inline constexpr Menu RelayOutp1Group_Menu{
 // clang-format off
 template <int N>
 inline constexpr Node stateRelOutpBlock6x_Menu_items[] = {
-    variable(twin<N>({u"STATERELOUTPASSIGN1", u"STATERELOUTPASSIGN2"})),
-    variable(twin<N>({u"STATERELOUTPVALON1", u"STATERELOUTPVALON2"})),
-    variable(twin<N>({u"STATERELOUTPPICKUPDELAY1", u"STATERELOUTPPICKUPDELAY2"})),
-    variable(twin<N>({u"STATERELOUTPVALOFF1", u"STATERELOUTPVALOFF2"})),
-    variable(twin<N>({u"STATERELOUTPDROPOUTDELAY1", u"STATERELOUTPDROPOUTDELAY2"})),
-    variable(twin<N>({u"STATERELOUTPMEASURINGMODE1", u"STATERELOUTPMEASURINGMODE2"})),
-    variable(twin<N>({u"STATERELOUTPTIMECONST1", u"STATERELOUTPTIMECONST2"})),
+    variable(numbered<u"STATERELOUTPASSIGN", N>),
+    variable(numbered<u"STATERELOUTPVALON", N>),
+    variable(numbered<u"STATERELOUTPPICKUPDELAY", N>),
+    variable(numbered<u"STATERELOUTPVALOFF", N>),
+    variable(numbered<u"STATERELOUTPDROPOUTDELAY", N>),
+    variable(numbered<u"STATERELOUTPMEASURINGMODE", N>),
+    variable(numbered<u"STATERELOUTPTIMECONST", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu stateRelOutpBlock6x_Menu{twin<N>({u"stateRelOutpBlock61_Menu", u"stateRelOutpBlock62_Menu"}),
+inline constexpr Menu stateRelOutpBlock6x_Menu{numbered<u"stateRelOutpBlock6", N, u"_Menu">,
                                                frame::texts::configuration, stateRelOutpBlock6x_Menu_items<N>};
 
 // clang-format off
 template <int N>
 inline constexpr Node stateRelOutpBlock14x_Menu_items[] = {
-    variable(twin<N>({u"STATERELOUTPNOMINALSTATE1", u"STATERELOUTPNOMINALSTATE2"})),
-    variable(twin<N>({u"STATERELOUTPSIMMODE1", u"STATERELOUTPSIMMODE2"})),
-    variable(twin<N>({u"STATERELOUTPSIMVAL1", u"STATERELOUTPSIMVAL2"})),
+    variable(numbered<u"STATERELOUTPNOMINALSTATE", N>),
+    variable(numbered<u"STATERELOUTPSIMMODE", N>),
+    variable(numbered<u"STATERELOUTPSIMVAL", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu stateRelOutpBlock14x_Menu{twin<N>({u"stateRelOutpBlock141_Menu", u"stateRelOutpBlock142_Menu"}),
-                                                labels::operation, stateRelOutpBlock14x_Menu_items<N>};
+inline constexpr Menu stateRelOutpBlock14x_Menu{numbered<u"stateRelOutpBlock14", N, u"_Menu">, labels::operation,
+                                                stateRelOutpBlock14x_Menu_items<N>};
 
 // clang-format off
 template <int N>
 inline constexpr Node stateRelOutpBlock18x_Menu_items[] = {
-    variable(twin<N>({u"STATERELOUTPTERMINALNO1", u"STATERELOUTPTERMINALNO2"})),
+    variable(numbered<u"STATERELOUTPTERMINALNO", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu stateRelOutpBlock18x_Menu{twin<N>({u"stateRelOutpBlock181_Menu", u"stateRelOutpBlock182_Menu"}),
-                                                labels::information, stateRelOutpBlock18x_Menu_items<N>};
+inline constexpr Menu stateRelOutpBlock18x_Menu{numbered<u"stateRelOutpBlock18", N, u"_Menu">, labels::information,
+                                                stateRelOutpBlock18x_Menu_items<N>};
 
 // clang-format off
 inline constexpr Node RelayOutp2Group_Menu_items[] = {

@@ -4,7 +4,9 @@
 // simulation, connection) or by name (diagnosis, header, reset).
 #pragma once
 
+#include "menus/channels.h"
 #include "menus/conditions.h"
+#include "menus/current_outputs.h"
 #include "menus/labels.h"
 #include "menus/menu_builder.h"
 
@@ -180,34 +182,29 @@ inline constexpr Node menu_Simulation_items[] = {
 // clang-format on
 inline constexpr Menu menu_Simulation{u"menu_Simulation", u"Simulation", menu_Simulation_items};
 
+// The simulation of channel N's measured variable (1, 2).
 // clang-format off
-inline constexpr Node menu_Simulation_Input_CH_1_items[] = {variable(u"SUPERVISIONSIMMEASVAR"),
-                                                            variable(u"SUPERVISIONSIMVAL")};
+template <int N>
+inline constexpr Node menu_Simulation_Input_CH_items[] = {
+    variable(Channel<N>::simulated_variable),
+    variable(Channel<N>::simulated_value),
+};
 // clang-format on
-inline constexpr Menu menu_Simulation_Input_CH_1{u"menu_Simulation_Input_CH_1", labels::system,
-                                                 menu_Simulation_Input_CH_1_items};
-
-// clang-format off
-inline constexpr Node menu_Simulation_Input_CH_2_items[] = {variable(u"SUPERVISIONSIMMEASVARCH2"),
-                                                            variable(u"SUPERVISIONSIMVALCH2")};
-// clang-format on
-inline constexpr Menu menu_Simulation_Input_CH_2{
-    u"menu_Simulation_Input_CH_2",
-    Label::joined(u"|en|SYSTEM       CH2", u"|de|SYSTEM       CH2", u"|fr|SYSTEME      CH2", u"|it|SISTEMA      CH2"),
-    menu_Simulation_Input_CH_2_items};
+template <int N>
+inline constexpr Menu menu_Simulation_Input_CH{numbered<u"menu_Simulation_Input_CH_", N>, Channel<N>::simulation_label,
+                                               menu_Simulation_Input_CH_items<N>};
 
 // The simulation of current output N (1 to 3).
 // clang-format off
 template <int N>
 inline constexpr Node menu_Simulation_Output_CH_items[] = {
-    variable(twin<N>({u"CURROUTPSIMMODE1", u"CURROUTPSIMMODE2", u"CURROUTPSIMMODE3"})),
-    variable(twin<N>({u"CURROUTPSIMVAL1", u"CURROUTPSIMVAL2", u"CURROUTPSIMVAL3"})),
+    variable(numbered<u"CURROUTPSIMMODE", N>),
+    variable(numbered<u"CURROUTPSIMVAL", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu menu_Simulation_Output_CH{
-    twin<N>({u"menu_Simulation_Output_CH_1", u"menu_Simulation_Output_CH_2", u"menu_Simulation_Output_CH_3"}),
-    labels::current_output<N>, menu_Simulation_Output_CH_items<N>};
+inline constexpr Menu menu_Simulation_Output_CH{numbered<u"menu_Simulation_Output_CH_", N>, CurrentOutput<N>::label,
+                                                menu_Simulation_Output_CH_items<N>};
 
 // The members of DTMData: the tag and the polling address, as the host resolves them.
 // clang-format off

@@ -141,61 +141,50 @@ inline constexpr Menu versionInfoBlock36_Menu{u"versionInfoBlock36_Menu",
                                               u"|en|I/O MODULE|de|A/E MODULE|fr|CARTE E/S|it|MODULO I/O",
                                               versionInfoBlock36_Menu_items};
 
-// clang-format off
-inline constexpr Node versionInfoBlock43_Menu_items[] = {
-    variable(u"VERSIONINFOSUBINPOUTPTYPE1"),
-    variable(u"VERSIONINFOSUBINPOUTPHWREV1"),
-    variable(u"VERSIONINFOSUBINPOUTPHWID1"),
-    variable(u"VERSIONINFOSUBINPOUTPSWREV1"),
-    variable(u"VERSIONINFOSUBINPOUTPSWID1"),
-    variable(u"VERSIONINFOSUBINPOUTPPRODID1"),
-};
-// clang-format on
-inline constexpr Menu versionInfoBlock43_Menu{
-    u"versionInfoBlock43_Menu", u"|en|I/O SUB MODULE 1|de|A/E SUBMODUL 1|fr|MODULE E/S 1|it|SUBMODULO 1 I/O",
-    versionInfoBlock43_Menu_items};
+// I/O sub-module N (1 to 4): what its version block carries besides its
+// number, one entry per sub-module (the block's name and label).
+template <int N>
+struct SubModule;
 
-// clang-format off
-inline constexpr Node versionInfoBlock50_Menu_items[] = {
-    variable(u"VERSIONINFOSUBINPOUTPTYPE2"),
-    variable(u"VERSIONINFOSUBINPOUTPHWREV2"),
-    variable(u"VERSIONINFOSUBINPOUTPHWID2"),
-    variable(u"VERSIONINFOSUBINPOUTPSWREV2"),
-    variable(u"VERSIONINFOSUBINPOUTPSWID2"),
-    variable(u"VERSIONINFOSUBINPOUTPPRODID2"),
+template <>
+struct SubModule<1> {
+    static constexpr Name block = u"versionInfoBlock43_Menu";
+    static constexpr Name label = u"|en|I/O SUB MODULE 1|de|A/E SUBMODUL 1|fr|MODULE E/S 1|it|SUBMODULO 1 I/O";
 };
-// clang-format on
-inline constexpr Menu versionInfoBlock50_Menu{
-    u"versionInfoBlock50_Menu", u"|en|I/O SUB MODULE 2|de|A/E SUBMODUL 2|fr|MODULE E/S 2|it|SUBMODULO 2 I/O",
-    versionInfoBlock50_Menu_items};
 
-// clang-format off
-inline constexpr Node versionInfoBlock57_Menu_items[] = {
-    variable(u"VERSIONINFOSUBINPOUTPTYPE3"),
-    variable(u"VERSIONINFOSUBINPOUTPHWREV3"),
-    variable(u"VERSIONINFOSUBINPOUTPHWID3"),
-    variable(u"VERSIONINFOSUBINPOUTPSWREV3"),
-    variable(u"VERSIONINFOSUBINPOUTPSWID3"),
-    variable(u"VERSIONINFOSUBINPOUTPPRODID3"),
+template <>
+struct SubModule<2> {
+    static constexpr Name block = u"versionInfoBlock50_Menu";
+    static constexpr Name label = u"|en|I/O SUB MODULE 2|de|A/E SUBMODUL 2|fr|MODULE E/S 2|it|SUBMODULO 2 I/O";
 };
-// clang-format on
-inline constexpr Menu versionInfoBlock57_Menu{
-    u"versionInfoBlock57_Menu", u"|en|I/O SUB MODULE 3|de|A/E SUBMODUL 3|fr|MODULE E/S 3|it|SUBMODULO 3 I/O",
-    versionInfoBlock57_Menu_items};
 
+template <>
+struct SubModule<3> {
+    static constexpr Name block = u"versionInfoBlock57_Menu";
+    static constexpr Name label = u"|en|I/O SUB MODULE 3|de|A/E SUBMODUL 3|fr|MODULE E/S 3|it|SUBMODULO 3 I/O";
+};
+
+template <>
+struct SubModule<4> {
+    static constexpr Name block = u"versionInfoBlock64_Menu";
+    static constexpr Name label = u"|en|I/O SUB MODULE 4|de|A/E SUBMODUL 4|fr|MODULE E/S 4|it|SUBMODULO 4 I/O";
+};
+
+// I/O sub-module N: its type, revisions, identities and product number.
 // clang-format off
-inline constexpr Node versionInfoBlock64_Menu_items[] = {
-    variable(u"VERSIONINFOSUBINPOUTPTYPE4"),
-    variable(u"VERSIONINFOSUBINPOUTPHWREV4"),
-    variable(u"VERSIONINFOSUBINPOUTPHWID4"),
-    variable(u"VERSIONINFOSUBINPOUTPSWREV4"),
-    variable(u"VERSIONINFOSUBINPOUTPSWID4"),
-    variable(u"VERSIONINFOSUBINPOUTPPRODID4"),
+template <int N>
+inline constexpr Node versionInfoSubModuleBlock_Menu_items[] = {
+    variable(numbered<u"VERSIONINFOSUBINPOUTPTYPE", N>),
+    variable(numbered<u"VERSIONINFOSUBINPOUTPHWREV", N>),
+    variable(numbered<u"VERSIONINFOSUBINPOUTPHWID", N>),
+    variable(numbered<u"VERSIONINFOSUBINPOUTPSWREV", N>),
+    variable(numbered<u"VERSIONINFOSUBINPOUTPSWID", N>),
+    variable(numbered<u"VERSIONINFOSUBINPOUTPPRODID", N>),
 };
 // clang-format on
-inline constexpr Menu versionInfoBlock64_Menu{
-    u"versionInfoBlock64_Menu", u"|en|I/O SUB MODULE 4|de|A/E SUBMODUL 4|fr|MODULE E/S 4|it|SUBMODULO 4 I/O",
-    versionInfoBlock64_Menu_items};
+template <int N>
+inline constexpr Menu versionInfoSubModuleBlock_Menu{SubModule<N>::block, SubModule<N>::label,
+                                                     versionInfoSubModuleBlock_Menu_items<N>};
 
 inline constexpr Menu SupervisionMenu_Menu_OFFLINE = offline<SupervisionMenu_Menu>();
 
@@ -230,12 +219,7 @@ inline constexpr Menu versionInfoBlock22_Menu_OFFLINE = offline<versionInfoBlock
 
 inline constexpr Menu versionInfoBlock36_Menu_OFFLINE = offline<versionInfoBlock36_Menu>();
 
-inline constexpr Menu versionInfoBlock43_Menu_OFFLINE = offline<versionInfoBlock43_Menu>();
-
-inline constexpr Menu versionInfoBlock50_Menu_OFFLINE = offline<versionInfoBlock50_Menu>();
-
-inline constexpr Menu versionInfoBlock57_Menu_OFFLINE = offline<versionInfoBlock57_Menu>();
-
-inline constexpr Menu versionInfoBlock64_Menu_OFFLINE = offline<versionInfoBlock64_Menu>();
+template <int N>
+inline constexpr Menu versionInfoSubModuleBlock_Menu_OFFLINE = offline<versionInfoSubModuleBlock_Menu<N>>();
 
 }  // namespace menus

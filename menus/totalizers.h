@@ -12,6 +12,26 @@ namespace menus {
 
 namespace c = conditions;
 
+// Totalizer N (1 to 3): what its menus carry besides its number, one entry
+// per totalizer (the label of its group).
+template <int N>
+struct Totalizer;
+
+template <>
+struct Totalizer<1> {
+    static constexpr Name label = u"|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1";
+};
+
+template <>
+struct Totalizer<2> {
+    static constexpr Name label = u"|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2";
+};
+
+template <>
+struct Totalizer<3> {
+    static constexpr Name label = u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3";
+};
+
 // clang-format off
 inline constexpr Node TotalizerMenu_Menu_items[] = {
     menu(u"Tot1Group_Menu"),
@@ -30,26 +50,26 @@ inline constexpr Menu TotalizerMenu_Menu{u"TotalizerMenu_Menu",
 // clang-format off
 template <int N>
 inline constexpr Node totBlock7x_Menu_items[] = {
-    variable(twin<N>({u"TOTASSIGN1", u"TOTASSIGN2", u"TOTASSIGN3"})),
-    variable(twin<N>({u"TOTUNITVOL1", u"TOTUNITVOL2", u"TOTUNITVOL3"})),
-    variable(twin<N>({u"TOTMODE1", u"TOTMODE2", u"TOTMODE3"})),
-    variable(twin<N>({u"TOTRST1", u"TOTRST2", u"TOTRST3"})),
+    variable(numbered<u"TOTASSIGN", N>),
+    variable(numbered<u"TOTUNITVOL", N>),
+    variable(numbered<u"TOTMODE", N>),
+    variable(numbered<u"TOTRST", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu totBlock7x_Menu{twin<N>({u"totBlock71_Menu", u"totBlock72_Menu", u"totBlock73_Menu"}),
-                                      frame::texts::configuration, totBlock7x_Menu_items<N>};
+inline constexpr Menu totBlock7x_Menu{numbered<u"totBlock7", N, u"_Menu">, frame::texts::configuration,
+                                      totBlock7x_Menu_items<N>};
 
 // clang-format off
 template <int N>
 inline constexpr Node totBlock14x_Menu_items[] = {
-    variable(twin<N>({u"TOTSUM1", u"TOTSUM2", u"TOTSUM3"})),
-    variable(twin<N>({u"TOTOVERFLOW1", u"TOTOVERFLOW2", u"TOTOVERFLOW3"})),
+    variable(numbered<u"TOTSUM", N>),
+    variable(numbered<u"TOTOVERFLOW", N>),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu totBlock14x_Menu{twin<N>({u"totBlock141_Menu", u"totBlock142_Menu", u"totBlock143_Menu"}),
-                                       labels::operation, totBlock14x_Menu_items<N>};
+inline constexpr Menu totBlock14x_Menu{numbered<u"totBlock14", N, u"_Menu">, labels::operation,
+                                       totBlock14x_Menu_items<N>};
 
 // clang-format off
 template <int N>
@@ -59,12 +79,7 @@ inline constexpr Node TotGroup_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu TotGroup_Menu{
-    twin<N>({u"Tot1Group_Menu", u"Tot2Group_Menu", u"Tot3Group_Menu"}),
-    twin<N>({u"|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1",
-             u"|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2",
-             u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3"}),
-    TotGroup_Menu_items<N>};
+inline constexpr Menu TotGroup_Menu{numbered<u"Tot", N, u"Group_Menu">, Totalizer<N>::label, TotGroup_Menu_items<N>};
 
 // clang-format off
 inline constexpr Node totBlock18_Menu_items[] = {
@@ -91,7 +106,7 @@ template <int N>
 inline constexpr Menu TotGroup_Menu_OFFLINE = offline<TotGroup_Menu<N>>();
 
 template <int N>
-inline constexpr Edit totBlock7x_Menu_OFFLINE_edits[] = {leave_out(twin<N>({u"TOTRST1", u"TOTRST2", u"TOTRST3"}))};
+inline constexpr Edit totBlock7x_Menu_OFFLINE_edits[] = {leave_out(numbered<u"TOTRST", N>)};
 template <int N>
 inline constexpr Menu totBlock7x_Menu_OFFLINE = offline<totBlock7x_Menu<N>>(totBlock7x_Menu_OFFLINE_edits<N>);
 
