@@ -62,4 +62,13 @@ inline constexpr Name service_analysis = u"|en|SERVICE&ANALYSIS|de|SERVICE&ANALY
 // The entries of a question: 0 NO, 1 YES.
 inline constexpr EnumEntry no_yes[] = {{0, no}, {1, yes}};
 
+// The terminal pairs of the outputs and of the status input, by code: the
+// entries of every terminal-number enumeration.
+inline constexpr EnumEntry terminal_pairs[] = {
+    {0, u"|en|26+ / 27-"},
+    {1, u"|en|24+ / 25-"},
+    {2, u"|en|22+ / 23-"},
+    {3, u"|en|20+ / 21-"},
+};
+
 }  // namespace frame::texts

@@ -7,7 +7,6 @@
 #include "frame/variable.h"
 #include "hart/device_model.h"
 #include "variables/channels/unit_texts.h"
-#include "frame/texts.h"
 
 namespace device {
 

@@ -5,10 +5,8 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
-#include "frame/texts.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
-#include "variables/outputs/current/terminal_texts.h"
 
 namespace device {
 
@@ -106,7 +104,7 @@ inline void VarAttrs_STATEINPTERMINALNO(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::terminal_number);
     v.handling(frame::ReadOnly);
-    v.enum_type(1, current_outputs::terminal_entries());
+    v.enum_type(1, frame::texts::terminal_pairs);
 }
 
 }  // namespace device

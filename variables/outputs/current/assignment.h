@@ -4,7 +4,6 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
-#include "variables/outputs/current/terminal_texts.h"
 #include "variables/outputs/current/validity.h"
 
 namespace current_outputs {
@@ -87,7 +86,7 @@ void VarAttrs_CURROUTPTERMINALNO(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::terminal_number);
     v.handling(frame::ReadOnly);
-    v.enum_type(1, terminal_entries());
+    v.enum_type(1, frame::texts::terminal_pairs);
 }
 
 }  // namespace current_outputs

@@ -24,7 +24,6 @@ inline constexpr auto adjustment_value_valid = valid_while_assigned<N>(
 
 namespace detail {
 
-inline constexpr frame::EnumEntry simulation_modes[] = {{0, frame::texts::off}, {1, frame::texts::on}};
 inline constexpr frame::EnumEntry adjustment_points[] = {{0, frame::texts::off}, {1, u"|en|4 mA"}, {2, u"|en|20 mA"}};
 
 }  // namespace detail
@@ -35,7 +34,7 @@ void VarAttrs_CURROUTPSIMMODE(frame::Variable& v) {
     v.label(u"|en|SIMULATION CURR.|de|SIMULATION STROM|fr|SIMUL.COURANT|it|SIMULAZ.CORRENTE");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, detail::simulation_modes);
+    v.enum_type(1, frame::texts::off_on);
 }
 
 template <int N>

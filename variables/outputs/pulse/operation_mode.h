@@ -5,7 +5,6 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
-#include "variables/outputs/current/terminal_texts.h"
 #include "variables/outputs/pulse/pulse_output_model.h"
 #include "variables/outputs/pulse/shared_settings.h"
 
@@ -30,7 +29,7 @@ void VarAttrs_PULSEFREQOUTPTERMINALNO(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::terminal_number);
     v.handling(frame::ReadOnly);
-    v.enum_type(1, current_outputs::terminal_entries());
+    v.enum_type(1, frame::texts::terminal_pairs);
 }
 
 }  // namespace pulse_outputs

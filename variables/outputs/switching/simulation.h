@@ -7,7 +7,6 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
-#include "variables/outputs/current/terminal_texts.h"
 #include "variables/outputs/switching/output_states.h"
 
 namespace switching_outputs {
@@ -35,7 +34,7 @@ void VarAttrs_TerminalNumber(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::terminal_number);
     v.handling(frame::ReadOnly);
-    v.enum_type(1, current_outputs::terminal_entries());
+    v.enum_type(1, frame::texts::terminal_pairs);
 }
 
 }  // namespace switching_outputs
