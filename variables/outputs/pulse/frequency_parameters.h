@@ -2,6 +2,7 @@
 // value, simulation switch and value, and output signal.
 #pragma once
 
+#include "frame/numbered.h"
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "variables/outputs/pulse/pulse_output_model.h"
@@ -23,45 +24,39 @@ const frame::Enumeration& frequency_measuring_modes() {
 template <int N>
 void VarAttrs_FREQOUTPMEASURINGMODE(frame::Variable& v) {
     setting(v, frame::texts::measuring_mode);
-    v.pre_edit_actions({twin<N>({u"IsFreq1Symmetry", u"IsFreq2Symmetry"})});
+    v.pre_edit_actions({frame::numbered<u"IsFreq", N, u"Symmetry">});
     v.enum_type(1, frequency_measuring_modes<N>());
 }
 
-template <int N>
-void VarAttrs_FREQOUTPTIMECONST(frame::Variable& v) {
+inline void VarAttrs_FREQOUTPTIMECONST(frame::Variable& v) {
     setting(v, frame::texts::time_constant);
     v.unit(u"|en|s");
     v.float_type().format(u"5.2f").min(0).max(100);
 }
 
-template <int N>
-void VarAttrs_FREQOUTPFAILSAFEMODE(frame::Variable& v) {
+inline void VarAttrs_FREQOUTPFAILSAFEMODE(frame::Variable& v) {
     setting(v, frame::texts::failsafe_mode);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, frequency_failsafe_modes);
 }
 
-template <int N>
-void VarAttrs_FREQOUTPFAILSAFEVAL(frame::Variable& v) {
+inline void VarAttrs_FREQOUTPFAILSAFEVAL(frame::Variable& v) {
     setting(v, u"|en|FAILSAFE VALUE|de|WERT STÖRPEGEL|fr|VALEUR SI DEF.|it|VALORE FAILSAFE");
     frequency_type(v, {.min = 0, .max = 12500});
 }
 
-template <int N>
-void VarAttrs_FREQOUTPSIMMODE(frame::Variable& v) {
+inline void VarAttrs_FREQOUTPSIMMODE(frame::Variable& v) {
     setting(v, u"|en|SIMULATION FREQ.|de|SIMULATION FREQ.|fr|SIMUL.FREQUENCE|it|SIMULAZ.FREQUENZ");
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, frame::texts::off_on);
 }
 
-template <int N>
-void VarAttrs_FREQOUTPSIMVAL(frame::Variable& v) {
+inline void VarAttrs_FREQOUTPSIMVAL(frame::Variable& v) {
     setting(v, u"|en|VALUE SIM.FREQ.|de|WERT SIMUL.FREQ|fr|FREQ. SIMULEE|it|VALORE SIM.FREQ.");
     frequency_type(v, {.min = 0, .max = 12500});
 }
 
-template <int N>
-void VarAttrs_FREQOUTPSIGNAL(frame::Variable& v) {
+inline void VarAttrs_FREQOUTPSIGNAL(frame::Variable& v) {
     setting(v, output_signal_label);
     v.enum_type(1, output_signals);
 }

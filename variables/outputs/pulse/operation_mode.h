@@ -16,16 +16,14 @@ inline constexpr frame::EnumEntry operation_modes[] = {
     {PulseOutputMode::status, u"|en|STATUS|de|STATUS|fr|ETAT|it|STATO"},
 };
 
-template <int N>
-void VarAttrs_PULSEFREQOUTPOPERATIONMODE(frame::Variable& v) {
+inline void VarAttrs_PULSEFREQOUTPOPERATIONMODE(frame::Variable& v) {
     setting(v, u"|en|OPERATION MODE|de|BETRIEBSART|fr|TYPE COMPTAGE|it|MODO OPERATIVO");
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, operation_modes);
 }
 
 // The device's own value: read only.
-template <int N>
-void VarAttrs_PULSEFREQOUTPTERMINALNO(frame::Variable& v) {
+inline void VarAttrs_PULSEFREQOUTPTERMINALNO(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::terminal_number);
     v.handling(frame::ReadOnly);

@@ -19,7 +19,6 @@ using device_model::pulse_assignment;
 using device_model::pulse_output_fitted;
 using device_model::pulse_output_mode;
 using device_model::PulseOutputMode;
-using device_model::twin;
 
 // Output n works as status output n (the mode test alone; the status
 // outputs guard it with the output being fitted).

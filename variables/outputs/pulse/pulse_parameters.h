@@ -8,27 +8,23 @@
 
 namespace pulse_outputs {
 
-template <int N>
-void VarAttrs_PULSEOUTPWIDTH(frame::Variable& v) {
+inline void VarAttrs_PULSEOUTPWIDTH(frame::Variable& v) {
     setting(v, u"|en|PULSE WIDTH|de|IMPULSBREITE|fr|DUREE IMPULSION|it|AMPIEZZA IMPULSO");
     v.unit(u"|en|ms");
     v.float_type().format(u"5.2f").min(0.5).max(2000);
 }
 
-template <int N>
-void VarAttrs_PULSEOUTPMEASURINGMODE(frame::Variable& v) {
+inline void VarAttrs_PULSEOUTPMEASURINGMODE(frame::Variable& v) {
     setting(v, frame::texts::measuring_mode);
     v.enum_type(1, measuring_modes);
 }
 
-template <int N>
-void VarAttrs_PULSEOUTPSIGNAL(frame::Variable& v) {
+inline void VarAttrs_PULSEOUTPSIGNAL(frame::Variable& v) {
     setting(v, output_signal_label);
     v.enum_type(1, output_signals);
 }
 
-template <int N>
-void VarAttrs_PULSEOUTPFAILSAFEMODE(frame::Variable& v) {
+inline void VarAttrs_PULSEOUTPFAILSAFEMODE(frame::Variable& v) {
     setting(v, frame::texts::failsafe_mode);
     v.enum_type(1, pulse_failsafe_modes);
 }

@@ -8,8 +8,7 @@
 
 namespace pulse_outputs {
 
-template <int N>
-void VarAttrs_PULSEOUTPASSIGN(frame::Variable& v) {
+inline void VarAttrs_PULSEOUTPASSIGN(frame::Variable& v) {
     setting(v, u"|en|ASSIGN PULSE|de|ZUORDNG.IMPULS|fr|ASSIGN PULSE|it|ASSEGN.IMPULSO");
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, pulse_assignment_entries());
