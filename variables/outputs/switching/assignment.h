@@ -9,14 +9,26 @@
 
 namespace switching_outputs {
 
-template <class Out>
-void VarAttrs_SwitchFunction(frame::Variable& v) {
+namespace detail {
+
+inline void switch_function(frame::Variable& v, frame::Name label, const frame::Enumeration& functions) {
     v.classes({2});
-    v.label(Out::relay ? u"|en|ASSIGN RELAY|de|ZUORDNUNG RELAIS|fr|ASSIGN RELAY|it|ASSIGN RELAY"
-                       : u"|en|ASSIGN STATUS|de|ZUORDNUNG STATUS|fr|AFFECT.SORT.ETAT|it|ASSEGNAZ. STATO");
+    v.label(label);
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, switch_functions(Out::relay));
+    v.enum_type(1, functions);
+}
+
+}  // namespace detail
+
+inline void VarAttrs_STATEOUTPASSIGN(frame::Variable& v) {
+    detail::switch_function(v, u"|en|ASSIGN STATUS|de|ZUORDNUNG STATUS|fr|AFFECT.SORT.ETAT|it|ASSEGNAZ. STATO",
+                            switch_functions(false));
+}
+
+inline void VarAttrs_STATERELOUTPASSIGN(frame::Variable& v) {
+    detail::switch_function(v, u"|en|ASSIGN RELAY|de|ZUORDNUNG RELAIS|fr|ASSIGN RELAY|it|ASSIGN RELAY",
+                            switch_functions(true));
 }
 
 }  // namespace switching_outputs

@@ -23,24 +23,42 @@ const frame::Enumeration& measuring_modes() {
     return entries;
 }
 
-}  // namespace detail
-
 template <class Out>
-void VarAttrs_MeasuringMode(frame::Variable& v) {
+void measuring_mode(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::measuring_mode);
     v.handling(frame::LockRule);
     v.pre_edit_actions({Out::symmetry_method});
-    v.enum_type(1, detail::measuring_modes<Out>());
+    v.enum_type(1, measuring_modes<Out>());
+}
+
+inline void actual_state(frame::Variable& v, frame::Name label, const frame::Enumeration& states) {
+    v.classes({2, 9});
+    v.label(label);
+    v.handling(frame::ReadOnly);
+    v.enum_type(1, states);
+}
+
+}  // namespace detail
+
+template <class Out>
+void VarAttrs_STATEOUTPMEASURINGMODE(frame::Variable& v) {
+    detail::measuring_mode<Out>(v);
 }
 
 template <class Out>
-void VarAttrs_ActualState(frame::Variable& v) {
-    v.classes({2, 9});
-    v.label(Out::relay ? u"|en|ACT.STATUS RELAY|de|ISTZUST. RELAIS|fr|ACT.STATUS RELAY|it|ACT.STATUS RELAY"
-                       : u"|en|ACTUAL STATUS|de|ISTZUST.STATUS|fr|ET. SORTIE ETAT|it|USCITA STATO V.N");
-    v.handling(frame::ReadOnly);
-    v.enum_type(1, output_states(Out::relay));
+void VarAttrs_STATERELOUTPMEASURINGMODE(frame::Variable& v) {
+    detail::measuring_mode<Out>(v);
+}
+
+inline void VarAttrs_STATEOUTPNOMINALSTATE(frame::Variable& v) {
+    detail::actual_state(v, u"|en|ACTUAL STATUS|de|ISTZUST.STATUS|fr|ET. SORTIE ETAT|it|USCITA STATO V.N",
+                         status_output_states);
+}
+
+inline void VarAttrs_STATERELOUTPNOMINALSTATE(frame::Variable& v) {
+    detail::actual_state(v, u"|en|ACT.STATUS RELAY|de|ISTZUST. RELAIS|fr|ACT.STATUS RELAY|it|ACT.STATUS RELAY",
+                         relay_contact_states);
 }
 
 }  // namespace switching_outputs

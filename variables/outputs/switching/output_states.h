@@ -20,14 +20,4 @@ inline constexpr frame::EnumEntry relay_contact_states[] = {
     {3, u"|en|BREAK CONT.OPEN|de|öFFNER OFFEN|fr|CONT.REPO.OUVERT|it|CONT.N.C. APERTO"},
 };
 
-// The states of a status output (limit 1) or of a relay output (limit 3).
-inline frame::Enumeration output_states(bool relay) {
-    frame::Enumeration e;
-    if (relay)
-        e.entries(relay_contact_states);
-    else
-        e.entries(status_output_states);
-    return e;
-}
-
 }  // namespace switching_outputs

@@ -12,6 +12,9 @@ namespace switching_outputs {
 
 namespace detail {
 
+inline constexpr frame::Name on_value_label = u"|en|ON-VALUE|de|EINSCHALTPUNKT|fr|POINT ENCLENCH|it|VALORE ECCITAZ.";
+inline constexpr frame::Name off_value_label = u"|en|OFF-VALUE|de|AUSSCHALTPUNKT|fr|POINT DECLENCH|it|VALORE DISECCIT.";
+
 // The empty unit first; then, while the output's module is fitted (tested
 // afresh, without the operation mode, so an invalid value may carry a unit),
 // the unit that the switch function chooses; otherwise "" once more.
@@ -37,15 +40,23 @@ void switch_value(frame::Variable& v, SwitchValue which, frame::Name label) {
 }  // namespace detail
 
 template <class Out>
-void VarAttrs_SwitchOnValue(frame::Variable& v) {
-    detail::switch_value<Out>(v, SwitchValue::on,
-                              u"|en|ON-VALUE|de|EINSCHALTPUNKT|fr|POINT ENCLENCH|it|VALORE ECCITAZ.");
+void VarAttrs_STATEOUTPONVAL(frame::Variable& v) {
+    detail::switch_value<Out>(v, SwitchValue::on, detail::on_value_label);
 }
 
 template <class Out>
-void VarAttrs_SwitchOffValue(frame::Variable& v) {
-    detail::switch_value<Out>(v, SwitchValue::off,
-                              u"|en|OFF-VALUE|de|AUSSCHALTPUNKT|fr|POINT DECLENCH|it|VALORE DISECCIT.");
+void VarAttrs_STATERELOUTPVALON(frame::Variable& v) {
+    detail::switch_value<Out>(v, SwitchValue::on, detail::on_value_label);
+}
+
+template <class Out>
+void VarAttrs_STATEOUTPOFFVAL(frame::Variable& v) {
+    detail::switch_value<Out>(v, SwitchValue::off, detail::off_value_label);
+}
+
+template <class Out>
+void VarAttrs_STATERELOUTPVALOFF(frame::Variable& v) {
+    detail::switch_value<Out>(v, SwitchValue::off, detail::off_value_label);
 }
 
 }  // namespace switching_outputs

@@ -2,21 +2,21 @@
 // variables read, and the validity ladder of its parameters.
 //
 // Status output n is pulse/frequency output n working in operation mode 2; a
-// relay output is a relay module in I/O slot 2, 3 or 4. Every
-// builder of this folder is a template on one of the output types below, so
-// the four outputs share one definition of each kind of variable: they differ
-// only in their guard, in the status outputs' mode test and in the instance
-// digit of every name they read.
+// relay output is a relay module in I/O slot 2, 3 or 4. The four outputs
+// differ in more than their number (their items' names, guards and mode
+// tests), so each has one traits entry below holding every name and gate of
+// its own; the rules and the builders that read an output's variables are
+// templates on that entry. Adding an output is adding its traits entry and
+// its rows.
 #pragma once
 
 #include "frame/condition.h"
+#include "frame/numbered.h"
 #include "hart/device_model.h"
 #include "variables/outputs/pulse/pulse_output_model.h"
 #include "variables/outputs/switching/switch_functions.h"
 
 namespace switching_outputs {
-
-using device_model::twin;
 
 using device_model::switch_off_range;
 using device_model::switch_on_range;
@@ -25,13 +25,11 @@ using device_model::switch_on_range;
 // operation mode is tested inside each kind's own condition.
 template <int N>
 struct StatusOutput {
-    static constexpr bool relay = false;
     static constexpr auto fitted = device_model::pulse_output_fitted<N>;
     static constexpr frame::Operand assignment = device_model::status_assignment<N>;
-    static constexpr frame::Operand simulation_switch =
-        frame::var(twin<N>({u"STATEOUTPSIMSWITCHPOINT1", u"STATEOUTPSIMSWITCHPOINT2"}));
-    static constexpr frame::Operand symmetry_flag = frame::var(twin<N>({u"is_State1Symmetry", u"is_State2Symmetry"}));
-    static constexpr frame::Name symmetry_method = twin<N>({u"IsState1Symmetry", u"IsState2Symmetry"});
+    static constexpr frame::Operand simulation_switch = frame::var(frame::numbered<u"STATEOUTPSIMSWITCHPOINT", N>);
+    static constexpr frame::Operand symmetry_flag = frame::var(frame::numbered<u"is_State", N, u"Symmetry">);
+    static constexpr frame::Name symmetry_method = frame::numbered<u"IsState", N, u"Symmetry">;
 
     // The own conditions of the kinds, read only while the output is fitted.
     static constexpr auto in_status_mode = pulse_outputs::status_mode<N>;
@@ -45,13 +43,11 @@ struct StatusOutput {
 // Relay output n: no operation mode.
 template <int N>
 struct RelayOutput {
-    static constexpr bool relay = true;
     static constexpr auto fitted = device_model::relay_output_fitted<N>;
     static constexpr frame::Operand assignment = device_model::relay_assignment<N>;
-    static constexpr frame::Operand simulation_switch =
-        frame::var(twin<N>({u"STATERELOUTPSIMMODE1", u"STATERELOUTPSIMMODE2"}));
-    static constexpr frame::Operand symmetry_flag = frame::var(twin<N>({u"is_Rel1Symmetry", u"is_Rel2Symmetry"}));
-    static constexpr frame::Name symmetry_method = twin<N>({u"IsRel1Symmetry", u"IsRel2Symmetry"});
+    static constexpr frame::Operand simulation_switch = frame::var(frame::numbered<u"STATERELOUTPSIMMODE", N>);
+    static constexpr frame::Operand symmetry_flag = frame::var(frame::numbered<u"is_Rel", N, u"Symmetry">);
+    static constexpr frame::Name symmetry_method = frame::numbered<u"IsRel", N, u"Symmetry">;
 
     static constexpr auto switch_function_gate = frame::Always{true};
     static constexpr auto function_gate = assignment != 0;
