@@ -72,8 +72,7 @@ inline const frame::Enumeration& assignment_entries() {
 
 }  // namespace detail
 
-template <int N>
-void VarAttrs_CURROUTPASSIGN(frame::Variable& v) {
+inline void VarAttrs_CURROUTPASSIGN(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ASSIGN CURRENT|de|ZUORDNUNG STROM|fr|AFFECT.SOR.COUR.|it|ASSEGN. CORRENTE");
     v.handling(frame::LockRule);
@@ -81,8 +80,7 @@ void VarAttrs_CURROUTPASSIGN(frame::Variable& v) {
     v.enum_type(1, detail::assignment_entries());
 }
 
-template <int N>
-void VarAttrs_CURROUTPTERMINALNO(frame::Variable& v) {
+inline void VarAttrs_CURROUTPTERMINALNO(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::terminal_number);
     v.handling(frame::ReadOnly);

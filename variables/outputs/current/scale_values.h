@@ -7,7 +7,6 @@
 
 #include "com/compare.h"
 #include "frame/variable.h"
-#include "hart/device_model.h"
 #include "variables/channels/unit_texts.h"
 #include "variables/outputs/current/assignment.h"
 #include "variables/outputs/current/validity.h"
@@ -23,19 +22,20 @@ inline bool is_one_of(const com::Variant& value, std::initializer_list<LONG> cod
     });
 }
 
-// The unit of the quantity that output N carries: volume flow in the system's
-// volume-flow unit, velocities in its velocity unit, the time values in ns and
-// us; none for any other assignment. An output that is not fitted has none.
-template <int N>
+// The unit of the quantity that the output carries: volume flow in the
+// system's volume-flow unit, velocities in its velocity unit, the time values
+// in ns and us; none for any other assignment. A module output that is not
+// fitted has none.
+template <class Out>
 void assigned_unit(frame::Variable& v) {
     v.unit(u"");
-    if constexpr (N != 1) {
-        if (!device_model::current_output_fitted<N>.eval(v.host())) {
+    if constexpr (module_output<Out>) {
+        if (!Out::fitted.eval(v.host())) {
             v.unit(u"");
             return;
         }
     }
-    const com::Variant assigned = v.host().value(device_model::current_output_assignment<N>.name);
+    const com::Variant assigned = v.host().value(Out::assignment.name);
     using Q = Quantity;
     if (is_one_of(assigned, {Q::volume_flow_ch1, Q::volume_flow_ch2, Q::volume_flow_avg, Q::volume_flow_sum,
                              Q::volume_flow_diff}))
@@ -52,26 +52,26 @@ void assigned_unit(frame::Variable& v) {
 }
 
 // A scale value: the assigned quantity's unit, any float.
-template <int N>
+template <class Out>
 void scale_value(frame::Variable& v, frame::Name label) {
     v.classes({2});
     v.label(label);
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    assigned_unit<N>(v);
+    assigned_unit<Out>(v);
     v.float_type().format(u"7.6f").min(-frame::no_limit).max(frame::no_limit);
 }
 
 }  // namespace detail
 
-template <int N>
+template <class Out>
 void VarAttrs_CURROUTPASSIGNEDVAL04MA(frame::Variable& v) {
-    detail::scale_value<N>(v, u"|en|VALUE 0_4mA|de|WERT 0_4mA|fr|VALEUR 0_4mA|it|VALORE 0-4mA");
+    detail::scale_value<Out>(v, u"|en|VALUE 0_4mA|de|WERT 0_4mA|fr|VALEUR 0_4mA|it|VALORE 0-4mA");
 }
 
-template <int N>
+template <class Out>
 void VarAttrs_CURROUTPASSIGNEDVAL20MA(frame::Variable& v) {
-    detail::scale_value<N>(v, u"|en|VALUE 20mA|de|WERT 20mA|fr|VALEUR 20mA|it|VALORE 20mA");
+    detail::scale_value<Out>(v, u"|en|VALUE 20mA|de|WERT 20mA|fr|VALEUR 20mA|it|VALORE 20mA");
 }
 
 }  // namespace current_outputs

@@ -6,8 +6,7 @@
 
 namespace current_outputs {
 
-template <int N>
-void VarAttrs_CURROUTPTIMECONST(frame::Variable& v) {
+inline void VarAttrs_CURROUTPTIMECONST(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::time_constant);
     v.handling(frame::LockRule);
