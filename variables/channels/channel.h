@@ -1,29 +1,24 @@
-// What the builders of a measuring channel read: the channel's measuring mode
-// and sensor configuration, the tests of the mode that its items' validity
-// rules share, and the small pieces that many of its builders use. Channel
-// N's builders read only channel N's variables.
+// What the builders of a measuring channel share: the values of its sensor
+// configuration, the tests of its mode that its items' validity rules share,
+// and the small pieces that many of its builders use. A channel's rules and
+// builders read only that channel's variables, named by its traits entry
+// (channel_model.h).
 #pragma once
 
 #include <initializer_list>
 
 #include "frame/condition.h"
-#include "frame/numbered.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "variables/channels/channel_model.h"
 
 namespace channels {
 
 using device_model::both_channels_on;
-using device_model::calibrated_mode;
-using device_model::channel_on;
-using device_model::measuring_mode;
 using device_model::MeasuringMode;
 using device_model::service_access;
-using device_model::twin;
 
-// Channel N's sensor configuration.
-template <int N>
-inline constexpr frame::Operand configuration = frame::var(frame::numbered<u"SENSSONICPARASENSORCONFIG", N>);
+// The values of a channel's sensor configuration.
 struct SensorConfiguration {
     enum : int {
         one_traverse = 0,
@@ -36,16 +31,16 @@ struct SensorConfiguration {
 };
 
 // One of the flow-measuring modes: clamp-on, insertion or sound velocity of the liquid.
-template <int N>
+template <class Ch>
 inline constexpr auto flow_mode =
-    measuring_mode<N> == MeasuringMode::clamp_on || measuring_mode<N> == MeasuringMode::insertion ||
-    measuring_mode<N> == MeasuringMode::liquid_sound_velocity;
+    Ch::measuring_mode == MeasuringMode::clamp_on || Ch::measuring_mode == MeasuringMode::insertion ||
+    Ch::measuring_mode == MeasuringMode::liquid_sound_velocity;
 // Insertion sensors; insertion sensors on two paths.
-template <int N>
-inline constexpr auto insertion_mode = measuring_mode<N> == MeasuringMode::insertion;
-template <int N>
+template <class Ch>
+inline constexpr auto insertion_mode = Ch::measuring_mode == MeasuringMode::insertion;
+template <class Ch>
 inline constexpr auto dual_path =
-    (measuring_mode<N> == MeasuringMode::insertion) && configuration<N> == SensorConfiguration::dual_path;
+    (Ch::measuring_mode == MeasuringMode::insertion) && Ch::sensor_configuration == SensorConfiguration::dual_path;
 
 // The method run after most edits.
 inline constexpr frame::Name give_update_notice = u"give_update_notice";

@@ -10,13 +10,6 @@
 
 namespace channels {
 
-template <int N>
-inline constexpr frame::Operand low_flow_assignment = frame::var(twin<N>({u"PROCPARAASSIGNLOWFLOW1",
-                                                                          u"PROCPARAASSIGNLOWFLOW2"}));
-template <int N>
-inline constexpr frame::Operand zero_point_adjustment = frame::var(twin<N>({u"PROCPARAZEROPOINTADJ1",
-                                                                            u"PROCPARAZEROPOINTADJ2"}));
-
 struct LowFlowCutOff {
     enum : int { off = 0, volume_flow = 1 };
 };
@@ -26,10 +19,10 @@ struct ZeroPointAdjustment {
 
 // The low-flow values while the cut-off is assigned; the zero point while an
 // adjustment runs.
-template <int N>
-inline constexpr auto low_flow_valid = channel_on<N>&& low_flow_assignment<N> != LowFlowCutOff::off;
-template <int N>
-inline constexpr auto zero_point_valid = channel_on<N>&& zero_point_adjustment<N> != ZeroPointAdjustment::cancel;
+template <class Ch>
+inline constexpr auto low_flow_valid = Ch::on&& Ch::low_flow_assignment != LowFlowCutOff::off;
+template <class Ch>
+inline constexpr auto zero_point_valid = Ch::on&& Ch::zero_point_adjustment != ZeroPointAdjustment::cancel;
 
 namespace detail {
 

@@ -13,8 +13,8 @@ namespace channels {
 // The measured sound velocity and its store question belong to the mode that
 // measures the liquid's sound velocity; every other liquid parameter is shown
 // while the channel is on.
-template <int N>
-inline constexpr auto liquid_mode = measuring_mode<N> == MeasuringMode::liquid_sound_velocity;
+template <class Ch>
+inline constexpr auto liquid_mode = Ch::measuring_mode == MeasuringMode::liquid_sound_velocity;
 
 namespace detail {
 

@@ -35,33 +35,26 @@ inline void empty_english_unit(frame::Variable& v) {
 
 }  // namespace detail
 
-// Channel N's own values (channel 1: MEASVARVOLFLOW, ...; channel 2: MEASVARVOLFLOWCH2, ...).
-template <int N>
+// A channel's own values (channel 1: MEASVARVOLFLOW, ...; channel 2: MEASVARVOLFLOWCH2, ...).
+template <class Ch>
 void VarAttrs_MEASVARVOLFLOW(frame::Variable& v) {
-    detail::measured_value(v, {.label = twin<N>({frame::texts::volume_flow_ch1, frame::texts::volume_flow_ch2}),
-                               .unit = volume_flow_unit});
+    detail::measured_value(v, {.label = Ch::volume_flow, .unit = volume_flow_unit});
 }
 
-template <int N>
+template <class Ch>
 void VarAttrs_MEASVARFLOWVELOCITY(frame::Variable& v) {
-    detail::measured_value(v, {.label = twin<N>({frame::texts::flow_velocity_ch1, frame::texts::flow_velocity_ch2}),
-                               .unit = velocity_unit});
+    detail::measured_value(v, {.label = Ch::flow_velocity, .unit = velocity_unit});
 }
 
-template <int N>
+template <class Ch>
 void VarAttrs_MEASVARSOUNDVELOCITY(frame::Variable& v) {
-    detail::measured_value(v, {.label = twin<N>({frame::texts::sound_velocity_ch1, frame::texts::sound_velocity_ch2}),
-                               .unit = velocity_unit});
+    detail::measured_value(v, {.label = Ch::sound_velocity, .unit = velocity_unit});
 }
 
-template <int N>
+template <class Ch>
 void VarAttrs_MEASVARSIGNALSTRENGTH(frame::Variable& v) {
     detail::measured_value(
-        v, {.label = twin<N>({u"|en|SIG.STRENGTH CH1|de|SIGNALSTÄRKE  K1|fr|AMPL.SIGNAL  CH1|it|AMPIEZZA SEGNCH1",
-                              u"|en|SIG.STRENGTH CH2|de|SIGNALSTÄRKE  K2|fr|AMPL.SIGNAL  CH2|it|AMPIEZZA SEGNCH2"}),
-            .unit = detail::empty_english_unit,
-            .format = u"5.1f",
-            .min = 0});
+        v, {.label = Ch::signal_strength, .unit = detail::empty_english_unit, .format = u"5.1f", .min = 0});
 }
 
 // The values of both channels.

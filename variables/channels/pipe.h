@@ -10,17 +10,15 @@
 
 namespace channels {
 
-// Channel N's liner material.
-template <int N>
-inline constexpr frame::Operand liner = frame::var(twin<N>({u"PROCPARALINERMATERIAL1", u"PROCPARALINERMATERIAL2"}));
+// The liner material that stands for no liner.
 inline constexpr int no_liner = 0;
 
 // The dimensions are shown in the flow-measuring modes, the wall thickness
 // also while it is measured, the liner's values while there is a liner.
-template <int N>
-inline constexpr auto wall_thickness_valid = flow_mode<N> || measuring_mode<N> == MeasuringMode::wall_thickness;
-template <int N>
-inline constexpr auto liner_valid = flow_mode<N>&& liner<N> != no_liner;
+template <class Ch>
+inline constexpr auto wall_thickness_valid = flow_mode<Ch> || Ch::measuring_mode == MeasuringMode::wall_thickness;
+template <class Ch>
+inline constexpr auto liner_valid = flow_mode<Ch>&& Ch::liner != no_liner;
 
 namespace detail {
 

@@ -10,13 +10,13 @@
 namespace channels {
 
 // The modes that measure the pipe: its sound velocity or its wall thickness.
-template <int N>
-inline constexpr auto pipe_sound_velocity_mode = measuring_mode<N> == MeasuringMode::pipe_sound_velocity;
-template <int N>
-inline constexpr auto wall_thickness_mode = measuring_mode<N> == MeasuringMode::wall_thickness;
-template <int N>
+template <class Ch>
+inline constexpr auto pipe_sound_velocity_mode = Ch::measuring_mode == MeasuringMode::pipe_sound_velocity;
+template <class Ch>
+inline constexpr auto wall_thickness_mode = Ch::measuring_mode == MeasuringMode::wall_thickness;
+template <class Ch>
 inline constexpr auto pipe_mode =
-    measuring_mode<N> == MeasuringMode::pipe_sound_velocity || measuring_mode<N> == MeasuringMode::wall_thickness;
+    Ch::measuring_mode == MeasuringMode::pipe_sound_velocity || Ch::measuring_mode == MeasuringMode::wall_thickness;
 
 namespace detail {
 

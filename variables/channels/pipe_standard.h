@@ -6,10 +6,7 @@
 
 namespace channels {
 
-// Channel N's pipe standard.
-template <int N>
-inline constexpr frame::Operand pipe_standard = frame::var(twin<N>({u"PROCPARAPIPESTANDARD1",
-                                                                    u"PROCPARAPIPESTANDARD2"}));
+// The values of a channel's pipe standard.
 struct PipeStandard {
     enum : int {
         din_pn10 = 0,
@@ -28,8 +25,8 @@ struct PipeStandard {
 };
 
 // The nominal size is offered while the pipe has a standard.
-template <int N>
-inline constexpr auto nominal_size_valid = channel_on<N>&& pipe_standard<N> != PipeStandard::others;
+template <class Ch>
+inline constexpr auto nominal_size_valid = Ch::on&& Ch::pipe_standard != PipeStandard::others;
 
 namespace detail {
 
@@ -56,9 +53,9 @@ inline constexpr frame::EnumEntry other_size[] = {{24, words::others}};
 // The nominal sizes, each gated by the standards that define it; the sizes
 // that every standard has are always offered. Each gate reads the standard
 // anew, in the order written.
-template <int N>
+template <class Ch>
 const frame::Enumeration& nominal_sizes() {
-    constexpr frame::Operand s = pipe_standard<N>;
+    constexpr frame::Operand s = Ch::pipe_standard;
     constexpr auto din_pn = s == PipeStandard::din_pn10 || s == PipeStandard::din_pn16;
     constexpr auto din_but_28615 =
         (s >= PipeStandard::din_pn10 && s <= PipeStandard::din_28614) || s == PipeStandard::din_28619;
@@ -87,19 +84,18 @@ const frame::Enumeration& nominal_sizes() {
 
 }  // namespace detail
 
-template <int N>
+template <class Ch>
 void VarAttrs_PROCPARAPIPESTANDARD(frame::Variable& v) {
     head(v, {2}, u"|en|PIPE STANDARD|de|STANDARDROHR|fr|PIPE STANDARD|it|TUBO STANDARD", frame::LockRule);
     // Write the new standard, then read back the liner material that it sets.
-    v.post_edit_actions({twin<N>({u"send_PROCPARAPIPESTANDARD1", u"send_PROCPARAPIPESTANDARD2"}),
-                         twin<N>({u"rd_PROCPARALINERMATERIAL1", u"rd_PROCPARALINERMATERIAL2"})});
+    v.post_edit_actions({Ch::send_pipe_standard, Ch::read_liner});
     v.enum_type(1, detail::pipe_standards);
 }
 
-template <int N>
+template <class Ch>
 void VarAttrs_PROCPARAPIPENOMINALSIZE(frame::Variable& v) {
     choice_with_notice(v, u"|en|NOMINAL DIAMETER|de|NENNWEITE|fr|DIAMETRE NOMINAL|it|DIAMETRO NOMIN.",
-                       detail::nominal_sizes<N>());
+                       detail::nominal_sizes<Ch>());
 }
 
 }  // namespace channels

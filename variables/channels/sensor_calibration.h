@@ -12,8 +12,8 @@ namespace channels {
 
 // The Reynolds number is shown at service access only; the deviations with
 // insertion sensors, that of the arc length with a dual path only.
-template <int N>
-inline constexpr auto reynolds_valid = calibrated_mode<N>&& service_access;
+template <class Ch>
+inline constexpr auto reynolds_valid = Ch::calibrated_mode&& service_access;
 
 namespace detail {
 

@@ -12,16 +12,16 @@ namespace channels {
 // When the clamp-on sensors' placing is shown: two or four traverses place
 // them by position, one or three by wire length; the position difference at
 // service access only.
-template <int N>
-inline constexpr auto position_valid = (configuration<N> == SensorConfiguration::two_traverses ||
-                                        configuration<N> == SensorConfiguration::four_traverses) &&
-                                       measuring_mode<N> == MeasuringMode::clamp_on;
-template <int N>
-inline constexpr auto wire_length_valid = (configuration<N> == SensorConfiguration::one_traverse ||
-                                           configuration<N> == SensorConfiguration::three_traverses) &&
-                                          measuring_mode<N> == MeasuringMode::clamp_on;
-template <int N>
-inline constexpr auto position_difference_valid = measuring_mode<N> == MeasuringMode::clamp_on&& service_access;
+template <class Ch>
+inline constexpr auto position_valid = (Ch::sensor_configuration == SensorConfiguration::two_traverses ||
+                                        Ch::sensor_configuration == SensorConfiguration::four_traverses) &&
+                                       Ch::measuring_mode == MeasuringMode::clamp_on;
+template <class Ch>
+inline constexpr auto wire_length_valid = (Ch::sensor_configuration == SensorConfiguration::one_traverse ||
+                                           Ch::sensor_configuration == SensorConfiguration::three_traverses) &&
+                                          Ch::measuring_mode == MeasuringMode::clamp_on;
+template <class Ch>
+inline constexpr auto position_difference_valid = Ch::measuring_mode == MeasuringMode::clamp_on&& service_access;
 
 namespace detail {
 

@@ -27,9 +27,9 @@ inline constexpr frame::EnumEntry clamp_on_sensors[] = {
 
 // The sensor models that each mode offers, then the simulation and
 // demonstration entries of the administrator and service access levels.
-template <int N>
+template <class Ch>
 const frame::Enumeration& sensor_types() {
-    constexpr frame::Operand m = measuring_mode<N>;
+    constexpr frame::Operand m = Ch::measuring_mode;
     static const frame::Enumeration entries =
         frame::Enumeration()
             .when(m == MeasuringMode::clamp_on, clamp_on_sensors)
@@ -47,9 +47,9 @@ const frame::Enumeration& sensor_types() {
 
 // Traverses for clamp-on (one to four) and liquid sound velocity (one or
 // three), paths for insertion.
-template <int N>
+template <class Ch>
 const frame::Enumeration& sensor_configurations() {
-    constexpr frame::Operand m = measuring_mode<N>;
+    constexpr frame::Operand m = Ch::measuring_mode;
     static const frame::Enumeration entries =
         frame::Enumeration()
             .when(m == MeasuringMode::clamp_on || m == MeasuringMode::liquid_sound_velocity,
@@ -85,16 +85,16 @@ inline void VarAttrs_SENSSONICPARAMEASUREMENT(frame::Variable& v) {
     choice_with_notice(v, u"|en|MEASUREMENT|de|MESSUNG|fr|MEASUREMENT|it|MISURA", detail::measuring_modes);
 }
 
-template <int N>
+template <class Ch>
 void VarAttrs_SENSSONICPARASENSORTYPE(frame::Variable& v) {
-    choice(v, u"|en|SENSOR TYPE|de|SENSOR TYP|fr|TYPE DE CAPTEUR|it|TIPO SENSORE", detail::sensor_types<N>());
+    choice(v, u"|en|SENSOR TYPE|de|SENSOR TYP|fr|TYPE DE CAPTEUR|it|TIPO SENSORE", detail::sensor_types<Ch>());
 }
 
 // The configuration is offered in the flow-measuring modes.
-template <int N>
+template <class Ch>
 void VarAttrs_SENSSONICPARASENSORCONFIG(frame::Variable& v) {
     choice_with_notice(v, u"|en|SENSOR CONFIG.|de|AUFNEHMER KONFIG|fr|CONFIG. CAPTEUR|it|CONFIGUR.SENSORE",
-                       detail::sensor_configurations<N>());
+                       detail::sensor_configurations<Ch>());
 }
 
 inline void VarAttrs_SENSSONICPARASENSORCABLE(frame::Variable& v) {
