@@ -1,27 +1,16 @@
-// The three totalizers (N = 1, 2, 3), the inventory counters and the settings
-// of all totalizers.
+// The three totalizers, the inventory counters and the settings of all
+// totalizers. A totalizer's sum and overflow read its traits entry
+// (totalizer_model.h); its other builders serve all three.
 #pragma once
 
-#include <array>
-#include <cstddef>
-
-#include "frame/numbered.h"
 #include "frame/texts.h"
 #include "frame/variable.h"
-#include "hart/device_model.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
+#include "variables/device/totalizer_model.h"
 #include "variables/device/volume_unit_texts.h"
 
 namespace device {
-
-// Totalizer N's volume unit.
-template <int N>
-inline constexpr frame::Operand TOTUNITVOL = frame::var(frame::numbered<u"TOTUNITVOL", N>);
-
-// A totalizer's own variables (all but its assignment) exist while it is
-// assigned.
-using device_model::totalizer_assigned;
 
 namespace detail {
 
@@ -50,8 +39,7 @@ inline constexpr frame::EnumEntry failsafe_modes[] = {
 
 }  // namespace detail
 
-template <int N>
-void VarAttrs_TOTASSIGN(frame::Variable& v) {
+inline void VarAttrs_TOTASSIGN(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE");
     v.handling(frame::LockRule);
@@ -60,8 +48,7 @@ void VarAttrs_TOTASSIGN(frame::Variable& v) {
 }
 
 // The user's own volume unit text is read anew before an edit.
-template <int N>
-void VarAttrs_TOTUNITVOL(frame::Variable& v) {
+inline void VarAttrs_TOTUNITVOL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|UNIT TOTALIZER|de|EINH.SUMMENZÄHL.|fr|UNITE.TOTALISAT.|it|UNITA TOTALIZZ.");
     v.handling(frame::LockRule);
@@ -70,16 +57,14 @@ void VarAttrs_TOTUNITVOL(frame::Variable& v) {
     v.enum_type(1, volume_unit_entries);
 }
 
-template <int N>
-void VarAttrs_TOTMODE(frame::Variable& v) {
+inline void VarAttrs_TOTMODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|TOTALIZER MODE|de|ZÄHLERMODUS|fr|MODE TOTALISAT.|it|MODAL.TOTALIZZ.");
     v.handling(frame::LockRule);
     v.enum_type(1, detail::totalizer_modes);
 }
 
-template <int N>
-void VarAttrs_TOTRST(frame::Variable& v) {
+inline void VarAttrs_TOTRST(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|RESET TOTAL.|de|RESET ZÄHLER|fr|RAZ TOTALIS.|it|RESET TOTALIZZ.");
     v.handling(frame::LockRule);
@@ -88,24 +73,22 @@ void VarAttrs_TOTRST(frame::Variable& v) {
 
 // Sum: written in service access only; its unit follows the totalizer's
 // volume unit.
-template <int N>
+template <class Tot>
 void VarAttrs_TOTSUM(frame::Variable& v) {
     v.classes({2, 9});
-    v.label(
-        device_model::twin<N>({u"|en|SUM 1|de|SUMME 1|fr|SUM 1|it|SOMMA 1", u"|en|SUM 2|de|SUMME 2|fr|SUM 2|it|SOMMA 2",
-                               u"|en|SUM 3|de|SUMME 3|fr|SUM 3|it|SOMMA 3"}));
+    v.label(Tot::sum_label);
     v.handling(frame::ServiceLockRule);
-    v.unit(TOTUNITVOL<N>, VolumeUnitTexts);
+    v.unit(Tot::volume_unit, VolumeUnitTexts);
     v.float_type().format(u"7.4f").min(-frame::no_limit).max(frame::no_limit);
 }
 
 // Overflow: counts of 1e7 volume units.
-template <int N>
+template <class Tot>
 void VarAttrs_TOTOVERFLOW(frame::Variable& v) {
     v.classes({2, 9});
     v.label(u"|en|OVERFLOW|de|ÜBERLAUF|fr|SUR DEBIT|it|SUPERAMENTO PORT");
     v.handling(frame::ServiceLockRule);
-    v.unit(TOTUNITVOL<N>, TotalizerOverflowUnitTexts);
+    v.unit(Tot::volume_unit, TotalizerOverflowUnitTexts);
     v.float_type().format(u"7.0f").min(-frame::no_limit).max(frame::no_limit);
 }
 

@@ -11,6 +11,7 @@
 #include "frame/variable.h"
 #include "hart/device_model.h"
 #include "variables/channels/unit_texts.h"
+#include "variables/device/totalizer_model.h"
 #include "variables/device/volume_unit_texts.h"
 
 namespace switching_outputs {
@@ -90,9 +91,9 @@ struct UnitRow {
 };
 
 inline constexpr std::array<UnitRow, 7> unit_rows{{
-    {Code::totalizer1_limit, Code::totalizer1_limit, frame::var(u"TOTUNITVOL1"), device::VolumeUnitTexts, false},
-    {Code::totalizer2_limit, Code::totalizer2_limit, frame::var(u"TOTUNITVOL2"), device::VolumeUnitTexts, false},
-    {Code::totalizer3_limit, Code::totalizer3_limit, frame::var(u"TOTUNITVOL3"), device::VolumeUnitTexts, false},
+    {Code::totalizer1_limit, Code::totalizer1_limit, device::Totalizer1::volume_unit, device::VolumeUnitTexts, false},
+    {Code::totalizer2_limit, Code::totalizer2_limit, device::Totalizer2::volume_unit, device::VolumeUnitTexts, false},
+    {Code::totalizer3_limit, Code::totalizer3_limit, device::Totalizer3::volume_unit, device::VolumeUnitTexts, false},
     {Code::flow_direction_ch1, Code::flow_direction_diff, channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts,
      true},
     {Code::volume_flow_limit_ch1, Code::volume_flow_limit_diff, channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts,
