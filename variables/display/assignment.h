@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "frame/texts.h"
 #include "frame/variable.h"
@@ -29,101 +30,72 @@ constexpr unsigned in(ChoiceList list) {
     return 0;
 }
 
-// When a choice is offered: always, while a channel (or both) is on, while an
-// output is fitted, while a totalizer is assigned, or at the service level only.
-enum class Offered {
-    always,
-    channel1,
-    channel2,
-    both_channels,
-    current_output2,
-    current_output3,
-    pulse_output1,
-    pulse_output2,
-    totalizer1,
-    totalizer2,
-    totalizer3,
-    service,
-};
-
-inline frame::AnyCondition condition(Offered offered) {
-    namespace dm = device_model;
-    switch (offered) {
-        case Offered::always: break;
-        case Offered::channel1: return dm::channel_on<1>;
-        case Offered::channel2: return dm::channel_on<2>;
-        case Offered::both_channels: return dm::both_channels_on;
-        case Offered::current_output2: return dm::current_output_fitted<2>;
-        case Offered::current_output3: return dm::current_output_fitted<3>;
-        case Offered::pulse_output1: return dm::pulse_output_fitted<1>;
-        case Offered::pulse_output2: return dm::pulse_output_fitted<2>;
-        case Offered::totalizer1: return dm::totalizer_assigned<1>;
-        case Offered::totalizer2: return dm::totalizer_assigned<2>;
-        case Offered::totalizer3: return dm::totalizer_assigned<3>;
-        case Offered::service: return dm::service_access;
-    }
-    return frame::Always{true};
-}
-
+// A choice: its value and text, the lists that offer it, and the fact of the
+// device model (a channel on, an output fitted, a totalizer assigned, the
+// service access) while which it is offered, read anew at every call; none
+// for a choice that is always offered.
 struct Choice {
     LONG value;
     frame::Name text;
     unsigned lists;
-    Offered offered;
+    std::optional<frame::AnyCondition> offered = std::nullopt;
 };
 
 // Every choice, in the order of the lists; each value has one text and one
 // condition in every list that offers it.
-// clang-format off
-inline constexpr std::array<Choice, 35> choices{{
-    {0, frame::texts::off, M | A | I, Offered::always},
-    {1, frame::texts::volume_flow_ch1, M | A | I, Offered::channel1},
-    {2, frame::texts::volume_flow_ch2, M | A | I, Offered::channel2},
-    {3, u"|en|CALC.VOLUME FLOW|de|BERECH.VOL.FLUSS|fr|CALC.DEBIT.VOL.|it|PORTATAVOLUM.CAL", M | A | I, Offered::both_channels},
-    {4, u"|en|VOL.FLOW %   CH1|de|VOL.FLUSS %   K1|fr|VOL.FLOW % CH1|it|PORT.VOLUM.% CH1", M | A | I, Offered::channel1},
-    {5, u"|en|VOL.FLOW %   CH2|de|VOL.FLUSS %   K2|fr|VOL.FLOW % CH2|it|PORT.VOLUM.% CH2", M | A | I, Offered::channel2},
-    {6, u"|en|CALC. VOL.FLOW %|de|BER. VOL.FLUSS %|fr|CALC. VOL.FLOW %|it|PORT.VOLUM.CAL.%", M | A | I, Offered::both_channels},
-    {19, frame::texts::sound_velocity_ch1, M | A | I, Offered::channel1},
-    {20, frame::texts::sound_velocity_ch2, M | A | I, Offered::channel2},
-    {21, frame::texts::sound_velocity_avg, M | A | I, Offered::both_channels},
-    {22, u"|en|SIG.STRENGTH CH1|de|SIGNALSTÄRKE  K1|fr|AMPL.SIGNAL  CH1|it|AMPIEZZA SEGNCH1", M | A | I, Offered::channel1},
-    {23, u"|en|SIG.STRENGTH CH2|de|SIGNALSTÄRKE  K2|fr|AMPL.SIGNAL  CH2|it|AMPIEZZA SEGNCH2", M | A | I, Offered::channel2},
-    {33, frame::texts::flow_velocity_ch1, M | A | I, Offered::channel1},
-    {34, frame::texts::flow_velocity_ch2, M | A | I, Offered::channel2},
-    {35, frame::texts::flow_velocity_avg, M | A | I, Offered::both_channels},
-    {36, u"|en|VOL.FLOWBAR% CH1|de|VOL.FL. BAR.% K1|fr|VOL.FLOWBAR% CH1|it|POR.VOL.BAR% CH1", A | I, Offered::channel1},
-    {37, u"|en|VOL.FLOWBAR% CH2|de|VOL.FL. BAR.% K2|fr|VOL.FLOWBAR% CH2|it|POR.VOL.BAR% CH2", A | I, Offered::channel2},
-    {38, u"|en|CALC.VOL.FL.BAR%|de|BER.VOL.FL.BAR.%|fr|CALC.VOL.FL.BAR%|it|POR.VOL.CAL.BAR%", A | I, Offered::both_channels},
-    {45, u"|en|SIGNAL BAR   CH1|de|SIGNAL BAR    K1|fr|AMPL.S.BAR   CH1|it|B/GINT.SEG.  CH1", A | I, Offered::channel1},
-    {46, u"|en|SIGNAL BAR   CH2|de|SIGNAL BAR    K2|fr|AMPL.S.BAR   CH2|it|B/GINT.SEG.  CH2", A | I, Offered::channel2},
-    {50, u"|en|ACTUAL CURRENT1|de|ISTWERT STROM 1|fr|COURANT NOM. 1|it|CORRENTENOMIN. 1", M | A | I, Offered::always},
-    {51, u"|en|ACTUAL CURRENT2|de|ISTWERT STROM 2|fr|COURANT NOM. 2|it|CORRENTENOMIN. 2", M | A | I, Offered::current_output2},
-    {52, u"|en|ACTUAL CURRENT3|de|ISTWERT STROM 3|fr|COURANT NOM. 3|it|CORRENTENOMIN. 3", M | A | I, Offered::current_output3},
-    {53, u"|en|ACTUAL FREQ. 1|de|ISTWERT FREQ. 1|fr|LECTURE FREQ. 1|it|FREQ.ATTUALE 1", M | A | I, Offered::pulse_output1},
-    {54, u"|en|ACTUAL FREQ. 2|de|ISTWERT FREQ. 2|fr|LECTURE FREQ. 2|it|FREQ.ATTUALE 2", M | A | I, Offered::pulse_output2},
-    {55, u"|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1", M | A | I, Offered::totalizer1},
-    {56, u"|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2", M | A | I, Offered::totalizer2},
-    {57, u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3", M | A | I, Offered::totalizer3},
-    {58, u"|en|TAG NAME|de|MESSSTELLENBEZNG|fr|NOM REPERE|it|NOME TAG", A | I, Offered::channel1},
-    {62, u"|en|OPER/SYS.CONDIT.|de|BETR/SYS.ZUSTAND|fr|CONDIT.FONCT.SYS|it|CONDIZ.OPER/SIST", I, Offered::always},
-    {65, u"|en|FLOW DIRECT. CH1|de|DURCHFL.RICHT.K1|fr|SENS ECOUL.  CH1|it|DIR.FLUSSO   CH1", A | I, Offered::channel1},
-    {66, u"|en|FLOW DIRECT. CH2|de|DURCHFL.RICHT.K2|fr|SENS ECOUL.  CH2|it|DIR.FLUSSO   CH2", A | I, Offered::channel2},
-    {67, u"|en|CALC. FLOW DIR.|de|BERECH.FL.RICHT.|fr|CALC. FLOW DIR.|it|DIREZIONeCALCOL.", A | I, Offered::both_channels},
-    {69, u"|en|DELTA T CH1|de|DELTA T K1|fr|DELTA T CH1|it|DELTA T CH1", M | A | I, Offered::service},
-    {73, u"|en|DELTA T CH2|de|DELTA T K2|fr|DELTA T CH2|it|DELTA T CH2", M | A | I, Offered::service},
-}};
-// clang-format on
+inline const std::array<Choice, 35>& choices() {
+    namespace dm = device_model;
+    // clang-format off
+    static const std::array<Choice, 35> list{{
+        {0, frame::texts::off, M | A | I},
+        {1, frame::texts::volume_flow_ch1, M | A | I, dm::channel_on<1>},
+        {2, frame::texts::volume_flow_ch2, M | A | I, dm::channel_on<2>},
+        {3, u"|en|CALC.VOLUME FLOW|de|BERECH.VOL.FLUSS|fr|CALC.DEBIT.VOL.|it|PORTATAVOLUM.CAL", M | A | I, dm::both_channels_on},
+        {4, u"|en|VOL.FLOW %   CH1|de|VOL.FLUSS %   K1|fr|VOL.FLOW % CH1|it|PORT.VOLUM.% CH1", M | A | I, dm::channel_on<1>},
+        {5, u"|en|VOL.FLOW %   CH2|de|VOL.FLUSS %   K2|fr|VOL.FLOW % CH2|it|PORT.VOLUM.% CH2", M | A | I, dm::channel_on<2>},
+        {6, u"|en|CALC. VOL.FLOW %|de|BER. VOL.FLUSS %|fr|CALC. VOL.FLOW %|it|PORT.VOLUM.CAL.%", M | A | I, dm::both_channels_on},
+        {19, frame::texts::sound_velocity_ch1, M | A | I, dm::channel_on<1>},
+        {20, frame::texts::sound_velocity_ch2, M | A | I, dm::channel_on<2>},
+        {21, frame::texts::sound_velocity_avg, M | A | I, dm::both_channels_on},
+        {22, u"|en|SIG.STRENGTH CH1|de|SIGNALSTÄRKE  K1|fr|AMPL.SIGNAL  CH1|it|AMPIEZZA SEGNCH1", M | A | I, dm::channel_on<1>},
+        {23, u"|en|SIG.STRENGTH CH2|de|SIGNALSTÄRKE  K2|fr|AMPL.SIGNAL  CH2|it|AMPIEZZA SEGNCH2", M | A | I, dm::channel_on<2>},
+        {33, frame::texts::flow_velocity_ch1, M | A | I, dm::channel_on<1>},
+        {34, frame::texts::flow_velocity_ch2, M | A | I, dm::channel_on<2>},
+        {35, frame::texts::flow_velocity_avg, M | A | I, dm::both_channels_on},
+        {36, u"|en|VOL.FLOWBAR% CH1|de|VOL.FL. BAR.% K1|fr|VOL.FLOWBAR% CH1|it|POR.VOL.BAR% CH1", A | I, dm::channel_on<1>},
+        {37, u"|en|VOL.FLOWBAR% CH2|de|VOL.FL. BAR.% K2|fr|VOL.FLOWBAR% CH2|it|POR.VOL.BAR% CH2", A | I, dm::channel_on<2>},
+        {38, u"|en|CALC.VOL.FL.BAR%|de|BER.VOL.FL.BAR.%|fr|CALC.VOL.FL.BAR%|it|POR.VOL.CAL.BAR%", A | I, dm::both_channels_on},
+        {45, u"|en|SIGNAL BAR   CH1|de|SIGNAL BAR    K1|fr|AMPL.S.BAR   CH1|it|B/GINT.SEG.  CH1", A | I, dm::channel_on<1>},
+        {46, u"|en|SIGNAL BAR   CH2|de|SIGNAL BAR    K2|fr|AMPL.S.BAR   CH2|it|B/GINT.SEG.  CH2", A | I, dm::channel_on<2>},
+        {50, u"|en|ACTUAL CURRENT1|de|ISTWERT STROM 1|fr|COURANT NOM. 1|it|CORRENTENOMIN. 1", M | A | I},
+        {51, u"|en|ACTUAL CURRENT2|de|ISTWERT STROM 2|fr|COURANT NOM. 2|it|CORRENTENOMIN. 2", M | A | I, dm::current_output_fitted<2>},
+        {52, u"|en|ACTUAL CURRENT3|de|ISTWERT STROM 3|fr|COURANT NOM. 3|it|CORRENTENOMIN. 3", M | A | I, dm::current_output_fitted<3>},
+        {53, u"|en|ACTUAL FREQ. 1|de|ISTWERT FREQ. 1|fr|LECTURE FREQ. 1|it|FREQ.ATTUALE 1", M | A | I, dm::pulse_output_fitted<1>},
+        {54, u"|en|ACTUAL FREQ. 2|de|ISTWERT FREQ. 2|fr|LECTURE FREQ. 2|it|FREQ.ATTUALE 2", M | A | I, dm::pulse_output_fitted<2>},
+        {55, u"|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1", M | A | I, dm::totalizer_assigned<1>},
+        {56, u"|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2", M | A | I, dm::totalizer_assigned<2>},
+        {57, u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3", M | A | I, dm::totalizer_assigned<3>},
+        {58, u"|en|TAG NAME|de|MESSSTELLENBEZNG|fr|NOM REPERE|it|NOME TAG", A | I, dm::channel_on<1>},
+        {62, u"|en|OPER/SYS.CONDIT.|de|BETR/SYS.ZUSTAND|fr|CONDIT.FONCT.SYS|it|CONDIZ.OPER/SIST", I},
+        {65, u"|en|FLOW DIRECT. CH1|de|DURCHFL.RICHT.K1|fr|SENS ECOUL.  CH1|it|DIR.FLUSSO   CH1", A | I, dm::channel_on<1>},
+        {66, u"|en|FLOW DIRECT. CH2|de|DURCHFL.RICHT.K2|fr|SENS ECOUL.  CH2|it|DIR.FLUSSO   CH2", A | I, dm::channel_on<2>},
+        {67, u"|en|CALC. FLOW DIR.|de|BERECH.FL.RICHT.|fr|CALC. FLOW DIR.|it|DIREZIONeCALCOL.", A | I, dm::both_channels_on},
+        {69, u"|en|DELTA T CH1|de|DELTA T K1|fr|DELTA T CH1|it|DELTA T CH1", M | A | I, dm::service_access},
+        {73, u"|en|DELTA T CH2|de|DELTA T K2|fr|DELTA T CH2|it|DELTA T CH2", M | A | I, dm::service_access},
+    }};
+    // clang-format on
+    return list;
+}
 
 // A list's enumeration: each conditional choice in a block of its own.
 inline frame::Enumeration make_list(ChoiceList list) {
     frame::Enumeration e;
-    for (const Choice& c : choices) {
+    for (const Choice& c : choices()) {
         if (!(c.lists & in(list))) continue;
-        if (c.offered == Offered::always) {
+        if (c.offered)
+            e.when(*c.offered, {{c.value, c.text}});
+        else
             e.entry(c.value, c.text);
-        } else {
-            e.when(condition(c.offered), {{c.value, c.text}});
-        }
     }
     return e;
 }
@@ -136,13 +108,13 @@ inline const frame::Enumeration& choice_list(ChoiceList list) {
 
 }  // namespace detail
 
-template <Line L>
+template <class L>
 void VarAttrs_HMIASSIGNLINE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE");
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
-    v.enum_type(1, detail::choice_list(line_data(L).list));
+    v.enum_type(1, detail::choice_list(L::list));
 }
 
 }  // namespace display

@@ -24,40 +24,33 @@ inline constexpr std::array<frame::VariableEntry, 31> variables{{
     frame::variable<private_code_valid, VarAttrs_HMIPRIVATECODE>(u"HMIPRIVATECODE"),
     frame::variable<frame::always_valid, VarAttrs_HMISTATELOCKING>(u"HMISTATELOCKING"),
     frame::variable<frame::always_valid, VarAttrs_HMITST>(u"HMITST"),
-    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<Line::main>>(u"HMIASSIGNLINE"),
-    frame::variable<hundred_percent_valid<Line::main>, VarAttrs_HMIHUNDREDPERCENTVAL<Line::main>>(
-        u"HMIHUNDREDPERCENTVAL"),
-    frame::variable<format_valid<Line::main>, VarAttrs_HMIFORMAT<Line::main>>(u"HMIFORMAT"),
-    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<Line::multiplex_main>>(u"HMIASSIGNLINEMULTMAIN"),
-    frame::variable<hundred_percent_valid<Line::multiplex_main>, VarAttrs_HMIHUNDREDPERCENTVAL<Line::multiplex_main>>(
+    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<MainLine>>(u"HMIASSIGNLINE"),
+    frame::variable<hundred_percent_valid<MainLine>, VarAttrs_HMIHUNDREDPERCENTVAL<MainLine>>(u"HMIHUNDREDPERCENTVAL"),
+    frame::variable<format_valid<MainLine>, VarAttrs_HMIFORMAT>(u"HMIFORMAT"),
+    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<MultiplexMainLine>>(u"HMIASSIGNLINEMULTMAIN"),
+    frame::variable<hundred_percent_valid<MultiplexMainLine>, VarAttrs_HMIHUNDREDPERCENTVAL<MultiplexMainLine>>(
         u"HMIHUNDREDPERCENTVALMULTMAIN"),
-    frame::variable<format_valid<Line::multiplex_main>, VarAttrs_HMIFORMAT<Line::multiplex_main>>(u"HMIFORMATMULTMAIN"),
-    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<Line::additional>>(u"HMIASSIGNLINEADD"),
-    frame::variable<hundred_percent_valid<Line::additional>, VarAttrs_HMIHUNDREDPERCENTVAL<Line::additional>>(
+    frame::variable<format_valid<MultiplexMainLine>, VarAttrs_HMIFORMAT>(u"HMIFORMATMULTMAIN"),
+    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<AdditionalLine>>(u"HMIASSIGNLINEADD"),
+    frame::variable<hundred_percent_valid<AdditionalLine>, VarAttrs_HMIHUNDREDPERCENTVAL<AdditionalLine>>(
         u"HMIHUNDREDPERCENTVALADD"),
-    frame::variable<format_valid<Line::additional>, VarAttrs_HMIFORMAT<Line::additional>>(u"HMIFORMATADD"),
-    frame::variable<display_mode_valid<Line::additional>, VarAttrs_HMIDISPLAYMODE<Line::additional>>(
-        u"HMIDISPLAYMODEADD"),
-    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<Line::multiplex_additional>>(u"HMIASSIGNLINEMULTADD"),
-    frame::variable<hundred_percent_valid<Line::multiplex_additional>,
-                    VarAttrs_HMIHUNDREDPERCENTVAL<Line::multiplex_additional>>(u"HMIHUNDREDPERCENTVALMULTADD"),
-    frame::variable<format_valid<Line::multiplex_additional>, VarAttrs_HMIFORMAT<Line::multiplex_additional>>(
-        u"HMIFORMATMULTADD"),
-    frame::variable<display_mode_valid<Line::multiplex_additional>,
-                    VarAttrs_HMIDISPLAYMODE<Line::multiplex_additional>>(u"HMIDISPLAYMODEMULTADD"),
-    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<Line::information>>(u"HMIASSIGNLINEINFO"),
-    frame::variable<hundred_percent_valid<Line::information>, VarAttrs_HMIHUNDREDPERCENTVAL<Line::information>>(
+    frame::variable<format_valid<AdditionalLine>, VarAttrs_HMIFORMAT>(u"HMIFORMATADD"),
+    frame::variable<display_mode_valid<AdditionalLine>, VarAttrs_HMIDISPLAYMODE>(u"HMIDISPLAYMODEADD"),
+    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<MultiplexAdditionalLine>>(u"HMIASSIGNLINEMULTADD"),
+    frame::variable<hundred_percent_valid<MultiplexAdditionalLine>,
+                    VarAttrs_HMIHUNDREDPERCENTVAL<MultiplexAdditionalLine>>(u"HMIHUNDREDPERCENTVALMULTADD"),
+    frame::variable<format_valid<MultiplexAdditionalLine>, VarAttrs_HMIFORMAT>(u"HMIFORMATMULTADD"),
+    frame::variable<display_mode_valid<MultiplexAdditionalLine>, VarAttrs_HMIDISPLAYMODE>(u"HMIDISPLAYMODEMULTADD"),
+    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<InformationLine>>(u"HMIASSIGNLINEINFO"),
+    frame::variable<hundred_percent_valid<InformationLine>, VarAttrs_HMIHUNDREDPERCENTVAL<InformationLine>>(
         u"HMIHUNDREDPERCENTVALINFO"),
-    frame::variable<format_valid<Line::information>, VarAttrs_HMIFORMAT<Line::information>>(u"HMIFORMATINFO"),
-    frame::variable<display_mode_valid<Line::information>, VarAttrs_HMIDISPLAYMODE<Line::information>>(
-        u"HMIDISPLAYMODEINFO"),
-    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<Line::multiplex_information>>(u"HMIASSIGNLINEMULTINFO"),
-    frame::variable<hundred_percent_valid<Line::multiplex_information>,
-                    VarAttrs_HMIHUNDREDPERCENTVAL<Line::multiplex_information>>(u"HMIHUNDREDPERCENTVALMULTINFO"),
-    frame::variable<format_valid<Line::multiplex_information>, VarAttrs_HMIFORMAT<Line::multiplex_information>>(
-        u"HMIFORMATMULTINFO"),
-    frame::variable<display_mode_valid<Line::multiplex_information>,
-                    VarAttrs_HMIDISPLAYMODE<Line::multiplex_information>>(u"HMIDISPLAYMODEMULTINFO"),
+    frame::variable<format_valid<InformationLine>, VarAttrs_HMIFORMAT>(u"HMIFORMATINFO"),
+    frame::variable<display_mode_valid<InformationLine>, VarAttrs_HMIDISPLAYMODE>(u"HMIDISPLAYMODEINFO"),
+    frame::variable<frame::always_valid, VarAttrs_HMIASSIGNLINE<MultiplexInformationLine>>(u"HMIASSIGNLINEMULTINFO"),
+    frame::variable<hundred_percent_valid<MultiplexInformationLine>,
+                    VarAttrs_HMIHUNDREDPERCENTVAL<MultiplexInformationLine>>(u"HMIHUNDREDPERCENTVALMULTINFO"),
+    frame::variable<format_valid<MultiplexInformationLine>, VarAttrs_HMIFORMAT>(u"HMIFORMATMULTINFO"),
+    frame::variable<display_mode_valid<MultiplexInformationLine>, VarAttrs_HMIDISPLAYMODE>(u"HMIDISPLAYMODEMULTINFO"),
 }};
 
 }  // namespace display

@@ -13,9 +13,9 @@ namespace detail {
 // The format applies to numbers: on a main line to whatever it shows, on
 // the other lines to the measured values (1 to 35), the outputs and
 // totalizers (50 to 57) and the delta T values (69 to 73).
-template <Line L>
+template <class L>
 constexpr auto format_applies() {
-    constexpr frame::Operand a = assignment<L>;
+    constexpr frame::Operand a = L::assignment;
     if constexpr (is_main_line<L>) {
         return a != 0;
     } else {
@@ -25,12 +25,13 @@ constexpr auto format_applies() {
 
 }  // namespace detail
 
-template <Line L>
+template <class L>
 inline constexpr auto format_valid = detail::format_applies<L>();
 
-// The display mode applies to the volume-flow bar graphs.
-template <Line L>
-inline constexpr auto display_mode_valid = assignment<L> >= 36 && assignment<L> <= 38;
+// The display mode applies to the volume-flow bar graphs, which the main
+// lines do not show.
+template <class L>
+requires(!is_main_line<L>) inline constexpr auto display_mode_valid = L::assignment >= 36 && L::assignment <= 38;
 
 inline constexpr frame::EnumEntry formats[] = {
     {0, u"|en|xxxxx."}, {1, u"|en|xxxx.x"}, {2, u"|en|xxx.xx"}, {3, u"|en|xx.xxx"}, {4, u"|en|x.xxxx"},
@@ -38,16 +39,14 @@ inline constexpr frame::EnumEntry formats[] = {
 
 inline constexpr frame::EnumEntry display_modes[] = {{0, frame::texts::standard}, {1, frame::texts::symmetry}};
 
-template <Line L>
-void VarAttrs_HMIFORMAT(frame::Variable& v) {
+inline void VarAttrs_HMIFORMAT(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|FORMAT|de|FORMAT|fr|FORMAT|it|FORMATO");
     v.handling(frame::LockRule);
     v.enum_type(1, formats);
 }
 
-template <Line L>
-requires(!is_main_line<L>) void VarAttrs_HMIDISPLAYMODE(frame::Variable& v) {
+inline void VarAttrs_HMIDISPLAYMODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|DISPLAY MODE|de|ANZEIGEMODUS|fr|MODE AFFICHAGE|it|MODO DISPLAY");
     v.handling(frame::LockRule);

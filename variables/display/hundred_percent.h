@@ -19,7 +19,7 @@ namespace detail {
 // same three as bar graphs.
 inline constexpr std::array<SHORT, 6> percent_codes{4, 5, 6, 36, 37, 38};
 
-template <Line L>
+template <class L>
 constexpr std::span<const SHORT> line_percent_codes() {
     if constexpr (is_main_line<L>) {
         return std::span(percent_codes).first(3);
@@ -28,9 +28,9 @@ constexpr std::span<const SHORT> line_percent_codes() {
     }
 }
 
-template <Line L>
+template <class L>
 constexpr auto percent_shown() {
-    constexpr frame::Operand a = assignment<L>;
+    constexpr frame::Operand a = L::assignment;
     if constexpr (is_main_line<L>) {
         return a >= 4 && a <= 6;
     } else {
@@ -41,10 +41,10 @@ constexpr auto percent_shown() {
 // The unit step: the empty unit; then, while the line shows a percentage (its
 // assignment read once more), the volume-flow unit, else the empty unit once
 // more.
-template <Line L>
+template <class L>
 void hundred_percent_unit(frame::Variable& v) {
     v.unit(u"");
-    const com::Variant shown = v.host().value(line_data(L).assignment);
+    const com::Variant shown = v.host().value(L::assignment.name);
     for (SHORT code : line_percent_codes<L>()) {
         if (com::compare(shown.get(), com::Variant::i2(code).get()) != com::Order::equal) continue;
         // The volume-flow unit onto the empty one: SYSUNITVOLFLOW read once; a
@@ -57,10 +57,10 @@ void hundred_percent_unit(frame::Variable& v) {
 
 }  // namespace detail
 
-template <Line L>
+template <class L>
 inline constexpr auto hundred_percent_valid = detail::percent_shown<L>();
 
-template <Line L>
+template <class L>
 void VarAttrs_HMIHUNDREDPERCENTVAL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|100%-VALUE|de|100%-WERT|fr|VALEUR 100%|it|VALORE 100%");

@@ -1,43 +1,48 @@
-// The six lines of the local display.
+// The six lines of the local display: one traits entry per line, holding its
+// assignment variable and the list of choices it offers.
 //
 // The main, additional and information line each have their own settings and
 // a multiplex set: the same items with the multiplex suffix, tested on the
-// multiplex line's own assignment.
+// multiplex line's own assignment. The rules and the builders that read a
+// line's assignment are templates on its traits entry; adding a line is
+// adding its traits entry and its rows.
 #pragma once
 
 #include "frame/condition.h"
 
 namespace display {
 
-enum class Line { main, multiplex_main, additional, multiplex_additional, information, multiplex_information };
-
 // The choices of a line's assignment: the two main lines, the two additional
 // lines and the two information lines share one list each.
 enum class ChoiceList { main, additional, information };
 
-struct LineData {
-    frame::Name assignment;  // the line's assignment variable
-    ChoiceList list;
+struct MainLine {
+    static constexpr frame::Operand assignment = frame::var(u"HMIASSIGNLINE");
+    static constexpr ChoiceList list = ChoiceList::main;
+};
+struct MultiplexMainLine {
+    static constexpr frame::Operand assignment = frame::var(u"HMIASSIGNLINEMULTMAIN");
+    static constexpr ChoiceList list = ChoiceList::main;
+};
+struct AdditionalLine {
+    static constexpr frame::Operand assignment = frame::var(u"HMIASSIGNLINEADD");
+    static constexpr ChoiceList list = ChoiceList::additional;
+};
+struct MultiplexAdditionalLine {
+    static constexpr frame::Operand assignment = frame::var(u"HMIASSIGNLINEMULTADD");
+    static constexpr ChoiceList list = ChoiceList::additional;
+};
+struct InformationLine {
+    static constexpr frame::Operand assignment = frame::var(u"HMIASSIGNLINEINFO");
+    static constexpr ChoiceList list = ChoiceList::information;
+};
+struct MultiplexInformationLine {
+    static constexpr frame::Operand assignment = frame::var(u"HMIASSIGNLINEMULTINFO");
+    static constexpr ChoiceList list = ChoiceList::information;
 };
 
-constexpr LineData line_data(Line line) {
-    switch (line) {
-        case Line::main: return {u"HMIASSIGNLINE", ChoiceList::main};
-        case Line::multiplex_main: return {u"HMIASSIGNLINEMULTMAIN", ChoiceList::main};
-        case Line::additional: return {u"HMIASSIGNLINEADD", ChoiceList::additional};
-        case Line::multiplex_additional: return {u"HMIASSIGNLINEMULTADD", ChoiceList::additional};
-        case Line::information: return {u"HMIASSIGNLINEINFO", ChoiceList::information};
-        case Line::multiplex_information: return {u"HMIASSIGNLINEMULTINFO", ChoiceList::information};
-    }
-    return {};
-}
-
-// The current value of the line's own assignment.
-template <Line L>
-inline constexpr frame::Operand assignment = frame::var(line_data(L).assignment);
-
 // The main lines show no bar graph and have no display mode.
-template <Line L>
-inline constexpr bool is_main_line = line_data(L).list == ChoiceList::main;
+template <class L>
+inline constexpr bool is_main_line = L::list == ChoiceList::main;
 
 }  // namespace display
