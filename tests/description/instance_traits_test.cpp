@@ -1,0 +1,86 @@
+// The traits entries of the families of numbered instances (current and
+// switching outputs, channels, totalizers, display lines) and the numbered
+// names of the pulse/frequency outputs name only items that the description
+// has: every operand a catalogued variable, every edit action a method. An
+// edit action names its method without looking it up, so a traits entry that
+// names a method that is not there (an instance added without its methods, a
+// stem mistyped) would otherwise build without any call failing.
+#include <optional>
+
+#include "frame/catalogue.h"
+#include "methods/methods_table.h"
+#include "variables/channels/channel_model.h"
+#include "variables/device/totalizer_model.h"
+#include "variables/display/lines.h"
+#include "variables/outputs/current/current_output_model.h"
+#include "variables/outputs/pulse/pulse_output_model.h"
+#include "variables/outputs/switching/switching_output_model.h"
+
+namespace {
+
+constexpr bool variable(frame::Operand operand) {
+    for (frame::Name name : frame::catalogue::variables)
+        if (name == operand.name) return true;
+    return false;
+}
+
+constexpr bool method(frame::Name name) {
+    for (const frame::MethodEntry& row : methods::methods)
+        if (row.name == name) return true;
+    return false;
+}
+
+constexpr bool method(const std::optional<frame::Name>& name) { return !name || method(*name); }
+
+template <class Out>
+constexpr bool current_output_names() {
+    return variable(Out::assignment) && variable(Out::simulation_mode) && variable(Out::adjustment_point) &&
+           method(Out::send_adjustment_point) && method(Out::trim) && method(Out::symmetry_method);
+}
+static_assert(current_output_names<current_outputs::Output1>());
+static_assert(current_output_names<current_outputs::Output2>());
+static_assert(current_output_names<current_outputs::Output3>());
+
+template <class Out>
+constexpr bool switching_output_names() {
+    return variable(Out::assignment) && variable(Out::simulation_switch) && variable(Out::symmetry_flag) &&
+           method(Out::symmetry_method);
+}
+static_assert(switching_output_names<switching_outputs::Status1>());
+static_assert(switching_output_names<switching_outputs::Status2>());
+static_assert(switching_output_names<switching_outputs::Relay1>());
+static_assert(switching_output_names<switching_outputs::Relay2>());
+
+template <int N>
+constexpr bool pulse_output_names() {
+    return variable(pulse_outputs::pulse_output_mode<N>) && variable(pulse_outputs::frequency_assignment<N>) &&
+           variable(pulse_outputs::pulse_assignment<N>) && method(frame::numbered<u"IsFreq", N, u"Symmetry">);
+}
+static_assert(pulse_output_names<1>());
+static_assert(pulse_output_names<2>());
+
+template <class Ch>
+constexpr bool channel_names() {
+    return variable(Ch::measuring_mode) && variable(Ch::sensor_configuration) && variable(Ch::low_flow_assignment) &&
+           variable(Ch::zero_point_adjustment) && variable(Ch::pipe_standard) && variable(Ch::liner) &&
+           variable(Ch::simulated_quantity) && method(Ch::send_pipe_standard) && method(Ch::read_liner);
+}
+static_assert(channel_names<channels::Channel1>());
+static_assert(channel_names<channels::Channel2>());
+
+static_assert(variable(device::Totalizer1::volume_unit));
+static_assert(variable(device::Totalizer2::volume_unit));
+static_assert(variable(device::Totalizer3::volume_unit));
+
+static_assert(variable(display::MainLine::assignment));
+static_assert(variable(display::MultiplexMainLine::assignment));
+static_assert(variable(display::AdditionalLine::assignment));
+static_assert(variable(display::MultiplexAdditionalLine::assignment));
+static_assert(variable(display::InformationLine::assignment));
+static_assert(variable(display::MultiplexInformationLine::assignment));
+
+// The checks fail when a name is missing.
+static_assert(!variable(frame::var(frame::numbered<u"CURROUTPASSIGN", 4>)));
+static_assert(!method(frame::numbered<u"TrimmCurrOutp", 4>));
+
+}  // namespace
