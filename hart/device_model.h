@@ -2,26 +2,15 @@
 // table and which outputs and inputs its modules bring, the measuring
 // channels and their modes, the access states, the assignments of the
 // totalizers, outputs and input with the pulse/frequency outputs' operation
-// modes, the switch functions, and how a twin's item is named (numbered
-// names, frame/numbered.h). Each is written once here; every condition reads
-// its operands anew, in the order written.
+// modes, and the switch functions; an instance's variables are named by its
+// number (frame/numbered.h). Each is written once here; every condition
+// reads its operands anew, in the order written.
 #pragma once
-
-#include <cstddef>
 
 #include "frame/condition.h"
 #include "frame/numbered.h"
 
 namespace device_model {
-
-// A twin's item: the name of instance N (counted from 1) among the names of
-// all instances, for names that differ in more than a trailing number (those
-// that do not are frame::numbered names).
-template <int N, std::size_t K>
-constexpr frame::Name twin(const frame::Name (&names)[K]) {
-    static_assert(N >= 1 && static_cast<std::size_t>(N) <= K, "no such instance");
-    return names[N - 1];
-}
 
 // The I/O module table: one entry per I/O slot 2, 3 and 4.
 template <int N>
