@@ -101,17 +101,10 @@ struct When {
     bool eval(const Host& host) const { return test.eval(host) ? then.eval(host) : otherwise.eval(host); }
 };
 
-template <Condition C, Condition T, Condition E>
-constexpr When<C, T, E> when(C test, T then, E otherwise) {
-    return {test, then, otherwise};
-}
+// If test Then a condition Else a fixed value.
 template <Condition C, Condition T>
 constexpr When<C, T, Always> when(C test, T then, bool otherwise) {
     return {test, then, Always{otherwise}};
-}
-template <Condition C, Condition E>
-constexpr When<C, Always, E> when(C test, bool then, E otherwise) {
-    return {test, Always{then}, otherwise};
 }
 
 // A condition of any form, as a value (for lists that hold several forms).
