@@ -29,7 +29,7 @@ struct Relation {
 
 // One row per relation: name, trigger items, refresh items.
 // clang-format off
-inline constexpr std::array<Relation, 75> relations = {{
+inline constexpr auto relations = std::to_array<Relation>({
     // 1
     {u"SYSUNITVOLFLOW_Refresh",
      {u"SYSUNITVOLFLOW"},
@@ -391,7 +391,7 @@ inline constexpr std::array<Relation, 75> relations = {{
     {u"SUPERVISIONSIMMEASVARCH2_Refresh",
      {u"SUPERVISIONSIMMEASVARCH2"},
      {u"SUPERVISIONSIMVALCH2"}},
-}};
+});
 // clang-format on
 
 }  // namespace frame::catalogue

@@ -8,7 +8,7 @@ namespace hart {
 namespace {
 
 // Every reply begins with these two.
-constexpr std::array<DataItem, 2> reply_head{variable_item(u"response_code"), variable_item(u"device_status")};
+constexpr auto reply_head = std::to_array<DataItem>({variable_item(u"response_code"), variable_item(u"device_status")});
 
 com::Ptr<IDDDataItem> make_item(const frame::Host& host, const DataItem& d) {
     auto item = frame::create<IDDDataItem>(kit::CLSID_DDDataItem);

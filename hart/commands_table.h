@@ -9,7 +9,7 @@
 
 namespace hart::commands {
 
-inline constexpr std::array<frame::CommandEntry, 21> commands{{
+inline constexpr auto commands = std::to_array<frame::CommandEntry>({
     {u"read_unique_identifier", CmdAttrs_standard<standard::read_unique_identifier>},
     {u"read_pv_current_and_percent_range", CmdAttrs_standard<standard::read_pv_current_and_percent_range>},
     {u"write_polling_address", CmdAttrs_standard<standard::write_polling_address>},
@@ -31,6 +31,6 @@ inline constexpr std::array<frame::CommandEntry, 21> commands{{
     {u"write_member_of_array_3", CmdAttrs_parameters<parameter_commands::write_member_of_array_3>},
     {u"read_member_of_array_4", CmdAttrs_parameters<parameter_commands::read_member_of_array_4>},
     {u"write_member_of_array_4", CmdAttrs_parameters<parameter_commands::write_member_of_array_4>},
-}};
+});
 
 }  // namespace hart::commands

@@ -28,7 +28,7 @@ struct DeviceVariable {
 };
 
 // In ascending code, which is also the collections' registration order.
-inline constexpr std::array<DeviceVariable, 17> device_variable_table{{
+inline constexpr auto device_variable_table = std::to_array<DeviceVariable>({
     {0, u"off_collection", u"OFFVALUE"},
     {30, u"volumeflow_collection", u"MEASVARVOLFLOW"},
     {31, u"volumeflowch2_collection", u"MEASVARVOLFLOWCH2"},
@@ -46,7 +46,7 @@ inline constexpr std::array<DeviceVariable, 17> device_variable_table{{
     {56, u"act_t_time_collection", u"SERVICESONICACTUALTRANSITTIME1"},
     {57, u"act_t_timech2_collection", u"SERVICESONICACTUALTRANSITTIME2"},
     {60, u"totsum_collection", u"TOTSUM1"},
-}};
+});
 
 namespace detail {
 
@@ -126,9 +126,9 @@ inline constexpr DynamicVariable primary{
 inline constexpr DynamicVariable secondary{
     2, ArrayIndex::fixed(60), {device_source, 1827, 30}, {u"|en|Tot.1"}, secondary_help};
 
-inline constexpr std::array<Name, 5> loop_warning_variables{u"CURROUTPASSIGN1", u"CURROUTPASSIGNEDVAL04MA1",
-                                                            u"CURROUTPASSIGNEDVAL20MA1", u"CURROUTPTIMECONST1",
-                                                            u"CURROUTPSIMMODE1"};
+inline constexpr auto loop_warning_variables =
+    std::to_array<Name>({u"CURROUTPASSIGN1", u"CURROUTPASSIGNEDVAL04MA1", u"CURROUTPASSIGNEDVAL20MA1",
+                         u"CURROUTPTIMECONST1", u"CURROUTPSIMMODE1"});
 
 inline void set_help(IDDItemArray& array, const JoinedText& help) {
     com::check(array.SetHelp(com::Bstr(help.joined()).get()));

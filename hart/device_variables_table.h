@@ -11,11 +11,11 @@
 
 namespace hart::device_variables {
 
-inline constexpr std::array<frame::ArrayEntry, 3> arrays{{
+inline constexpr auto arrays = std::to_array<frame::ArrayEntry>({
     {u"transmitter_variables", ArrayAttrs_transmitter_variables},
     {u"dynamic_variables", ArrayAttrs_dynamic_variables},
     {u"loop_warning_variables", ArrayAttrs_loop_warning_variables},
-}};
+});
 
 namespace detail {
 

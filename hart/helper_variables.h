@@ -45,11 +45,10 @@ inline void VarAttrs_dummy_unit(frame::Variable& v) {
 
 // The flags that the symmetry and assignment methods write (1 set, else not
 // set); each is labelled with its own name.
-inline constexpr std::array<frame::Name, 14> is_flags{
-    u"is_Curr2Symmetry",  u"is_Curr3Symmetry", u"is_Freq1Symmetry", u"is_Freq2Symmetry", u"is_State1Symmetry",
-    u"is_State2Symmetry", u"is_Rel1Symmetry",  u"is_Rel2Symmetry",  u"is_PulseAssign1",  u"is_FreqAssign1",
-    u"is_StateAssign1",   u"is_PulseAssign2",  u"is_FreqAssign2",   u"is_StateAssign2",
-};
+inline constexpr auto is_flags = std::to_array<frame::Name>(
+    {u"is_Curr2Symmetry", u"is_Curr3Symmetry", u"is_Freq1Symmetry", u"is_Freq2Symmetry", u"is_State1Symmetry",
+     u"is_State2Symmetry", u"is_Rel1Symmetry", u"is_Rel2Symmetry", u"is_PulseAssign1", u"is_FreqAssign1",
+     u"is_StateAssign1", u"is_PulseAssign2", u"is_FreqAssign2", u"is_StateAssign2"});
 
 template <std::size_t I>
 void VarAttrs_is_flag(frame::Variable& v) {

@@ -11,7 +11,7 @@
 
 namespace hart::identity {
 
-inline constexpr std::array<frame::VariableEntry, 33> variables{{
+inline constexpr auto variables = std::to_array<frame::VariableEntry>({
     // Common tables
     frame::variable<frame::no_validity, VarAttrs_company_identification_code>(u"company_identification_code"),
     frame::variable<frame::no_validity, VarAttrs_write_protect_code>(u"write_protect_code"),
@@ -49,6 +49,6 @@ inline constexpr std::array<frame::VariableEntry, 33> variables{{
     frame::variable<frame::always_valid, VarAttrs_COMMHARTWRITEPROTECT>(u"COMMHARTWRITEPROTECT"),
     frame::variable<frame::always_valid, VarAttrs_COMMHARTMANUFACTID>(u"COMMHARTMANUFACTID"),
     frame::variable<frame::always_valid, VarAttrs_COMMHARTDEVICEID>(u"COMMHARTDEVICEID"),
-}};
+});
 
 }  // namespace hart::identity

@@ -28,13 +28,13 @@ struct ParameterArray {
 };
 
 // In registration order.
-inline constexpr std::array<ParameterArray, 5> parameter_arrays{{
+inline constexpr auto parameter_arrays = std::to_array<ParameterArray>({
     {1, 1, u"arrVarParams1SubIdx1", u"varIdx11", u"|en|Index 11", arrVarParams1SubIdx1_elements},
     {2, 1, u"arrVarParams2SubIdx1", u"varIdx21", u"|en|Index 21", arrVarParams2SubIdx1_elements},
     {1, 2, u"arrVarParams1SubIdx2", u"varIdx12", u"|en|Index 12", arrVarParams1SubIdx2_elements},
     {1, 3, u"arrVarParams1SubIdx3", u"varIdx13", u"|en|Index 13", arrVarParams1SubIdx3_elements},
     {1, 4, u"arrVarParams1SubIdx4", u"varIdx14", u"|en|Index 14", arrVarParams1SubIdx4_elements},
-}};
+});
 
 // The array of that block and sub-index (a compile-time error for any other).
 constexpr const ParameterArray& parameter_array(int block, int sub_index) {

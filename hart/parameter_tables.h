@@ -15,7 +15,7 @@ struct ParameterElement {
 };
 
 // Block 1, sub-index 1; index variable varIdx11.
-inline constexpr std::array<ParameterElement, 209> arrVarParams1SubIdx1_elements = {{
+inline constexpr auto arrVarParams1SubIdx1_elements = std::to_array<ParameterElement>({
     // Measured values
     {618, u"MEASVARVOLFLOW"},
     {671, u"MEASVARSOUNDVELOCITY"},
@@ -241,10 +241,10 @@ inline constexpr std::array<ParameterElement, 209> arrVarParams1SubIdx1_elements
     {8041, u"COMMHARTWRITEPROTECT"},
     {8044, u"COMMHARTMANUFACTID"},
     {8045, u"COMMHARTDEVICEID"},
-}};
+});
 
 // Block 2, sub-index 1; index variable varIdx21.
-inline constexpr std::array<ParameterElement, 164> arrVarParams2SubIdx1_elements = {{
+inline constexpr auto arrVarParams2SubIdx1_elements = std::to_array<ParameterElement>({
     // Process parameters, channel 1
     {8292, u"PROCPARAASSIGNLOWFLOW1"},
     {8319, u"PROCPARALOWFLOWCUTONVAL1"},
@@ -420,10 +420,10 @@ inline constexpr std::array<ParameterElement, 164> arrVarParams2SubIdx1_elements
     {14446, u"SERVICESONICBURSTVOLTAGE2"},
     {14447, u"SERVICESONICGAINAMP2"},
     {14448, u"SERVICESONICSTATEAMP2"},
-}};
+});
 
 // Block 1, sub-index 2: I/O module table entry 2 and I/O sub-module 2; index variable varIdx12.
-inline constexpr std::array<ParameterElement, 7> arrVarParams1SubIdx2_elements = {{
+inline constexpr auto arrVarParams1SubIdx2_elements = std::to_array<ParameterElement>({
     {2, u"HWBLOCKTABLEENTRY2"},
     {10124, u"VERSIONINFOSUBINPOUTPTYPE2"},
     {10125, u"VERSIONINFOSUBINPOUTPHWREV2"},
@@ -431,10 +431,10 @@ inline constexpr std::array<ParameterElement, 7> arrVarParams1SubIdx2_elements =
     {10127, u"VERSIONINFOSUBINPOUTPSWREV2"},
     {10128, u"VERSIONINFOSUBINPOUTPSWID2"},
     {10129, u"VERSIONINFOSUBINPOUTPPRODID2"},
-}};
+});
 
 // Block 1, sub-index 3: I/O module table entry 3 and I/O sub-module 3; index variable varIdx13.
-inline constexpr std::array<ParameterElement, 7> arrVarParams1SubIdx3_elements = {{
+inline constexpr auto arrVarParams1SubIdx3_elements = std::to_array<ParameterElement>({
     {2, u"HWBLOCKTABLEENTRY3"},
     {10124, u"VERSIONINFOSUBINPOUTPTYPE3"},
     {10125, u"VERSIONINFOSUBINPOUTPHWREV3"},
@@ -442,10 +442,10 @@ inline constexpr std::array<ParameterElement, 7> arrVarParams1SubIdx3_elements =
     {10127, u"VERSIONINFOSUBINPOUTPSWREV3"},
     {10128, u"VERSIONINFOSUBINPOUTPSWID3"},
     {10129, u"VERSIONINFOSUBINPOUTPPRODID3"},
-}};
+});
 
 // Block 1, sub-index 4: I/O module table entry 4 and I/O sub-module 4; index variable varIdx14.
-inline constexpr std::array<ParameterElement, 7> arrVarParams1SubIdx4_elements = {{
+inline constexpr auto arrVarParams1SubIdx4_elements = std::to_array<ParameterElement>({
     {2, u"HWBLOCKTABLEENTRY4"},
     {10124, u"VERSIONINFOSUBINPOUTPTYPE4"},
     {10125, u"VERSIONINFOSUBINPOUTPHWREV4"},
@@ -453,6 +453,6 @@ inline constexpr std::array<ParameterElement, 7> arrVarParams1SubIdx4_elements =
     {10127, u"VERSIONINFOSUBINPOUTPSWREV4"},
     {10128, u"VERSIONINFOSUBINPOUTPSWID4"},
     {10129, u"VERSIONINFOSUBINPOUTPPRODID4"},
-}};
+});
 
 }  // namespace hart

@@ -15,7 +15,7 @@ namespace detail {
 
 // The field device status byte, in build order. The two analog-output bits
 // share kind 2 with opposite flags.
-inline constexpr std::array<frame::BitEntry, 8> device_status_bits{{
+inline constexpr auto device_status_bits = std::to_array<frame::BitEntry>({
     {0x01,
      u"Process applied to the primary variable is outside the operating limits of the field device"
      u"|fr|Variable primaire hors limites"
@@ -70,16 +70,16 @@ inline constexpr std::array<frame::BitEntry, 8> device_status_bits{{
      u"|de|Fehlfunktion Feldgerät: Gerätefehler oder Ausfall"
      u"|kt|fwi-rudodebaisuha ha-dowheaera- mataha kosyounotame seizyounidousasimasenn",
      {13}},
-}};
+});
 
 // The communication error byte: no entries for 0x01, 0x04 and 0x80.
-inline constexpr std::array<frame::BitEntry, 5> comm_status_bits{{
+inline constexpr auto comm_status_bits = std::to_array<frame::BitEntry>({
     {0x02, u"Buffer overflow|fr|Débordement tampon|de|Pufferüberlauf|kt|baltufwa- o-ba-huro-", {0, 9}},
     {0x08, u"Longitudinal parity error|fr|Erreur parité longitudinale|de|Längsparitätsfehler", {0, 9}},
     {0x10, u"Framing error|fr|Erreur trame|de|Formfehler|kt|hure-mu era-", {0, 9}},
     {0x20, u"Overrun error|fr|Erreur cadence|de|Ueberlauffehler|kt|o-ba-rann era-", {0, 9}},
     {0x40, u"Vertical parity error|fr|Erreur parité verticale|de|Vertikalparitätsfehl", {0, 9}},
-}};
+});
 
 inline constexpr frame::EnumEntry response_code_entries[] = {
     {0, u"Success|fr|Succès|de|Erfolg|kt|seikou"},

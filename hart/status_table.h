@@ -13,7 +13,7 @@
 
 namespace hart::status {
 
-inline constexpr std::array<frame::VariableEntry, 55> variables{{
+inline constexpr auto variables = std::to_array<frame::VariableEntry>({
     // Outcome of every transaction
     frame::variable<frame::no_validity, VarAttrs_response_code>(u"response_code"),
     frame::variable<frame::no_validity, VarAttrs_comm_status>(u"comm_status"),
@@ -74,6 +74,6 @@ inline constexpr std::array<frame::VariableEntry, 55> variables{{
     frame::variable<frame::no_validity, VarAttrs___QIR__StaticAvailTime>(u"__QIR__StaticAvailTime"),
     frame::variable<frame::no_validity, VarAttrs___QIR__RefreshOnConnect>(u"__QIR__RefreshOnConnect"),
     frame::variable<frame::no_validity, VarAttrs___QIR__InterfaceVersion>(u"__QIR__InterfaceVersion"),
-}};
+});
 
 }  // namespace hart::status

@@ -18,7 +18,7 @@ namespace detail {
 
 // The bits of each byte, highest first, with their status classes in the
 // order they are set. A text repeated within a byte is a separate entry.
-inline constexpr std::array<frame::BitEntry, 8> byte0{{
+inline constexpr auto byte0 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|COM HW-ROM/RAM", {0}},
     {0x40, u"|en|COM SW-EEPROM", {1}},
     {0x20, u"|en|COM HW-EEPROM", {0}},
@@ -27,9 +27,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte0{{
     {0x04, u"|en|AMP SW-EEPROM", {1}},
     {0x02, u"|en|AMP HW-EEPROM", {0}},
     {0x01, u"|en|CRITICAL FAIL", {0}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte1{{
+inline constexpr auto byte1 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|HW-0 SUBMODUL", {0}},
     {0x40, u"|en|HW-COMMODUL", {0}},
     {0x20, u"|en|A/C COMPATIB", {0}},
@@ -38,9 +38,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte1{{
     {0x04, u"|en|SENSOR SW-MEM", {1}},
     {0x02, u"|en|SENSOR HW-MEM", {0}},
     {0x01, u"|en|COM SW-ROM/RAM", {1}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte2{{
+inline constexpr auto byte2 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|SENSOR INCOMPATIBLE 44", {0}},
     {0x40, u"|en|SENSOR UP CH2 47", {0}},
     {0x20, u"|en|SENSOR UP CH1 47", {0}},
@@ -49,9 +49,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte2{{
     {0x04, u"|en|SENSOR DOWN CH1 47", {0}},
     {0x02, u"|en|SENSOR DOWN 44", {0}},
     {0x01, u"|en|HW-1SUBMODUL", {0}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte3{{
+inline constexpr auto byte3 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|SAVE V-MEM", {7}},
     {0x40, u"|en|LOAD V-MEM", {7}},
     {0x20, u"|en|V-MEM NO HW", {0}},
@@ -60,9 +60,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte3{{
     {0x04, u"|en|GAIN ERROR AMP", {0}},
     {0x02, u"|en|SENSOR INCOMPATIBLE CH2 47", {0}},
     {0x01, u"|en|SENSOR INCOMPATIBLE CH1 47", {0}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte4{{
+inline constexpr auto byte4 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|REF.VOLT COM", {0}},
     {0x40, u"|en|POWER BRK.DWN.", {0}},
     {0x20, u"|en|COMMUNIC I/O", {0}},
@@ -71,9 +71,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte4{{
     {0x04, u"|en|SAVE Y-MEM", {7}},
     {0x02, u"|en|LOAD Y-MEM", {7}},
     {0x01, u"|en|Y-MEM NO HW", {0}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte5{{
+inline constexpr auto byte5 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|STACK CURR 1", {7, 9}},
     {0x40, u"|en|H-VOLT COMMUNIC.", {0}},
     {0x20, u"|en|L-VOLT COMMUNIC.", {0}},
@@ -82,9 +82,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte5{{
     {0x04, u"|en|H-VOLT P-SUPP", {0}},
     {0x02, u"|en|L-VOLT P-SUPP", {0}},
     {0x01, u"|en|TOL.COIL CURR.", {0}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte6{{
+inline constexpr auto byte6 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|STACK PULSE 1", {7, 9}},
     {0x40, u"|en|STACK FREQ.OUT4", {7, 9}},
     {0x20, u"|en|STACK FREQ.OUT3", {7, 9}},
@@ -93,9 +93,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte6{{
     {0x04, u"|en|STACK CURR.OUT4", {7, 9}},
     {0x02, u"|en|STACK CURR.OUT3", {7, 9}},
     {0x01, u"|en|STACK CURR.OUT2", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte7{{
+inline constexpr auto byte7 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|RANGE FREQ 1", {7, 9}},
     {0x40, u"|en|RANGE CURR 4", {7, 9}},
     {0x20, u"|en|RANGE CURR 3", {7, 9}},
@@ -104,9 +104,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte7{{
     {0x04, u"|en|STACK PULSE 4", {7, 9}},
     {0x02, u"|en|STACK PULSE 3", {7, 9}},
     {0x01, u"|en|STACK PULSE 2", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte8{{
+inline constexpr auto byte8 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|TOT. OVERFLOW", {7, 9}},
     {0x40, u"|en|RANGE PULSE 4", {7, 9}},
     {0x20, u"|en|RANGE PULSE 3", {7, 9}},
@@ -115,9 +115,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte8{{
     {0x04, u"|en|RANGE FREQ 4", {7, 9}},
     {0x02, u"|en|RANGE FREQ 3", {7, 9}},
     {0x01, u"|en|RANGE FREQ 2", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte9{{
+inline constexpr auto byte9 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|EL.DYN.SENSOR", {0}},
     {0x40, u"|en|EL.DYN.SENSOR", {0}},
     {0x20, u"|en|CARR.TEMP.LIM", {7, 2, 9}},
@@ -126,9 +126,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte9{{
     {0x04, u"|en|FLUIDTEMP. LIM", {2, 7}},
     {0x02, u"|en|FREQ. LIMIT", {7, 9}},
     {0x01, u"|en|FREQ. LIMIT", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte10{{
+inline constexpr auto byte10 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|EMPTY PIPE", {7, 9}},
     {0x40, u"|en|SIGNAL TOO LOW CH2 47", {0}},
     {0x20, u"|en|SIGNAL TOO LOW CH1 47", {0}},
@@ -137,9 +137,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte10{{
     {0x04, u"|en|AMP.FAULT", {0}},
     {0x02, u"|en|AMP.FAULT", {0}},
     {0x01, u"|en|EL.DYN.SENSOR", {0}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte11{{
+inline constexpr auto byte11 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|BATCH QUANTITY", {7, 9}},
     {0x40, u"|en|BATCH TIME", {7, 9}},
     {0x20, u"|en|EPD FULL?EMPTY", {7, 9}},
@@ -148,18 +148,18 @@ inline constexpr std::array<frame::BitEntry, 8> byte11{{
     {0x04, u"|en|EPD ADJ. NOT OK", {6, 9}},
     {0x02, u"|en|ZERO ADJ. NOT OK", {6, 9}},
     {0x01, u"|en|FLOW RANGE", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 6> byte12{{
+inline constexpr auto byte12 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|DOWNLOAD ACTIVE", {7, 9}},
     {0x40, u"|en|SOUND VELOC.RANGE CH2 47", {7, 9}},
     {0x20, u"|en|SOUND VELOC.RANGE CH1 47", {7, 9}},
     {0x10, u"|en|SOUND VELOC.RANGE 44", {7, 9}},
     {0x02, u"|en|BATCH TIME", {7, 9}},
     {0x01, u"|en|PROGRESS NOTE", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte13{{
+inline constexpr auto byte13 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|NOISE LIMIT", {7, 9}},
     {0x40, u"|en|TUBE NOT OSC.", {7, 9}},
     {0x20, u"|en|OSC.AMP.LIM.", {7, 9}},
@@ -168,9 +168,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte13{{
     {0x04, u"|en|BATCH RUNNING", {7, 9}},
     {0x02, u"|en|EPD ADJ.RUNNING", {7, 9}},
     {0x01, u"|en|UPLOAD ACTIVE", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte14{{
+inline constexpr auto byte14 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|SIM.CURR.OUT 1", {7, 9}},
     {0x40, u"|en|POS.ZERO-RET.CH1&CH2 47", {7, 9}},
     {0x20, u"|en|POS.ZERO-RET.CH2 47", {7, 9}},
@@ -179,9 +179,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte14{{
     {0x04, u"|en|INITIALIZATION CH2 47", {7, 9}},
     {0x02, u"|en|INITIALIZATION CH1 47", {7, 9}},
     {0x01, u"|en|INITIALIZATION 44", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte15{{
+inline constexpr auto byte15 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|SIM.PULSE 1", {7, 9}},
     {0x40, u"|en|SIM.FREQ.OUT 4", {7, 9}},
     {0x20, u"|en|SIM.FREQ.OUT 3", {7, 9}},
@@ -190,9 +190,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte15{{
     {0x04, u"|en|SIM.CURR.OUT 4", {7, 9}},
     {0x02, u"|en|SIM.CURR.OUT 3", {7, 9}},
     {0x01, u"|en|SIM.CURR.OUT 2", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte16{{
+inline constexpr auto byte16 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|SIM.STAT./REL.OUT 1", {7, 9}},
     {0x40, u"|en|SIM.STAT.OUT 4", {7, 9}},
     {0x20, u"|en|SIM.STAT.OUT 3", {7, 9}},
@@ -201,9 +201,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte16{{
     {0x04, u"|en|SIM.PULSE 4", {7, 9}},
     {0x02, u"|en|SIM.PULSE 3", {7, 9}},
     {0x01, u"|en|SIM.PULSE 2", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte17{{
+inline constexpr auto byte17 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|SIM.STATUS.IN 1", {7, 9}},
     {0x40, u"|en|SIM.CURR.IN 4", {7, 9}},
     {0x20, u"|en|SIM.CURR.IN 3", {7, 9}},
@@ -212,9 +212,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte17{{
     {0x04, u"|en|SIM.STAT./REL.OUT 4", {7, 9}},
     {0x02, u"|en|SIM.STAT./REL.OUT 3", {7, 9}},
     {0x01, u"|en|SIM.STAT./REL.OUT 2", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte18{{
+inline constexpr auto byte18 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|SIM.MEASUR.CH2", {1, 7}},
     {0x40, u"|en|SIM.MEASUR.CH1", {1, 7}},
     {0x20, u"|en|SIM.MASSFLOW", {7, 9}},
@@ -223,9 +223,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte18{{
     {0x04, u"|en|SIM.STATUS.IN 4", {7, 9}},
     {0x02, u"|en|SIM.STATUS.IN 3", {7, 9}},
     {0x01, u"|en|SIM.STATUS.IN 2", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte19{{
+inline constexpr auto byte19 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|DENS.DEV. LIMIT", {7, 9}},
     {0x40, u"|en|M.FL.DEV. LIMIT", {7, 9}},
     {0x20, u"|en|FLOW LIMIT", {7, 9}},
@@ -234,9 +234,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte19{{
     {0x04, u"|en|FLUID INHOM.", {2}},
     {0x02, u"|en|EXC.CURR. LIMIT", {7, 9}},
     {0x01, u"|en|EMPTY PIPE", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte20{{
+inline constexpr auto byte20 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|ZERO ADJ.RUNNING CH1 47", {7, 9}},
     {0x40, u"|en|MEAS.FLUID RUNNING", {7, 9}},
     {0x20, u"|en|ZERO ADJ.NOT OK", {6, 9}},
@@ -245,9 +245,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte20{{
     {0x04, u"|en|T.DAMP.DEV. LIMIT", {7, 9}},
     {0x02, u"|en|TEMP.DEV. LIMIT", {7, 9}},
     {0x01, u"|en|REF.D.DEV. LIMIT", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte21{{
+inline constexpr auto byte21 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|WALL THICKNESS CALIBR.RUN CH1 47", {7, 9}},
     {0x40, u"|en|WALL THICKNESS MEAS.RUN CH2 47", {7, 9}},
     {0x20, u"|en|WALL THICKNESS MEAS.RUN CH1 47", {7, 9}},
@@ -256,9 +256,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte21{{
     {0x04, u"|en|ZERO ADJ.CH1 NOT OK", {6, 9}},
     {0x02, u"|en|ZERO ADJ.RUNNING CH1&CH2 47", {7, 9}},
     {0x01, u"|en|ZERO ADJ.RUNNING CH2 47", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte22{{
+inline constexpr auto byte22 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|DEV. FLOW VEL. CH1", {7}},
     {0x40, u"|en|DEV. VOL. FLOW CH1", {7}},
     {0x20, u"|en|SW-K-MODL", {7, 9}},
@@ -267,9 +267,9 @@ inline constexpr std::array<frame::BitEntry, 8> byte22{{
     {0x04, u"|en|WALL THICKNESS CALIBR.CH2 NOT OK", {6, 9}},
     {0x02, u"|en|WALL THICKNESS CALIBR.CH1 NOT OK", {6, 9}},
     {0x01, u"|en|WALL THICKNESS CALIBR.RUN CH2 47", {7, 9}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 8> byte23{{
+inline constexpr auto byte23 = std::to_array<frame::BitEntry>({
     {0x80, u"|en|DEV. SOUND VEL. CH2", {7}},
     {0x40, u"|en|DEV. SIGNAL CH2", {7}},
     {0x20, u"|en|DEV. FLOW VEL. CH2", {7}},
@@ -278,20 +278,20 @@ inline constexpr std::array<frame::BitEntry, 8> byte23{{
     {0x04, u"|en|DEV. TRAN.TIME CH1", {7}},
     {0x02, u"|en|DEV. SOUND VEL. CH1", {7}},
     {0x01, u"|en|DEV. SIGNAL CH1", {7}},
-}};
+});
 
-inline constexpr std::array<frame::BitEntry, 5> byte24{{
+inline constexpr auto byte24 = std::to_array<frame::BitEntry>({
     {0x10, u"|en|DEV. AVG. SOUND VEL.", {7}},
     {0x08, u"|en|DEV. AVG. FLOW VEL.", {7}},
     {0x04, u"|en|DEV. AVG. VOL. FLOW", {7}},
     {0x02, u"|en|DEV. CC.COEF. CH2", {7}},
     {0x01, u"|en|DEV. TRAN.TIME CH2", {7}},
-}};
+});
 
-inline constexpr std::array<std::span<const frame::BitEntry>, 25> status_bytes{{
+inline constexpr auto status_bytes = std::to_array<std::span<const frame::BitEntry>>({
     byte0,  byte1,  byte2,  byte3,  byte4,  byte5,  byte6,  byte7,  byte8,  byte9,  byte10, byte11, byte12,
     byte13, byte14, byte15, byte16, byte17, byte18, byte19, byte20, byte21, byte22, byte23, byte24,
-}};
+});
 
 static_assert([] {
     std::size_t bits = 0;

@@ -17,8 +17,8 @@ namespace c = conditions;
 // The two roots differ only in their labels and in the sites of their member
 // items' diagnostics.
 // clang-format off
-constexpr std::array<Node, 9> root_items(hart::SourceSite first, hart::SourceSite second) {
-    return {{
+constexpr auto root_items(hart::SourceSite first, hart::SourceSite second) {
+    return std::to_array<Node>({
         If<c::table_complete>, menu(u"MainMenu4Line_Menu"), End,
         menu(u"DeviceData_Menu"),
         menu(u"flow_root_hart"),
@@ -26,7 +26,7 @@ constexpr std::array<Node, 9> root_items(hart::SourceSite first, hart::SourceSit
         array_member(u"dynamic_variables", 2, u"DIGITAL_VALUE", second, q01),
         variable(u"CURROUTPNOMINALCURR1", q01),
         variable(u"FREQOUTPNOMINALVAL1", q01),
-    }};
+    });
 }
 // clang-format on
 

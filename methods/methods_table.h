@@ -14,7 +14,7 @@
 namespace methods {
 
 // clang-format off
-inline constexpr std::array<frame::MethodEntry, 30> methods{{
+inline constexpr auto methods = std::to_array<frame::MethodEntry>({
     frame::method(u"return_to_normal", MethodBody_return_to_normal, MethodAttrs_return_to_normal),
     frame::method(u"set_locking_state_offline", MethodBody_set_locking_state_offline, MethodAttrs_set_locking_state_offline),
     frame::method(u"give_update_notice", MethodBody_give_update_notice, MethodAttrs_give_update_notice),
@@ -45,7 +45,7 @@ inline constexpr std::array<frame::MethodEntry, 30> methods{{
     frame::method(u"reset_config_change_flag", MethodBody_reset_config_change_flag, MethodAttrs_reset_config_change_flag),
     frame::method(u"__QIR__ResetCCFMethod", MethodBody___QIR__ResetCCFMethod, MethodAttrs___QIR__ResetCCFMethod),
     frame::method(u"header_status_update", MethodBody_header_status_update, MethodAttrs_header_status_update),
-}};
+});
 // clang-format on
 
 }  // namespace methods

@@ -24,7 +24,7 @@
 namespace channels {
 
 // clang-format off
-inline constexpr std::array<frame::VariableEntry, 143> variables{{
+inline constexpr auto variables = std::to_array<frame::VariableEntry>({
     frame::variable<Channel1::on, VarAttrs_MEASVARVOLFLOW<Channel1>>(u"MEASVARVOLFLOW"),
     frame::variable<Channel1::on, VarAttrs_MEASVARSOUNDVELOCITY<Channel1>>(u"MEASVARSOUNDVELOCITY"),
     frame::variable<Channel1::on, VarAttrs_MEASVARFLOWVELOCITY<Channel1>>(u"MEASVARFLOWVELOCITY"),
@@ -168,7 +168,7 @@ inline constexpr std::array<frame::VariableEntry, 143> variables{{
     frame::variable<frame::always_valid, VarAttrs_SYSUNITFLOWSPEED>(u"SYSUNITFLOWSPEED"),
     frame::variable<frame::always_valid, VarAttrs_SYSUNITARBITRARYVOL>(u"SYSUNITARBITRARYVOL"),
     frame::variable<frame::always_valid, VarAttrs_SYSUNITARBITRARYVOLFACTOR>(u"SYSUNITARBITRARYVOLFACTOR"),
-}};
+});
 // clang-format on
 
 }  // namespace channels

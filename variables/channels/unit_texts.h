@@ -41,7 +41,7 @@ constexpr frame::UnitText CustomerUnitText(SHORT code, frame::Name entry_text = 
 // the texts of SYSUNITVOLFLOW's entries; codes 84 to 87 take the user's unit
 // (their entry texts are those of the selector's enumeration).
 // clang-format off
-inline constexpr std::array<frame::UnitText, 88> VolumeFlowUnitTexts{{
+inline constexpr auto VolumeFlowUnitTexts = std::to_array<frame::UnitText>({
     {0, u"|en|cm³/s"}, {1, u"|en|cm³/m"}, {2, u"|en|cm³/h"}, {3, u"|en|cm³/d"},
     {4, u"|en|dm³/s"}, {5, u"|en|dm³/m"}, {6, u"|en|dm³/h"}, {7, u"|en|dm³/d"},
     {8, u"|en|m³/s"}, {9, u"|en|m³/m"}, {10, u"|en|m³/h"}, {11, u"|en|m³/d"},
@@ -65,22 +65,22 @@ inline constexpr std::array<frame::UnitText, 88> VolumeFlowUnitTexts{{
     {80, u"|en|imp.bbl/s PETR."}, {81, u"|en|imp.bbl/m PETR."}, {82, u"|en|imp.bbl/h PETR."}, {83, u"|en|imp.bbl/d PETR."},
     CustomerUnitText(84, u"Cust.Unit Vol/s"), CustomerUnitText(85, u"Cust.Unit Vol/m"),
     CustomerUnitText(86, u"Cust.Unit Vol/h"), CustomerUnitText(87, u"Cust.Unit Vol/d"),
-}};
+});
 // clang-format on
 
 // Velocity, selected by SYSUNITFLOWSPEED (the selector's entry texts as well).
-inline constexpr std::array<frame::UnitText, 2> VelocityUnitTexts{{{0, u"|en|m/s"}, {1, u"|en|ft/s"}}};
+inline constexpr auto VelocityUnitTexts = std::to_array<frame::UnitText>({{0, u"|en|m/s"}, {1, u"|en|ft/s"}});
 
 // Length, selected by SYSUNITNOMINALDIAMETER.
-inline constexpr std::array<frame::UnitText, 2> LengthUnitTexts{{{0, u"|en|mm"}, {1, u"|en|in"}}};
+inline constexpr auto LengthUnitTexts = std::to_array<frame::UnitText>({{0, u"|en|mm"}, {1, u"|en|in"}});
 
 // Temperature, selected by SYSUNITTEMPERATURE.
-inline constexpr std::array<frame::UnitText, 4> TemperatureUnitTexts{{
-    {0, u"|en|°C"}, {1, u"|en|K"}, {2, u"|en|°F"}, {3, u"|en|R"}}};
+inline constexpr auto TemperatureUnitTexts =
+    std::to_array<frame::UnitText>({{0, u"|en|°C"}, {1, u"|en|K"}, {2, u"|en|°F"}, {3, u"|en|R"}});
 
 // Kinematic viscosity, selected by SYSUNITCINVISCOSITY; there is no code 0.
-inline constexpr std::array<frame::UnitText, 3> ViscosityUnitTexts{{
-    {1, u"|en|mm2/s"}, {2, u"|en|cSt"}, {3, u"|en|St"}}};
+inline constexpr auto ViscosityUnitTexts =
+    std::to_array<frame::UnitText>({{1, u"|en|mm2/s"}, {2, u"|en|cSt"}, {3, u"|en|St"}});
 
 // The unit step with each table and its selector.
 inline void volume_flow_unit(frame::Variable& v) {

@@ -17,7 +17,7 @@
 namespace device {
 
 // clang-format off
-inline constexpr std::array<frame::VariableEntry, 89> variables{{
+inline constexpr auto variables = std::to_array<frame::VariableEntry>({
     frame::variable<device_model::status_input_fitted, VarAttrs_STATEINPASSIGN>(u"STATEINPASSIGN"),
     frame::variable<status_input_assigned, VarAttrs_STATEINPACTIVELEVEL>(u"STATEINPACTIVELEVEL"),
     frame::variable<status_input_assigned, VarAttrs_STATEINPMINPULSEWIDTH>(u"STATEINPMINPULSEWIDTH"),
@@ -107,7 +107,7 @@ inline constexpr std::array<frame::VariableEntry, 89> variables{{
     frame::variable<sub_module_present<4>, VarAttrs_VERSIONINFOSUBINPOUTPSWREV>(u"VERSIONINFOSUBINPOUTPSWREV4"),
     frame::variable<sub_module_service<4>, VarAttrs_VERSIONINFOSUBINPOUTPSWID>(u"VERSIONINFOSUBINPOUTPSWID4"),
     frame::variable<sub_module_service<4>, VarAttrs_VERSIONINFOSUBINPOUTPPRODID>(u"VERSIONINFOSUBINPOUTPPRODID4"),
-}};
+});
 // clang-format on
 
 }  // namespace device

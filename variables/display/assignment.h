@@ -43,10 +43,10 @@ struct Choice {
 
 // Every choice, in the order of the lists; each value has one text and one
 // condition in every list that offers it.
-inline const std::array<Choice, 35>& choices() {
+inline const auto& choices() {
     namespace dm = device_model;
     // clang-format off
-    static const std::array<Choice, 35> list{{
+    static const auto list = std::to_array<Choice>({
         {0, frame::texts::off, M | A | I},
         {1, frame::texts::volume_flow_ch1, M | A | I, dm::channel_on<1>},
         {2, frame::texts::volume_flow_ch2, M | A | I, dm::channel_on<2>},
@@ -82,7 +82,7 @@ inline const std::array<Choice, 35>& choices() {
         {67, u"|en|CALC. FLOW DIR.|de|BERECH.FL.RICHT.|fr|CALC. FLOW DIR.|it|DIREZIONeCALCOL.", A | I, dm::both_channels_on},
         {69, u"|en|DELTA T CH1|de|DELTA T K1|fr|DELTA T CH1|it|DELTA T CH1", M | A | I, dm::service_access},
         {73, u"|en|DELTA T CH2|de|DELTA T K2|fr|DELTA T CH2|it|DELTA T CH2", M | A | I, dm::service_access},
-    }};
+    });
     // clang-format on
     return list;
 }

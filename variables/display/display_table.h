@@ -14,7 +14,7 @@
 
 namespace display {
 
-inline constexpr std::array<frame::VariableEntry, 31> variables{{
+inline constexpr auto variables = std::to_array<frame::VariableEntry>({
     frame::variable<frame::always_valid, VarAttrs_HMILANGUAGE>(u"HMILANGUAGE"),
     frame::variable<frame::always_valid, VarAttrs_HMIDAMPING>(u"HMIDAMPING"),
     frame::variable<frame::always_valid, VarAttrs_HMILCDCONTRAST>(u"HMILCDCONTRAST"),
@@ -51,6 +51,6 @@ inline constexpr std::array<frame::VariableEntry, 31> variables{{
                     VarAttrs_HMIHUNDREDPERCENTVAL<MultiplexInformationLine>>(u"HMIHUNDREDPERCENTVALMULTINFO"),
     frame::variable<format_valid<MultiplexInformationLine>, VarAttrs_HMIFORMAT>(u"HMIFORMATMULTINFO"),
     frame::variable<display_mode_valid<MultiplexInformationLine>, VarAttrs_HMIDISPLAYMODE>(u"HMIDISPLAYMODEMULTINFO"),
-}};
+});
 
 }  // namespace display

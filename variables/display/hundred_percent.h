@@ -17,7 +17,7 @@ namespace detail {
 // The assignments that show a volume flow in percent: channel 1, channel 2
 // and the calculated value, and on the lines other than the main lines the
 // same three as bar graphs.
-inline constexpr std::array<SHORT, 6> percent_codes{4, 5, 6, 36, 37, 38};
+inline constexpr auto percent_codes = std::to_array<SHORT>({4, 5, 6, 36, 37, 38});
 
 template <class L>
 constexpr std::span<const SHORT> line_percent_codes() {

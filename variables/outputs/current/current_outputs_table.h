@@ -16,7 +16,7 @@
 
 namespace current_outputs {
 
-inline constexpr std::array<frame::VariableEntry, 39> variables{{
+inline constexpr auto variables = std::to_array<frame::VariableEntry>({
     frame::variable<Output1::fitted, VarAttrs_CURROUTPASSIGN>(u"CURROUTPASSIGN1"),
     frame::variable<Output2::fitted, VarAttrs_CURROUTPASSIGN>(u"CURROUTPASSIGN2"),
     frame::variable<Output3::fitted, VarAttrs_CURROUTPASSIGN>(u"CURROUTPASSIGN3"),
@@ -56,6 +56,6 @@ inline constexpr std::array<frame::VariableEntry, 39> variables{{
     frame::variable<Output1::fitted, VarAttrs_CURROUTPTERMINALNO>(u"CURROUTPTERMINALNO1"),
     frame::variable<Output2::fitted, VarAttrs_CURROUTPTERMINALNO>(u"CURROUTPTERMINALNO2"),
     frame::variable<Output3::fitted, VarAttrs_CURROUTPTERMINALNO>(u"CURROUTPTERMINALNO3"),
-}};
+});
 
 }  // namespace current_outputs

@@ -37,7 +37,7 @@ inline constexpr SHORT assign_off = 0;
 
 // The quantity codes, ascending.
 // clang-format off
-inline constexpr std::array<PulseFreqAssignCode, 11> assign_codes{{
+inline constexpr auto assign_codes = std::to_array<PulseFreqAssignCode>({
     {29, frame::texts::volume_flow_ch1, AssignedUnit::volume_flow, true, Channels::first},
     {30, frame::texts::volume_flow_ch2, AssignedUnit::volume_flow, true, Channels::second},
     {31, frame::texts::volume_flow_avg, AssignedUnit::volume_flow, true, Channels::both},
@@ -49,7 +49,7 @@ inline constexpr std::array<PulseFreqAssignCode, 11> assign_codes{{
     {48, u"|en|FLOW VELOC.  CH1|de|DURCHF.GESCHW.K1|fr|FLOW VELOC.  CH1|it|VELOC.DEFLUS.CH1", AssignedUnit::velocity, false, Channels::first},
     {49, u"|en|FLOW VELOC.  CH2|de|DURCHF.GESCHW.K2|fr|FLOW VELOC.  CH2|it|VELOC.DEFLUS.CH2", AssignedUnit::velocity, false, Channels::second},
     {50, u"|en|FLOW VELOC.  AVG|de|MITTL.DURCHF.GES|fr|FLOW VELOC.AVG|it|VELOC.DEFL.MEDIA", AssignedUnit::velocity, false, Channels::both},
-}};
+});
 // clang-format on
 
 }  // namespace pulse_outputs

@@ -20,7 +20,7 @@
 
 namespace pulse_outputs {
 
-inline constexpr std::array<frame::VariableEntry, 42> variables{{
+inline constexpr auto variables = std::to_array<frame::VariableEntry>({
     frame::variable<pulse_output_fitted<1>, VarAttrs_PULSEFREQOUTPOPERATIONMODE>(u"PULSEFREQOUTPOPERATIONMODE1"),
     frame::variable<pulse_output_fitted<2>, VarAttrs_PULSEFREQOUTPOPERATIONMODE>(u"PULSEFREQOUTPOPERATIONMODE2"),
     frame::variable<frequency_assignment_valid<1>, VarAttrs_FREQOUTPASSIGN>(u"FREQOUTPASSIGN1"),
@@ -63,6 +63,6 @@ inline constexpr std::array<frame::VariableEntry, 42> variables{{
     frame::variable<frequency_simulation_value_valid<2>, VarAttrs_FREQOUTPSIMVAL>(u"FREQOUTPSIMVAL2"),
     frame::variable<pulse_output_fitted<1>, VarAttrs_PULSEFREQOUTPTERMINALNO>(u"PULSEFREQOUTPTERMINALNO1"),
     frame::variable<pulse_output_fitted<2>, VarAttrs_PULSEFREQOUTPTERMINALNO>(u"PULSEFREQOUTPTERMINALNO2"),
-}};
+});
 
 }  // namespace pulse_outputs

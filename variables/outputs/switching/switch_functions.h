@@ -90,7 +90,7 @@ struct UnitRow {
     bool switch_on_only;  // the flow-direction functions have no switch-off value
 };
 
-inline constexpr std::array<UnitRow, 7> unit_rows{{
+inline constexpr auto unit_rows = std::to_array<UnitRow>({
     {Code::totalizer1_limit, Code::totalizer1_limit, device::Totalizer1::volume_unit, device::VolumeUnitTexts, false},
     {Code::totalizer2_limit, Code::totalizer2_limit, device::Totalizer2::volume_unit, device::VolumeUnitTexts, false},
     {Code::totalizer3_limit, Code::totalizer3_limit, device::Totalizer3::volume_unit, device::VolumeUnitTexts, false},
@@ -102,7 +102,7 @@ inline constexpr std::array<UnitRow, 7> unit_rows{{
      channels::VelocityUnitTexts, false},
     {Code::flow_velocity_limit_ch1, Code::flow_velocity_limit_avg, channels::SYSUNITFLOWSPEED,
      channels::VelocityUnitTexts, false},
-}};
+});
 
 inline bool equals(const com::Variant& value, int code) {
     return com::compare(value.get(), com::Variant::i2(static_cast<SHORT>(code)).get()) == com::Order::equal;

@@ -16,7 +16,7 @@
 
 namespace switching_outputs {
 
-inline constexpr std::array<frame::VariableEntry, 42> variables{{
+inline constexpr auto variables = std::to_array<frame::VariableEntry>({
     // Status outputs 1 and 2.
     frame::variable<switch_function_valid<Status1>, VarAttrs_STATEOUTPASSIGN>(u"STATEOUTPASSIGN1"),
     frame::variable<switch_function_valid<Status2>, VarAttrs_STATEOUTPASSIGN>(u"STATEOUTPASSIGN2"),
@@ -63,6 +63,6 @@ inline constexpr std::array<frame::VariableEntry, 42> variables{{
     frame::variable<simulation_valid<Relay2>, VarAttrs_STATERELOUTPSIMVAL>(u"STATERELOUTPSIMVAL2"),
     frame::variable<Relay1::fitted, VarAttrs_STATERELOUTPTERMINALNO>(u"STATERELOUTPTERMINALNO1"),
     frame::variable<Relay2::fitted, VarAttrs_STATERELOUTPTERMINALNO>(u"STATERELOUTPTERMINALNO2"),
-}};
+});
 
 }  // namespace switching_outputs
