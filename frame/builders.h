@@ -114,3 +114,13 @@ constexpr MethodEntry method(Name name, MethodBody body, MethodBuilder attrs) {
 }
 
 }  // namespace frame
+
+// The row of a method, naming it once: the method `name` with its body
+// MethodBody_<name> and its attribute builder MethodAttrs_<name>.
+#define QIR_METHOD(name) ::frame::method(u"" #name, MethodBody_##name, MethodAttrs_##name)
+
+// The row of a method of a family, naming it once: the family's body
+// MethodBody_<family> and attribute builder MethodAttrs_<family> on the
+// method's constant, which bears the method's name.
+#define QIR_FAMILY_METHOD(family, name) \
+    ::frame::method(u"" #name, MethodBody_##family<name>, MethodAttrs_##family<name>)
