@@ -24,11 +24,11 @@ void lookup(benchmark::State& state, Find find, frame::Name name) {
     BENCHMARK_CAPTURE(lookup, kind##_none, find, frame::Name(u"no_such_item_of_this_kind"))
 
 QIR_LOOKUPS(variable, frame::find_variable, c::variables);
-QIR_LOOKUPS(menu, frame::find_menu, c::menus);
-QIR_LOOKUPS(method, frame::find_method, c::methods);
-QIR_LOOKUPS(command, frame::find_command, c::commands);
-QIR_LOOKUPS(array, frame::find_array, c::arrays);
-QIR_LOOKUPS(collection, frame::find_collection, c::collections);
+QIR_LOOKUPS(menu, frame::find_menu, c::menus());
+QIR_LOOKUPS(method, frame::find_method, c::methods());
+QIR_LOOKUPS(command, frame::find_command, c::commands());
+QIR_LOOKUPS(array, frame::find_array, c::arrays());
+QIR_LOOKUPS(collection, frame::find_collection, c::collections());
 
 void relation_lookups(benchmark::State& state) {
     const frame::Name names[] = {c::relations.front().name, c::relations[37].name, c::relations.back().name};

@@ -50,6 +50,13 @@ struct NameTable {
         }
         return nullptr;
     }
+
+    // The index of the entry of that name, or N for none; at compile time too.
+    constexpr std::size_t index(Name name) const {
+        for (std::size_t at = name_hash(name) & mask; slots[at]; at = (at + 1) & mask)
+            if (entries[slots[at] - 1].name == name) return slots[at] - 1u;
+        return N;
+    }
 };
 
 // Merges the tables; a name found twice stops the compilation.

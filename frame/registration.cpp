@@ -1,7 +1,8 @@
-// The registration bodies: for every name of a kind, in catalogue order, a new
-// object of the kind's class and a new reference (name, kind) set on it, and
-// its item added to the registry. Commands and relations also append the same
-// reference to the host's list, before the item is added.
+// The registration bodies: for every name of a kind, in registration order
+// (frame/catalogue.h), a new object of the kind's class and a new reference
+// (name, kind) set on it, and its item added to the registry. Commands and
+// relations also append the same reference to the host's list, before the
+// item is added.
 #include "frame/catalogue.h"
 #include "frame/dispatch.h"
 #include "frame/host.h"
@@ -16,8 +17,10 @@ void register_all(IComponentModel* model, IDDReferenceList* list, REFCLSID clsid
     com::need(model);
     for (const auto& entry : names) {
         Name name;
-        if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, catalogue::Relation>) name = entry.name;
-        else name = entry;
+        if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, catalogue::Relation>)
+            name = entry.name;
+        else
+            name = entry;
         auto object = create<I>(clsid);
         auto reference = make_reference(name, kind);
         if (list) com::check(list->Add(reference.get(), kit::Position::none, kit::Position::none));
@@ -36,22 +39,22 @@ void RegisterVariables(IComponentModel* model, IDDReferenceList*, IDDReferenceLi
 
 void RegisterCommands(IComponentModel* model, IDDReferenceList* commandList, IDDReferenceList*) {
     register_all<IDDHartCommand>(model, com::need(commandList), kit::CLSID_DDHartCommand, kit::ItemKind::command,
-                                 catalogue::commands);
+                                 catalogue::commands());
 }
 
 void RegisterCollections(IComponentModel* model, IDDReferenceList*, IDDReferenceList*) {
     register_all<IDDItemCollection>(model, nullptr, kit::CLSID_DDItemCollection, kit::ItemKind::collection,
-                                    catalogue::collections);
+                                    catalogue::collections());
 }
 
 void RegisterMenus(IComponentModel* model, IDDReferenceList*, IDDReferenceList*) {
-    register_all<IDDMenu>(model, nullptr, kit::CLSID_DDMenu, kit::ItemKind::menu, catalogue::menus);
+    register_all<IDDMenu>(model, nullptr, kit::CLSID_DDMenu, kit::ItemKind::menu, catalogue::menus());
 }
 
 void RegisterEditDisplays(IComponentModel*, IDDReferenceList*, IDDReferenceList*) {}
 
 void RegisterMethods(IComponentModel* model, IDDReferenceList*, IDDReferenceList*) {
-    register_all<IDDMethod>(model, nullptr, kit::CLSID_DDMethod, kit::ItemKind::method, catalogue::methods);
+    register_all<IDDMethod>(model, nullptr, kit::CLSID_DDMethod, kit::ItemKind::method, catalogue::methods());
 }
 
 void RegisterRelations(IComponentModel* model, IDDReferenceList*, IDDReferenceList* relationList) {
@@ -60,7 +63,7 @@ void RegisterRelations(IComponentModel* model, IDDReferenceList*, IDDReferenceLi
 }
 
 void RegisterArrays(IComponentModel* model, IDDReferenceList*, IDDReferenceList*) {
-    register_all<IDDItemArray>(model, nullptr, kit::CLSID_DDItemArray, kit::ItemKind::item_array, catalogue::arrays);
+    register_all<IDDItemArray>(model, nullptr, kit::CLSID_DDItemArray, kit::ItemKind::item_array, catalogue::arrays());
 }
 
 }  // namespace frame

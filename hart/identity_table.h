@@ -36,8 +36,8 @@ inline constexpr auto variables = std::to_array<frame::VariableEntry>({
     frame::variable<frame::no_validity, VarAttrs_descriptor>(u"descriptor"),
     frame::variable<frame::no_validity, VarAttrs_date>(u"date"),
     frame::variable<frame::no_validity, VarAttrs_write_protect>(u"write_protect"),
-    frame::variable<frame::no_validity, VarAttrs_final_assembly_number>(u"final_assembly_number"),
     frame::variable<frame::no_validity, VarAttrs_private_label_distributor>(u"private_label_distributor"),
+    frame::variable<frame::no_validity, VarAttrs_final_assembly_number>(u"final_assembly_number"),
     // Placeholders of command 15's reply
     frame::variable<frame::always_valid, VarAttrs_ALARMSELECTCODEDUMMY>(u"ALARMSELECTCODEDUMMY"),
     frame::variable<frame::no_validity, VarAttrs_LOWERRANGEVALDUMMY>(u"LOWERRANGEVALDUMMY"),

@@ -1,26 +1,36 @@
-// Compile-time checks of the menu tables: every menu's data in registration
-// order, every item naming an item of its kind that the description
-// registers (a twin's sub-menus by their twins' names), every edit of a twin
-// naming an item of its online menu, and blocks that close and nest at most
-// two deep.
+// Compile-time checks of the menu tables: the dispatcher's rows in the
+// order of the menus' data, every item naming an item of its kind that the
+// description registers (a twin's sub-menus by their twins' names), every
+// edit of a twin naming an item of its online menu, and blocks that close and
+// nest at most two deep.
 #include <algorithm>
 
 #include "frame/catalogue.h"
+#include "hart/device_variables_table.h"
+#include "hart/parameters_table.h"
 #include "menus/menus_table.h"
+#include "methods/methods_table.h"
 
 namespace menus {
 
 namespace {
 
-template <std::size_t N>
-constexpr bool listed(const std::array<Name, N>& names, Name name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+// Whether the names, or the rows of a table, hold that name.
+template <class List>
+constexpr bool listed(const List& list, Name name) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& e) {
+        if constexpr (requires { e.name; })
+            return e.name == name;
+        else
+            return e == name;
+    });
 }
 
 // A twin's name: the menu's name with the offline ending.
 constexpr bool twin_listed(Name name) {
-    for (Name m : frame::catalogue::menus)
-        if (m.size() == name.size() + offline_ending.size() && m.starts_with(name) && m.ends_with(offline_ending))
+    for (const frame::MenuEntry& m : menus)
+        if (m.name.size() == name.size() + offline_ending.size() && m.name.starts_with(name) &&
+            m.name.ends_with(offline_ending))
             return true;
     return false;
 }
@@ -39,16 +49,17 @@ constexpr bool names_registered(const Menu& m) {
             if (!listed(frame::catalogue::variables, i.name)) return false;
             break;
         case ItemKind::menu:
-            if (m.offline ? !twin_listed(i.name) : !listed(frame::catalogue::menus, i.name)) return false;
+            if (m.offline ? !twin_listed(i.name) : !listed(menus, i.name)) return false;
             break;
         case ItemKind::method:
-            if (!listed(frame::catalogue::methods, i.name)) return false;
+            if (!listed(methods::methods, i.name)) return false;
             break;
         case ItemKind::array_member:
-            if (!listed(frame::catalogue::arrays, i.name)) return false;
+            if (!listed(hart::parameters::arrays, i.name) && !listed(hart::device_variables::arrays, i.name))
+                return false;
             break;
         case ItemKind::collection_member:
-            if (!listed(frame::catalogue::collections, i.name)) return false;
+            if (!listed(hart::device_variables::collections, i.name)) return false;
             break;
         }
     }
@@ -77,10 +88,10 @@ constexpr bool blocks_well_formed(const Menu& m) {
 }
 
 constexpr bool tables_sound() {
-    if (definitions.size() != frame::catalogue::menus.size()) return false;
+    if (definitions.size() != menus.size()) return false;
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const Menu& m = *definitions[i];
-        if (m.name != frame::catalogue::menus[i]) return false;
+        if (m.name != menus[i].name) return false;
         if (m.offline != m.name.ends_with(offline_ending)) return false;
         if (!names_registered(m) || !edits_apply(m) || !blocks_well_formed(m)) return false;
     }

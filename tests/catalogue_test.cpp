@@ -1,6 +1,8 @@
-// Checks on the item catalogue, the refresh relations and the parameter tables: these are
-// plain data, so the tests look for transcription faults (lost or doubled rows, shifted
-// columns, names that clash, references to variables that do not exist).
+// Checks on the item catalogue (the variables' registration order, and the other kinds'
+// lists and the variables' owners as the tables give them), the refresh relations and the
+// parameter tables: these are plain data, so the tests look for transcription faults (lost or
+// doubled rows, shifted columns, rows in the wrong table, names that clash, references to
+// variables that do not exist).
 #include "frame/catalogue.h"
 
 #include <gtest/gtest.h>
@@ -29,22 +31,18 @@ constexpr bool contains(const Range& range, Name name) {
     return std::find(range.begin(), range.end(), name) != range.end();
 }
 
+std::string narrow(Name name) {
+    return std::string(name.begin(), name.end());
+}
+
 // ---------------------------------------------------------------------------
 // Sizes and ends of the lists
 
-static_assert(cat::methods.size() == 30);
-static_assert(cat::commands.size() == 21);
-static_assert(cat::arrays.size() == 8);
-static_assert(cat::collections.size() == 18);
 static_assert(cat::variables.size() == 480);
-static_assert(cat::variable_owners.size() == cat::variables.size());
-static_assert(cat::menus.size() == 251);
 static_assert(cat::relations.size() == 75);
 
 static_assert(cat::variables.front() == u"company_identification_code");
 static_assert(cat::variables.back() == u"__QIR__InterfaceVersion");
-static_assert(cat::menus.front() == u"flow_root_hart");
-static_assert(cat::menus.back() == u"menu_Simulation_Output_CH_3");
 static_assert(cat::relations.front().name == u"SYSUNITVOLFLOW_Refresh");
 static_assert(cat::relations.back().name == u"SUPERVISIONSIMMEASVARCH2_Refresh");
 
@@ -52,50 +50,112 @@ static_assert(cat::relations.back().name == u"SUPERVISIONSIMMEASVARCH2_Refresh")
 static_assert(contains(cat::variables, u"PROCPARAPRESSSHOCKSUPRESSION1"));
 static_assert(contains(cat::variables, u"PROCPARAPRESSSHOCKSUPRESSION2"));
 
+// The lists that the tables give.
+TEST(CatalogueLists, SizesAndEnds) {
+    EXPECT_EQ(cat::methods().size(), 30u);
+    EXPECT_EQ(cat::commands().size(), 21u);
+    EXPECT_EQ(cat::arrays().size(), 8u);
+    EXPECT_EQ(cat::collections().size(), 18u);
+    EXPECT_EQ(cat::menus().size(), 251u);
+    EXPECT_EQ(cat::variable_owners().size(), cat::variables.size());
+
+    EXPECT_EQ(cat::menus().front(), u"flow_root_hart");
+    EXPECT_EQ(cat::menus().back(), u"menu_Simulation_Output_CH_3");
+}
+
 // ---------------------------------------------------------------------------
 // Owners of the variables
 
-constexpr std::size_t owned_by(std::uint8_t subsystem) {
-    return static_cast<std::size_t>(std::count(cat::variable_owners.begin(), cat::variable_owners.end(), subsystem));
+using cat::Subsystem;
+
+std::size_t owned_by(Subsystem subsystem) {
+    const auto owners = cat::variable_owners();
+    return static_cast<std::size_t>(std::count(owners.begin(), owners.end(), subsystem));
 }
-static_assert(owned_by(2) == 94);
-static_assert(owned_by(4) == 143);
-static_assert(owned_by(5) == 89);
-static_assert(owned_by(6) == 31);
-static_assert(owned_by(7) == 39);
-static_assert(owned_by(8) == 42);
-static_assert(owned_by(9) == 42);
-static_assert(owned_by(2) + owned_by(4) + owned_by(5) + owned_by(6) + owned_by(7) + owned_by(8) + owned_by(9) ==
+
+TEST(CatalogueOwners, EachSubsystemHoldsItsShare) {
+    EXPECT_EQ(owned_by(Subsystem::hart), 94u);
+    EXPECT_EQ(owned_by(Subsystem::channels), 143u);
+    EXPECT_EQ(owned_by(Subsystem::device), 89u);
+    EXPECT_EQ(owned_by(Subsystem::display), 31u);
+    EXPECT_EQ(owned_by(Subsystem::current_outputs), 39u);
+    EXPECT_EQ(owned_by(Subsystem::pulse_outputs), 42u);
+    EXPECT_EQ(owned_by(Subsystem::switching_outputs), 42u);
+    EXPECT_EQ(owned_by(Subsystem::hart) + owned_by(Subsystem::channels) + owned_by(Subsystem::device) +
+                  owned_by(Subsystem::display) + owned_by(Subsystem::current_outputs) +
+                  owned_by(Subsystem::pulse_outputs) + owned_by(Subsystem::switching_outputs),
               cat::variables.size());
+}
+
+// The owners that the tables give, along the registration order: runs of
+// positions (1-based), each held by one subsystem. A row moved to another
+// subsystem's table, or a name moved in the catalogue, breaks a run.
+TEST(CatalogueOwners, FollowTheRegistrationOrderInRuns) {
+    struct Run {
+        std::size_t first, last;
+        Subsystem owner;
+    };
+    const Run runs[] = {
+        {1, 86, Subsystem::hart},
+        {87, 125, Subsystem::current_outputs},
+        {126, 156, Subsystem::display},
+        {157, 229, Subsystem::channels},
+        {230, 263, Subsystem::pulse_outputs},
+        {264, 277, Subsystem::switching_outputs},
+        {278, 283, Subsystem::pulse_outputs},
+        {284, 289, Subsystem::switching_outputs},
+        {290, 291, Subsystem::pulse_outputs},
+        {292, 347, Subsystem::channels},
+        {348, 354, Subsystem::device},
+        {355, 376, Subsystem::switching_outputs},
+        {377, 392, Subsystem::device},
+        {393, 406, Subsystem::channels},
+        {407, 472, Subsystem::device},
+        {473, 480, Subsystem::hart},
+    };
+    const auto owners = cat::variable_owners();
+    std::size_t next = 1;
+    for (const Run& run : runs) {
+        ASSERT_EQ(run.first, next);
+        for (std::size_t p = run.first; p <= run.last; ++p)
+            EXPECT_EQ(owners[p - 1], run.owner) << "position " << p << ": " << narrow(cat::variables[p - 1]);
+        next = run.last + 1;
+    }
+    EXPECT_EQ(next, cat::variables.size() + 1);
+}
 
 // ---------------------------------------------------------------------------
 // Offline menus: positions 128-239 are twins of menus at positions 9-124.
 
 constexpr Name offline_suffix = u"_OFFLINE";
 
-constexpr bool offline_menus_are_twins() {
+bool offline_menus_are_twins() {
+    const auto menus = cat::menus();
     std::size_t suffixed = 0;
-    for (std::size_t i = 0; i < cat::menus.size(); ++i) {
-        const Name name = cat::menus[i];
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        const Name name = menus[i];
         const bool offline = name.ends_with(offline_suffix);
         suffixed += offline ? 1 : 0;
         const bool in_block = i >= 127 && i <= 238;  // positions 128-239
         if (offline != in_block) return false;
         if (!offline) continue;
         const Name base = name.substr(0, name.size() - offline_suffix.size());
-        const auto first = cat::menus.begin() + 8;  // positions 9-124
-        const auto last = cat::menus.begin() + 124;
+        const auto first = menus.begin() + 8;  // positions 9-124
+        const auto last = menus.begin() + 124;
         if (std::find(first, last, base) == last) return false;
     }
     return suffixed == 112;
 }
-static_assert(offline_menus_are_twins());
-// Of the 116 menus at positions 9-124, these four have no offline twin; the other 112 each
-// have one (the twins are distinct names).
-static_assert(!contains(cat::menus, u"hmiBlock16_Menu_OFFLINE"));
-static_assert(!contains(cat::menus, u"procParaBlock101_Menu_OFFLINE"));
-static_assert(!contains(cat::menus, u"procParaBlock102_Menu_OFFLINE"));
-static_assert(!contains(cat::menus, u"MainMenu4Line_Menu_OFFLINE"));
+
+TEST(CatalogueLists, OfflineMenusAreTwins) {
+    EXPECT_TRUE(offline_menus_are_twins());
+    // Of the 116 menus at positions 9-124, these four have no offline twin; the other 112 each
+    // have one (the twins are distinct names).
+    EXPECT_FALSE(contains(cat::menus(), u"hmiBlock16_Menu_OFFLINE"));
+    EXPECT_FALSE(contains(cat::menus(), u"procParaBlock101_Menu_OFFLINE"));
+    EXPECT_FALSE(contains(cat::menus(), u"procParaBlock102_Menu_OFFLINE"));
+    EXPECT_FALSE(contains(cat::menus(), u"MainMenu4Line_Menu_OFFLINE"));
+}
 
 // ---------------------------------------------------------------------------
 // Uniqueness of names
@@ -106,10 +166,6 @@ std::u16string fold_case(Name name) {
         if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
     }
     return folded;
-}
-
-std::string narrow(Name name) {
-    return std::string(name.begin(), name.end());
 }
 
 std::vector<Name> relation_names() {
@@ -125,8 +181,9 @@ struct Kind {
 
 std::vector<Kind> all_kinds() {
     auto list = [](auto const& a) { return std::vector<Name>(a.begin(), a.end()); };
-    return {{"method", list(cat::methods)},         {"command", list(cat::commands)},   {"array", list(cat::arrays)},
-            {"collection", list(cat::collections)}, {"variable", list(cat::variables)}, {"menu", list(cat::menus)},
+    return {{"method", list(cat::methods())},   {"command", list(cat::commands())},
+            {"array", list(cat::arrays())},     {"collection", list(cat::collections())},
+            {"variable", list(cat::variables)}, {"menu", list(cat::menus())},
             {"relation", relation_names()}};
 }
 

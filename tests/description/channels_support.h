@@ -27,8 +27,9 @@ using testing_support::validity;
 // The subsystem's variables in catalogue order.
 inline std::vector<std::u16string_view> subsystem_variables() {
     std::vector<std::u16string_view> names;
+    const auto owners = frame::catalogue::variable_owners();
     for (std::size_t i = 0; i < frame::catalogue::variables.size(); ++i)
-        if (frame::catalogue::variable_owners[i] == 4) names.push_back(frame::catalogue::variables[i]);
+        if (owners[i] == frame::catalogue::Subsystem::channels) names.push_back(frame::catalogue::variables[i]);
     return names;
 }
 

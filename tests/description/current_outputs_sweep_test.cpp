@@ -182,7 +182,8 @@ TEST_F(CurrentOutputsSweep, EveryVariableUnderAGridOfValues) {
                         velocity_units[(r / 3) % 3]};
                 apply(s);
 
-                for (const std::u16string_view name : testing_support::variables_of(7)) {
+                for (const std::u16string_view name :
+                     testing_support::variables_of(frame::catalogue::Subsystem::current_outputs)) {
                     const std::string text = com::utf8(name);
                     const std::string family = text.substr(0, text.size() - 1);
                     const int n = text.back() - '0';

@@ -208,7 +208,8 @@ class DeviceSweep : public Description {};
 TEST_F(DeviceSweep, TheExpectationsAreTheSubsystemsVariables) {
     const auto expected = expectations();
     std::vector<std::u16string> catalogue;
-    for (std::u16string_view name : testing_support::variables_of(5)) catalogue.emplace_back(name);
+    for (std::u16string_view name : testing_support::variables_of(frame::catalogue::Subsystem::device))
+        catalogue.emplace_back(name);
     std::vector<std::u16string> named;
     for (const Expected& e : expected) named.push_back(e.name);
     EXPECT_EQ(named.size(), 89u);

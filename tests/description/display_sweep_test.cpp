@@ -98,7 +98,7 @@ std::string broken_rule(const Lines& t, bool is_float) {
 class DisplaySweep : public Description {};
 
 TEST_F(DisplaySweep, TheExpectationsAreTheSubsystemsVariables) {
-    const auto names = testing_support::variables_of(6);
+    const auto names = testing_support::variables_of(frame::catalogue::Subsystem::display);
     ASSERT_EQ(std::size(expected), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], expected[i].name);
 }

@@ -44,10 +44,11 @@ int Description::sweep() {
     return failures;
 }
 
-std::vector<std::u16string_view> variables_of(int subsystem) {
+std::vector<std::u16string_view> variables_of(frame::catalogue::Subsystem subsystem) {
     std::vector<std::u16string_view> names;
+    const auto owners = frame::catalogue::variable_owners();
     for (std::size_t i = 0; i < frame::catalogue::variables.size(); ++i)
-        if (frame::catalogue::variable_owners[i] == subsystem) names.push_back(frame::catalogue::variables[i]);
+        if (owners[i] == subsystem) names.push_back(frame::catalogue::variables[i]);
     return names;
 }
 

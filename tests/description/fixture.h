@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "com/text.h"
+#include "frame/catalogue.h"
 #include "host/session.h"
 #include "refkit/kit.h"
 
@@ -55,7 +56,7 @@ private:
 };
 
 // The catalogued variables that a subsystem owns, in registration order.
-std::vector<std::u16string_view> variables_of(int subsystem);
+std::vector<std::u16string_view> variables_of(frame::catalogue::Subsystem subsystem);
 
 // Lines [from, from + n) of a trace, for comparing a part.
 Lines slice(const Lines& lines, std::size_t from, std::size_t n);

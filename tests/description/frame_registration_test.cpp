@@ -46,8 +46,7 @@ Lines item_calls(const std::string& cls, const std::string& iface, std::u16strin
     return l;
 }
 
-template <std::size_t N>
-std::vector<std::u16string_view> names_of(const std::array<frame::catalogue::Name, N>& list) {
+std::vector<std::u16string_view> names_of(std::span<const frame::catalogue::Name> list) {
     return {list.begin(), list.end()};
 }
 
@@ -64,12 +63,13 @@ TEST_F(Registration, EveryKindInCatalogueOrder) {
     };
     const Case cases[] = {
         {&IDDDataModel::InitVariables, "DDVariable", "IDDVariable", 0, names_of(c::variables), nullptr},
-        {&IDDDataModel::InitCommands, "DDHartCommand", "IDDHartCommand", 1, names_of(c::commands), "CommandList"},
-        {&IDDDataModel::InitCollections, "DDItemCollection", "IDDItemCollection", 9, names_of(c::collections), nullptr},
-        {&IDDDataModel::InitMenus, "DDMenu", "IDDMenu", 2, names_of(c::menus), nullptr},
-        {&IDDDataModel::InitMethods, "DDMethod", "IDDMethod", 4, names_of(c::methods), nullptr},
+        {&IDDDataModel::InitCommands, "DDHartCommand", "IDDHartCommand", 1, names_of(c::commands()), "CommandList"},
+        {&IDDDataModel::InitCollections, "DDItemCollection", "IDDItemCollection", 9, names_of(c::collections()),
+         nullptr},
+        {&IDDDataModel::InitMenus, "DDMenu", "IDDMenu", 2, names_of(c::menus()), nullptr},
+        {&IDDDataModel::InitMethods, "DDMethod", "IDDMethod", 4, names_of(c::methods()), nullptr},
         {&IDDDataModel::InitRelations, "DDRefreshRelation", "IDDRefreshRelation", 5, relations, "RelationList"},
-        {&IDDDataModel::InitArrays, "DDItemArray", "IDDItemArray", 8, names_of(c::arrays), nullptr},
+        {&IDDDataModel::InitArrays, "DDItemArray", "IDDItemArray", 8, names_of(c::arrays()), nullptr},
     };
     for (const Case& k : cases) {
         session->kit().reset();

@@ -49,7 +49,7 @@ TEST_F(HartLayerSweep, EveryVariableUnderAGridOfValues) {
             set(names[i], grid[pick]);
         }
         for (std::size_t i = 0; i < names.size(); ++i) {
-            if (frame::catalogue::variable_owners[i] != 2) continue;
+            if (frame::catalogue::variable_owners()[i] != frame::catalogue::Subsystem::hart) continue;
             const std::u16string_view name = names[i];
             const bool mine = owned(name);
             SCOPED_TRACE(com::utf8(name) + " in row " + std::to_string(row));

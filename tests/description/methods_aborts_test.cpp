@@ -250,7 +250,7 @@ TEST_F(Aborts, NoBodyLooksAtTheResultOfASend) {
     };
     int sends = 0;
     for (const V& world : worlds) {
-        for (std::u16string_view method : frame::catalogue::methods) {
+        for (std::u16string_view method : frame::catalogue::methods()) {
             const std::string m = com::utf8(method);
             Lines traces[2];
             std::map<std::u16string, std::string> after[2];

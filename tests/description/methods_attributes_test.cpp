@@ -86,12 +86,12 @@ Lines calls(const Row& r) {
 }
 
 TEST_F(MethodAttributes, EveryMethodAsTheTableGivesIt) {
-    ASSERT_EQ(std::size(rows), frame::catalogue::methods.size());
+    ASSERT_EQ(std::size(rows), frame::catalogue::methods().size());
     int without_class = 0, with_help = 0;
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& r = rows[i];
         const std::string m = com::utf8(r.method);
-        ASSERT_EQ(frame::catalogue::methods[i], r.method);
+        ASSERT_EQ(frame::catalogue::methods()[i], r.method);
         // Flags that a builder must either clear or leave as they are.
         refkit::DDMethod& held = method_object(r.method);
         held.class_flags().set(3, true);
@@ -121,7 +121,7 @@ TEST_F(MethodAttributes, EveryMethodAsTheTableGivesIt) {
 }
 
 TEST_F(MethodAttributes, ValidityIsTheObjectsOwn) {
-    for (frame::catalogue::Name method : frame::catalogue::methods) {
+    for (frame::catalogue::Name method : frame::catalogue::methods()) {
         for (bool held : {false, true, false}) {
             method_object(method).set_validity(held);
             auto result = compute(host::Kind::method_validity, method);

@@ -183,7 +183,7 @@ TEST_F(Execution, EveryBodyOpensOnceAndChecksAfterEachSendPromptAndDisplay) {
     for (const V& world : worlds) {
         for (int status : {0, 9}) {
             for (const auto& [name, v] : world) kit().values().set(name, v);
-            for (std::u16string_view method : frame::catalogue::methods) {
+            for (std::u16string_view method : frame::catalogue::methods()) {
                 kit().method_contexts().reset();
                 script().reply.response_code = static_cast<BYTE>(status);
                 const Lines trace = traced(method);

@@ -69,7 +69,7 @@ inline std::vector<Variable> switching_variables() {
     std::vector<Variable> out;
     const auto& names = frame::catalogue::variables;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (frame::catalogue::variable_owners[i] != 9) continue;
+        if (frame::catalogue::variable_owners()[i] != frame::catalogue::Subsystem::switching_outputs) continue;
         const std::string name = com::utf8(names[i]);
         const bool relay = name.starts_with("STATERELOUTP");
         const std::size_t prefix = relay ? 12 : 9;

@@ -283,8 +283,8 @@ std::string broken_template_rule(const Lines& trace, std::u16string_view variabl
     const auto& names = frame::catalogue::variables;
     const auto it = std::find(names.begin(), names.end(), variable);
     if (it == names.end()) return "not a catalogued variable";
-    const auto owner = frame::catalogue::variable_owners[static_cast<std::size_t>(it - names.begin())];
-    return broken_template_rule(trace, owner >= 4);
+    const auto owner = frame::catalogue::variable_owners()[static_cast<std::size_t>(it - names.begin())];
+    return broken_template_rule(trace, owner != frame::catalogue::Subsystem::hart);
 }
 
 std::string validity_differs(const Lines& validity_trace, const Lines& attrs_trace) {

@@ -123,7 +123,7 @@ TEST_F(TemplateOrder, TheHartOrdersCoverTheHartVariables) {
     for (const auto& group : hart_orders) listed += group.names.size();
     std::size_t hart = 0;
     for (std::size_t i = 0; i < frame::catalogue::variables.size(); ++i) {
-        if (frame::catalogue::variable_owners[i] != 2) continue;
+        if (frame::catalogue::variable_owners()[i] != frame::catalogue::Subsystem::hart) continue;
         ++hart;
         EXPECT_NE(hart_order(frame::catalogue::variables[i]), nullptr) << com::utf8(frame::catalogue::variables[i]);
     }
