@@ -1,7 +1,10 @@
 // The shapes of the builders that the dispatchers call, and the table entry
 // of each item kind: one row per item, naming its builders. Each subsystem
-// keeps the table of its own items (`<concern>_table.h` in its folder);
-// adding an item is writing its builder and adding its row there.
+// keeps the table of its own items (`<concern>_table.h` in its folder), in
+// registration order: the other kinds register in the order of their rows,
+// the variables in the order of `frame/catalogue.h`, which each table's rows
+// keep. Adding an item is writing its builder and adding its row there; a
+// variable also takes its position in `frame/catalogue.h`.
 #pragma once
 
 #include <type_traits>
