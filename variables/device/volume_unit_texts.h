@@ -19,7 +19,7 @@ namespace device {
 // VolumeUnitTexts: codes 0 to 20 the volume symbols (English only); code 21
 // the user's own volume unit text (SYSUNITARBITRARYVOL), read when needed.
 // Code 10 reads "ozf" here, while the unit selectors' entry 10 reads "oz f".
-inline constexpr std::array<frame::UnitText, 22> VolumeUnitTexts{{
+inline constexpr auto VolumeUnitTexts = std::to_array<frame::UnitText>({
     {0, u"|en|cm³"},
     {1, u"|en|dm³"},
     {2, u"|en|m³"},
@@ -42,7 +42,7 @@ inline constexpr std::array<frame::UnitText, 22> VolumeUnitTexts{{
     {19, u"|en|imp.bbl BEER"},
     {20, u"|en|imp.bbl PETROCH."},
     {21, u"", true},
-}};
+});
 
 // TotalizerOverflowUnitTexts: "E7 " before each volume symbol of codes 0 to
 // 20; code 21 the user's own volume unit text alone, without "E7 ".
