@@ -17,16 +17,20 @@ struct Parameter {
     SHORT number;
 };
 
+// (Whether one was found is kept apart from the pointer: a sanitized build
+// cannot compare the address of a table with null at compile time.)
 consteval Parameter parameter_of(std::u16string_view variable) {
     Parameter found{nullptr, 0};
+    bool listed = false;
     for (const ParameterArray& array : parameter_arrays) {
         for (const ParameterElement& e : array.elements) {
             if (e.variable != variable) continue;
-            if (found.array != nullptr) throw "two parameter tables list this variable";
+            if (listed) throw "two parameter tables list this variable";
             found = {&array, e.index};
+            listed = true;
         }
     }
-    if (found.array == nullptr) throw "no parameter table lists this variable";
+    if (!listed) throw "no parameter table lists this variable";
     return found;
 }
 
