@@ -102,7 +102,9 @@ protected:
         };
         // References that a run left on the host's objects.
         auto held = [&](const Target& target, const std::string& at, const Outcome& run) {
-            for (const auto& object : run.held) fail(target, at + " leaves the references of the host's " + object);
+            for (const auto& [object, d] : run.held)
+                fail(target, at + " leaves " + std::to_string(d > 0 ? d : -d) + (d > 0 ? " more" : " fewer") +
+                                 " reference(s) on the host's " + object);
         };
         for (const Target& target : targets) {
             const Outcome clean = runner.run(target);
@@ -117,7 +119,7 @@ protected:
             if (again.live_after != clean.live_after)
                 fail(target, "the clean run repeated leaves " + std::to_string(again.live_after - clean.live_after) +
                                  " more kit object(s) alive");
-            const long resting = clean.live_after;
+            const long resting = again.live_after;
             const auto [first, last] = positions(clean.calls, part, parts);
             ++figures.targets;
             figures.positions += last - first + 1;

@@ -83,12 +83,12 @@ References host_references(const refkit::Kit& kit) {
             {"RelationList", kit.relation_list().references()}};
 }
 
-// The objects whose count differs from before: "Kernel +1".
-std::vector<std::string> changed(const References& before, const References& after) {
-    std::vector<std::string> out;
+// The objects whose count differs from before, and by how much.
+std::vector<std::pair<std::string, long>> changed(const References& before, const References& after) {
+    std::vector<std::pair<std::string, long>> out;
     for (std::size_t i = 0; i < before.size(); ++i) {
         const long d = static_cast<long>(after[i].second) - static_cast<long>(before[i].second);
-        if (d) out.push_back(std::string(before[i].first) + (d > 0 ? " +" : " ") + std::to_string(d));
+        if (d) out.emplace_back(before[i].first, d);
     }
     return out;
 }
@@ -139,7 +139,7 @@ std::string Outcome::text() const {
     if (validity) out += *validity ? " valid" : " invalid";
     out += "\n";
     for (const auto& text : reported) out += "log: " + refkit::quote(text) + "\n";
-    for (const auto& object : held) out += "held: " + object + "\n";
+    for (const auto& [object, d] : held) out += "held: " + object + (d > 0 ? " +" : " ") + std::to_string(d) + "\n";
     return out;
 }
 

@@ -49,8 +49,9 @@ struct Outcome {
     std::vector<std::u16string> reported;  // texts the error log got
     long live_after = 0;                   // the kit's objects once the call's objects are gone
     // The host's own objects (kernel, component model, registry, error log
-    // and lists) whose reference count the call changed: "Kernel +1".
-    std::vector<std::string> held;
+    // and lists) whose reference count the call changed, by their role, and
+    // by how much.
+    std::vector<std::pair<std::string, long>> held;
 
     // The trace, the result and the error log as one text.
     std::string text() const;
