@@ -8,8 +8,8 @@
 // first. A failure must come back as the member's result, with error info (the
 // kit's own where the failing call set one, which names that call), with no
 // kit call after the failing one (so nothing written before is undone), and
-// leave no kit object alive that the clean run does not. A null answer must fail the member
-// with E_POINTER in the same way, except where the description takes
+// leave no more kit objects alive than the clean run. A null answer must fail
+// the member with E_POINTER in the same way, except where the description takes
 // "nothing" as an answer: a missing array element or collection member, which
 // is reported to the error log, and the reference of a collection member that
 // a menu item is given unchecked.
@@ -100,11 +100,12 @@ protected:
             if (faults.size() < 30) faults.push_back(target.label() + " (" + target.member() + "): " + what);
             else if (faults.size() == 30) faults.push_back("...");
         };
+        // "3 more" or "1 fewer".
+        auto more = [](long d) { return std::to_string(d > 0 ? d : -d) + (d > 0 ? " more" : " fewer"); };
         // References that a run left on the host's objects.
         auto held = [&](const Target& target, const std::string& at, const Outcome& run) {
             for (const auto& [object, d] : run.held)
-                fail(target, at + " leaves " + std::to_string(d > 0 ? d : -d) + (d > 0 ? " more" : " fewer") +
-                                 " reference(s) on the host's " + object);
+                fail(target, at + " leaves " + more(d) + " reference(s) on the host's " + object);
         };
         for (const Target& target : targets) {
             const Outcome clean = runner.run(target);
@@ -113,12 +114,12 @@ protected:
                 continue;
             }
             held(target, "the clean run", clean);
-            // Run again, the member must leave the kit as the first run did.
+            // Run again, the member must leave the kit as its first run did.
             const Outcome again = runner.run(target, {}, false);
             held(target, "the clean run repeated", again);
             if (again.live_after != clean.live_after)
-                fail(target, "the clean run repeated leaves " + std::to_string(again.live_after - clean.live_after) +
-                                 " more kit object(s) alive");
+                fail(target, "the clean run repeated leaves " + more(again.live_after - clean.live_after) +
+                                 " kit object(s) alive");
             const long resting = again.live_after;
             const auto [first, last] = positions(clean.calls, part, parts);
             ++figures.targets;
