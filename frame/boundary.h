@@ -18,6 +18,11 @@ namespace frame {
 // Sets the error info for a failure and returns its code.
 HRESULT fail(std::u16string_view source, const com::Error& error) noexcept;
 
+// The failure of a condition that cannot compare the value of variable with
+// a number (DISP_E_TYPEMISMATCH): its error info names the variable and what
+// the value is, where a failed kit call would be blamed.
+com::Error uncomparable(std::u16string_view variable, const VARIANT& value);
+
 template <class Body>
 HRESULT boundary(std::u16string_view source, Body&& body) noexcept {
     SetErrorInfo(0, nullptr);

@@ -4,13 +4,15 @@
 // A condition is a value, written once (as a constant) and evaluated on every
 // call: each operand is read anew through the kernel, in written order; and/or
 // always evaluate both sides (a variable named twice is read twice). A
-// comparison that cannot be made (a value that is no number) fails the call.
+// comparison that cannot be made (a value that is no number) fails the call,
+// naming the variable and what its value is.
 #pragma once
 
 #include <concepts>
 #include <functional>
 
 #include "com/compare.h"
+#include "frame/boundary.h"
 #include "frame/host.h"
 
 namespace frame {
@@ -35,7 +37,10 @@ struct Comparison {
 
     bool eval(const Host& host) const {
         const com::Variant value = host.value(operand.name);
-        const com::Order order = com::compare(value.get(), com::Variant::i2(constant).get());
+        com::Order order;
+        const HRESULT hr = com::compare(value.get(), com::Variant::i2(constant).get(), &order);
+        if (hr == DISP_E_TYPEMISMATCH) throw uncomparable(operand.name, value.get());
+        com::check(hr);
         switch (op) {
         case Compare::eq: return order == com::Order::equal;
         case Compare::ne: return order != com::Order::equal;

@@ -33,6 +33,9 @@ public:
     const char* class_name() const { return class_name_; }
     std::uint64_t serial() const { return serial_; }
     virtual IUnknown* unknown() = 0;
+    // The references held to the object now (for the host's checks that a
+    // call leaves no reference behind).
+    virtual ULONG references() const = 0;
 
     // What an argument of this object shows after its name; references show
     // their name and kind.
@@ -198,6 +201,7 @@ public:
         return left;
     }
     IUnknown* unknown() override { return static_cast<First*>(this); }
+    ULONG references() const override { return refs_.load(); }
 
 protected:
     Impl(Kit& kit, const char* class_name, const char* interface_name)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "com/text.h"
+#include "frame/settings.h"
 #include "refkit/kit.h"
 #include "refkit/value_numbers.h"
 
@@ -25,9 +26,18 @@ constexpr Table tables[] = {
     {180, 181, u"varIdx14", u"arrVarParams1SubIdx4"},
 };
 constexpr SHORT reset_configuration_change_flag = 38;
+// The device status byte, and its configuration-changed bit.
+constexpr const char16_t* device_status_variable = u"device_status";
 constexpr SHORT configuration_changed = 0x40;
 constexpr BYTE invalid_selection = 2;
 constexpr SHORT no_reply_status = 1;
+
+// The device's access: the code written to it, its own customer code and the
+// access state that the written code grants.
+constexpr const char16_t* access_code = u"HMIACCESSCODE";
+constexpr const char16_t* customer_code = u"HMIPRIVATECODE";
+constexpr const char16_t* access_state = u"HMISTATELOCKING";
+enum Access : SHORT { locked = 0, customer = 1, service = 2 };
 
 // The variable that a table's index variable selects now, or none. The table
 // is the one the component builds for the host, computed afresh.
@@ -52,6 +62,28 @@ BYTE byte_of(const com::Variant& v) {
     SHORT s = 0;
     if (FAILED(number(v.get(), d)) || FAILED(whole(d, s))) return 0;
     return static_cast<BYTE>(s & 0xFF);
+}
+
+// The whole number a stored value holds, if it holds one.
+std::optional<LONG> code_of(const com::Variant& v) {
+    double d = 0;
+    LONG code = 0;
+    if (FAILED(number(v.get(), d)) || FAILED(whole(d, code))) return std::nullopt;
+    return code;
+}
+
+// The access state that the code written to the device grants: the service
+// code (the component's own setting, read as the component reads it) gives
+// the service state, the device's customer code the customer state, any
+// other code, 0 included, locks.
+SHORT granted(const Values& device) {
+    const std::optional<LONG> code = code_of(device.get(access_code));
+    if (!code || *code == 0) return locked;
+    if (const std::optional<int> code_of_service = frame::service_access_code();
+        code_of_service && *code == *code_of_service)
+        return service;
+    const std::optional<LONG> own = code_of(device.get(customer_code));
+    return own && *code == *own ? customer : locked;
 }
 
 std::string hex_byte(BYTE b) {
@@ -94,6 +126,7 @@ Exchange exchange(Kit& kit, SHORT command) {
         for (const auto& [table, variable] : selections)
             if (!variable && response == 0) response = invalid_selection;
         if (response == 0) {
+            bool written = false;
             for (const auto& [table, variable] : selections) {
                 if (table->read == command) {
                     host.set(*variable, device.get(*variable));
@@ -103,17 +136,27 @@ Exchange exchange(Kit& kit, SHORT command) {
                     device.set(*variable, host.get(*variable));
                     effects.push_back("device: " + com::utf8(*variable) +
                                       " := " + contexts.shown(*variable, device.get(*variable).get()));
+                    written = true;
+                    if (*variable == access_code) {
+                        device.set(access_state, com::Variant::i2(granted(device)));
+                        effects.push_back("device: " + com::utf8(access_state) +
+                                          " := " + contexts.shown(access_state, device.get(access_state).get()));
+                    }
                 }
             }
+            if (written) {
+                const BYTE changed = byte_of(device.get(device_status_variable)) | configuration_changed;
+                device.set(device_status_variable, com::Variant::i2(changed));
+            }
             if (command == reset_configuration_change_flag) {
-                const BYTE cleared = byte_of(device.get(u"device_status")) & ~configuration_changed;
-                device.set(u"device_status", com::Variant::i2(cleared));
+                const BYTE cleared = byte_of(device.get(device_status_variable)) & ~configuration_changed;
+                device.set(device_status_variable, com::Variant::i2(cleared));
                 effects.push_back("device: configuration-changed bit cleared");
             }
         }
-        const BYTE device_status = reply.device_status.value_or(byte_of(device.get(u"device_status")));
+        const BYTE device_status = reply.device_status.value_or(byte_of(device.get(device_status_variable)));
         host.set(u"response_code", com::Variant::i2(response));
-        host.set(u"device_status", com::Variant::i2(device_status));
+        host.set(device_status_variable, com::Variant::i2(device_status));
         host.set(u"__QIR__LASTCOMMUNICATIONSTATUS", com::Variant::i2(0));
         status = std::vector<BYTE>{response, device_status, 0};
         line += ": response code " + std::to_string(response) + ", device status " + hex_byte(device_status);

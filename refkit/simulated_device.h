@@ -8,8 +8,13 @@
 // copies the device's value of the variable at the index variable's value
 // into the kit's values, a write command (175, 177, 179, 181) copies the
 // kit's value to the device; an index that selects nothing answers response
-// code 2 and copies nothing. Command 38 clears the configuration-changed bit
-// (0x40) of the device's device_status. Every reply sets the kit's
+// code 2 and copies nothing. A write that succeeds sets the
+// configuration-changed bit (0x40) of the device's device_status, and
+// command 38 clears it. A code written to HMIACCESSCODE sets the device's
+// access state HMISTATELOCKING as the device grants it: the service access
+// code (the component's setting QIRMVS_SERVICE_ACCESS_CODE, read by the
+// component's own reader) gives 2, the device's own customer code
+// (HMIPRIVATECODE) 1, any other code (0 too) 0. Every reply sets the kit's
 // response_code and device_status and a last communication status
 // (__QIR__LASTCOMMUNICATIONSTATUS) of 0; a reply with a non-zero response
 // code carries nothing out. No reply copies nothing and sets the last

@@ -14,15 +14,7 @@ namespace {
 
 using namespace methods_tests;
 
-class Aborts : public Methods {
-protected:
-    // A value as the trace prints it (type and value).
-    std::string text(const com::Variant& v) {
-        std::string out;
-        kit().trace().format(out, v.get());
-        return out;
-    }
-};
+class Aborts : public Methods {};
 
 struct Point {
     enum How { interaction, command, prompt };
@@ -171,7 +163,10 @@ TEST_F(Aborts, EveryAbortPointEndsTheBodyWithItsAbortMethods) {
         script().abort_methods = {};
         if (c.abort_methods == std::vector<std::string>{"give_update_notice"})
             script().abort_methods = {u"give_update_notice"};
+        // The device is in the customer state, and a customer code that the
+        // host does not know (1234) keeps it there.
         script().device[u"HMISTATELOCKING"] = com::Variant::i2(1);
+        script().device[u"HMIPRIVATECODE"] = com::Variant::i4(1234);
         script().entered = com::Variant::r4(3.98f);
         switch (c.at.how) {
             case Point::interaction: script().abort_after = c.at.n; break;

@@ -43,6 +43,12 @@ protected:
     }
 };
 
+// A stored whole number, whatever its subtype (-99 for none).
+long number(const com::Variant& v) {
+    const VARIANT& x = v.get();
+    return x.vt == VT_I2 ? x.iVal : x.vt == VT_I4 ? x.lVal : -99;
+}
+
 std::string long_value(const std::string& name, int v) {
     return on(1, "LongValue(\"" + name + "\") -> " + std::to_string(v));
 }
@@ -157,48 +163,120 @@ TEST_F(AccessCode, AnAbortAfterTheWriteKeepsTheEntry) {
 
 // What the device answers decides the final state: its read-back replaces
 // the state granted here (even with the administrator state, which only the
-// device gives), a reply without the read or no reply at all keeps it.
+// device gives), a reply without the read or no reply at all keeps it. The
+// device grants by its own customer code, which the host may not know.
 TEST_F(AccessCode, TheDevicesReadBackReplacesTheGrantedState) {
     ServiceCode code("4711");
     struct Case {
         const char* what;
-        double entered;
+        double entered, customer;  // the host's entry and customer code
         std::optional<refkit::Reply> write, read;
-        int device_state;
-        long state;               // HMISTATELOCKING after the run
-        bool code_written;        // the device holds the entered code
-        bool communication_lost;  // __QIR__LASTCOMMUNICATIONSTATUS is not 0
+        int device_state;           // the device's state before the run
+        std::optional<int> device_customer;  // the device's customer code, where it differs
+        long state;                 // HMISTATELOCKING after the run
+        int device_state_after;     // the device's own state after the run
+        bool code_written;          // the device holds the entered code
+        bool communication_lost;    // __QIR__LASTCOMMUNICATIONSTATUS is not 0
     };
     refkit::Reply silent;
     silent.answered = false;
     refkit::Reply refused;
     refused.response_code = 16;
     const Case cases[] = {
-        {"service code, device agrees", 4711, {}, {}, 2, 2, true, false},
-        {"service code, device says locked", 4711, {}, {}, 0, 0, true, false},
-        {"other code, device says administrator", 1234, {}, {}, 3, 3, true, false},
-        {"service code, no reply to the read", 4711, {}, silent, 0, 2, true, true},
-        {"other code, no reply to the read", 1234, {}, silent, 3, 0, true, true},
-        {"service code, no reply to the write", 4711, silent, {}, 1, 1, false, false},
-        {"service code, write refused", 4711, refused, {}, 1, 1, false, false},
-        {"service code, read refused", 4711, {}, refused, 0, 2, true, false},
+        {"service code, device agrees", 4711, 0, {}, {}, 1, {}, 2, 2, true, false},
+        {"customer code, device agrees", 1234, 1234, {}, {}, 0, {}, 1, 1, true, false},
+        {"a customer code the host does not know", 1234, 0, {}, {}, 0, 1234, 1, 1, true, false},
+        {"the host's customer code, the device has another", 1234, 1234, {}, {}, 3, 5678, 0, 0, true, false},
+        {"no reply to the write, device in the administrator state", 1234, 0, silent, {}, 3, {}, 3, 3, false, false},
+        {"service code, no reply to the read", 4711, 0, {}, silent, 0, {}, 2, 2, true, true},
+        {"other code, no reply to the read", 1234, 0, {}, silent, 3, 1234, 0, 1, true, true},
+        {"service code, no reply to the write", 4711, 0, silent, {}, 1, {}, 1, 1, false, false},
+        {"service code, write refused", 4711, 0, refused, {}, 1, {}, 1, 1, false, false},
+        {"service code, read refused", 4711, 0, {}, refused, 0, {}, 2, 2, true, false},
     };
     for (const Case& c : cases) {
         kit().method_contexts().reset();
-        enter_codes(c.entered, 0);
+        enter_codes(c.entered, c.customer);
         set(u"HMIACCESSCODE", com::Variant::i4(5));
         script().device[u"HMISTATELOCKING"] = com::Variant::i2(static_cast<SHORT>(c.device_state));
+        if (c.device_customer) script().device[u"HMIPRIVATECODE"] = com::Variant::i4(*c.device_customer);
         if (c.write) script().replies[175].push_back(*c.write);
         if (c.read) script().replies[174].push_back(*c.read);
         const Lines trace = traced(u"set_locking_state_offline");
         EXPECT_EQ(trace.back(), on(1, "SaveValues() -> 0")) << c.what;
-        const VARIANT& v = value(u"HMISTATELOCKING").get();
-        const long state = v.vt == VT_I2 ? v.iVal : v.vt == VT_I4 ? v.lVal : -99;
-        EXPECT_EQ(state, c.state) << c.what;
+        EXPECT_EQ(number(value(u"HMISTATELOCKING")), c.state) << c.what;
+        EXPECT_EQ(number(device_value(u"HMISTATELOCKING")), c.device_state_after) << c.what;
         EXPECT_EQ(device_value(u"HMIACCESSCODE").get().lVal, c.code_written ? static_cast<LONG>(c.entered) : 5)
             << c.what;
         EXPECT_EQ(value(u"__QIR__LASTCOMMUNICATIONSTATUS").get().iVal != 0, c.communication_lost) << c.what;
         EXPECT_EQ(value(u"HMIACCESSCODE_LOCAL").get().lVal, 0) << c.what;
+    }
+}
+
+// The device answers a code written to it as a device does: its service
+// code (the component's own setting) grants 2, its own customer code 1, any
+// other code, 0 and an unreadable one included, 0; the service code is
+// tested first. The dialogue shows the state, never a code.
+TEST_F(AccessCode, TheDeviceGrantsTheStateOfTheCodeItIsSent) {
+    struct Case {
+        const char* setting;
+        com::Variant written;
+        std::optional<com::Variant> customer;  // the device's own customer code
+        int state;
+    };
+    const Case cases[] = {
+        {"4711", com::Variant::i4(4711), com::Variant::i4(1234), 2},
+        {"4711", com::Variant::i4(1234), com::Variant::i4(1234), 1},
+        {"4711", com::Variant::i4(4711), com::Variant::i4(4711), 2},
+        {"4711", com::Variant::i4(1234), com::Variant::i4(4711), 0},
+        {"4711", com::Variant::i4(99), com::Variant::i4(0), 0},
+        {"4711", com::Variant::i4(99), {}, 0},
+        {"4711", com::Variant::i4(0), com::Variant::i4(0), 0},
+        {"4711", com::Variant::i2(1234), com::Variant::r8(1234.0), 1},
+        {"4711", com::Variant::r8(4711.0), {}, 2},
+        {"4711", com::Variant::text(u"1234"), com::Variant::i4(1234), 0},
+        {"4711", com::Variant::i4(1234), com::Variant::text(u"1234"), 0},
+        {"0042", com::Variant::i2(42), {}, 2},
+        {nullptr, com::Variant::i4(4711), com::Variant::i4(0), 0},
+        {"47a1", com::Variant::i4(4711), {}, 0},
+        {nullptr, com::Variant::i4(4711), com::Variant::i4(4711), 1},
+    };
+    kit().method_contexts().hide_values_of({u"HMIACCESSCODE_LOCAL", u"HMIACCESSCODE", u"HMIPRIVATECODE"});
+    for (const Case& c : cases) {
+        ServiceCode code(c.setting);
+        kit().method_contexts().reset();
+        kit().values().clear();
+        set(u"HMIACCESSCODE", c.written);
+        if (c.customer) set(u"HMIPRIVATECODE", *c.customer);
+        script().device[u"HMISTATELOCKING"] = com::Variant::i2(3);
+        traced(u"send_HMIACCESSCODE");
+        const std::string what = std::string(c.setting ? c.setting : "unset") + ", " + text(c.written) + " / " +
+                                 (c.customer ? text(*c.customer) : "no customer code");
+        EXPECT_EQ(number(device_value(u"HMISTATELOCKING")), c.state) << what;
+        EXPECT_FALSE(kit().values().has(u"HMISTATELOCKING")) << what << ": only a read brings it to the host";
+        const auto& dialogue = kit().method_contexts().dialogue();
+        const std::string granted = "    device: HMISTATELOCKING := " + std::to_string(c.state);
+        EXPECT_EQ(std::count(dialogue.begin(), dialogue.end(), granted), 1) << what;
+        for (const auto& line : dialogue) EXPECT_EQ(line.find("4711"), std::string::npos) << what << ": " << line;
+    }
+    kit().method_contexts().hide_values_of({});
+}
+
+// As a user enters the customer's code (the README's first run): the device
+// takes it, and the state read back from the device is the customer state.
+TEST_F(AccessCode, TheCustomersCodeReadsBackAsTheCustomerState) {
+    for (const char* setting : {static_cast<const char*>(nullptr), "4711"}) {
+        ServiceCode code(setting);
+        kit().method_contexts().reset();
+        kit().values().clear();
+        set(u"HMIACCESSCODE_LOCAL", 1234);
+        set(u"HMIPRIVATECODE", 1234);
+        traced(u"set_locking_state_offline");
+        const std::string what = setting ? setting : "unset";
+        EXPECT_EQ(number(value(u"HMISTATELOCKING")), 1) << what;
+        const auto& dialogue = kit().method_contexts().dialogue();
+        ASSERT_GE(dialogue.size(), 3u) << what;
+        EXPECT_EQ(dialogue[dialogue.size() - 3], "    HMISTATELOCKING := 1 (from the device)") << what;
     }
 }
 

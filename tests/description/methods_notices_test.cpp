@@ -71,6 +71,69 @@ TEST_F(Notices, ResetClearsTheConfigurationChangedBit) {
     EXPECT_EQ(device_value(u"device_status").get().iVal, 0x40) << "a refused command changes nothing";
 }
 
+// A write that the device takes sets its configuration-changed bit, and
+// the reply brings it to the host; reset_config_change_flag, run next on the
+// same device, clears it. A read, a refused write or a write without a reply
+// leave the bit as it was; the other bits stay.
+TEST_F(Notices, AWriteSetsTheBitThatTheResetClears) {
+    refkit::Reply silent;
+    silent.answered = false;
+    refkit::Reply refused;
+    refused.response_code = 7;
+    struct Case {
+        const char16_t* method;
+        refkit::Reply reply;
+        bool sets;
+    };
+    const Case cases[] = {
+        {u"send_CURROUTPADJSEL1", {}, true},      {u"send_PROCPARAPIPESTANDARD2", {}, true},
+        {u"send_HMIACCESSCODE", {}, true},        {u"rd_HMISTATELOCKING", {}, false},
+        {u"rd_PROCPARALINERMATERIAL1", {}, false}, {u"send_CURROUTPADJSEL1", refused, false},
+        {u"send_CURROUTPADJSEL1", silent, false},
+    };
+    reseed_device = false;
+    for (const Case& c : cases) {
+        kit().method_contexts().reset();
+        set(u"device_status", 0x10);
+        kit().method_contexts().seed_device();
+        script().reply = c.reply;
+        traced(c.method);
+        const std::string what = com::utf8(c.method) + (c.reply.answered ? "" : ", no reply") +
+                                 (c.reply.response_code ? ", refused" : "");
+        const int status = c.sets ? 0x50 : 0x10;
+        EXPECT_EQ(device_value(u"device_status").get().iVal, status) << what;
+        EXPECT_EQ(value(u"device_status").get().iVal, status) << what;
+        const auto& dialogue = kit().method_contexts().dialogue();
+        ASSERT_GE(dialogue.size(), 3u) << what;
+        EXPECT_NE(dialogue[2].find(c.reply.answered ? (c.sets ? "device status 0x50" : "device status 0x10") : "no reply"),
+                  std::string::npos)
+            << what << ": " << dialogue[2];
+
+        script().reply = {};
+        traced(u"reset_config_change_flag");
+        EXPECT_EQ(device_value(u"device_status").get().iVal, 0x10) << what;
+        EXPECT_EQ(value(u"device_status").get().iVal, 0x10) << what;
+        EXPECT_EQ(dialogue.back(), "    device: configuration-changed bit cleared") << what;
+        EXPECT_NE(dialogue[dialogue.size() - 2].find("send 38: response code 0, device status 0x10"),
+                  std::string::npos)
+            << what;
+    }
+    reseed_device = true;
+
+    // An index that selects no parameter: the write is refused and sets nothing.
+    kit().method_contexts().reset();
+    set(u"device_status", 0);
+    set(u"varIdx11", 619);
+    com::Ptr<IDDBuiltins> context;
+    com::Bstr name(u"send_HMIACCESSCODE");
+    ASSERT_EQ(kit().component_model().CreateMethodContext(item(u"send_HMIACCESSCODE"), name.get(), context.put()),
+              S_OK);
+    LONG result = -1;
+    ASSERT_EQ(context->SendCommand(175, &result), S_OK);
+    EXPECT_EQ(value(u"response_code").get().iVal, 2);
+    EXPECT_EQ(device_value(u"device_status").get().iVal, 0);
+}
+
 TEST_F(Notices, ResetConfigChangeFlagSendsOnly) {
     script().reply.response_code = 16;
     script().reply.result = 7;

@@ -34,6 +34,13 @@ protected:
     // The value that the simulated device holds for a variable.
     const com::Variant& device_value(std::u16string_view name) { return kit().method_contexts().device().get(name); }
 
+    // A value as the trace prints it (type and value).
+    std::string text(const com::Variant& v) {
+        std::string out;
+        kit().trace().format(out, v.get());
+        return out;
+    }
+
     // The registry item of a method.
     IDDItem* item(std::u16string_view method) {
         refkit::DDItem* found = kit().registry().find(method, 4);
@@ -48,12 +55,16 @@ protected:
         return *object;
     }
 
+    // Whether each run starts with a device seeded afresh from the host's
+    // values; off, a run finds the device as the runs before left it.
+    bool reseed_device = true;
+
     // ExecuteMethodBody for the method, with its registry item as Obj, the
     // device holding the host's values (and the script's device values);
     // with failAt > 0 the kit call of that number fails with failure.
     Ran run(std::u16string_view method, bool inAbort = false, long failAt = 0, HRESULT failure = E_FAIL) {
         Ran ran;
-        kit().method_contexts().seed_device();
+        if (reseed_device) kit().method_contexts().seed_device();
         refkit::Trace& t = kit().trace();
         IDDItem* obj = item(method);
         t.clear();

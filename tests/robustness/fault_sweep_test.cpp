@@ -2,11 +2,14 @@
 // of every item and every Init member, with each kit call in turn failing with
 // one code, and each call that gives an object in turn answering none.
 //
-// A failure must come back as the member's result, with error info (the
+// Every run, clean or not, must leave the reference counts of the host's own
+// objects (kernel, component model, registry, error log, lists) as it found
+// them, and a clean run repeated must leave as many kit objects alive as the
+// first. A failure must come back as the member's result, with error info (the
 // kit's own where the failing call set one, which names that call), with no
 // kit call after the failing one (so nothing written before is undone), and
-// leave no kit object alive. A null answer must fail the member
-// with E_POINTER in the same way, except where the description takes
+// leave no more kit objects alive than the clean run. A null answer must fail
+// the member with E_POINTER in the same way, except where the description takes
 // "nothing" as an answer: a missing array element or collection member, which
 // is reported to the error log, and the reference of a collection member that
 // a menu item is given unchecked.
@@ -94,8 +97,15 @@ protected:
     void sweep(robustness::Runner& runner, const std::vector<Target>& targets, int part, int parts,
                Figures& figures, std::vector<std::string>& faults) {
         auto fail = [&](const Target& target, const std::string& what) {
-            if (faults.size() < 30) faults.push_back(target.label() + ": " + what);
+            if (faults.size() < 30) faults.push_back(target.label() + " (" + target.member() + "): " + what);
             else if (faults.size() == 30) faults.push_back("...");
+        };
+        // "3 more" or "1 fewer".
+        auto more = [](long d) { return std::to_string(d > 0 ? d : -d) + (d > 0 ? " more" : " fewer"); };
+        // References that a run left on the host's objects.
+        auto held = [&](const Target& target, const std::string& at, const Outcome& run) {
+            for (const auto& [object, d] : run.held)
+                fail(target, at + " leaves " + more(d) + " reference(s) on the host's " + object);
         };
         for (const Target& target : targets) {
             const Outcome clean = runner.run(target);
@@ -103,7 +113,14 @@ protected:
                 fail(target, "fails without a fault");
                 continue;
             }
-            const long resting = clean.live_after;
+            held(target, "the clean run", clean);
+            // Run again, the member must leave the kit as its first run did.
+            const Outcome again = runner.run(target, {}, false);
+            held(target, "the clean run repeated", again);
+            if (again.live_after != clean.live_after)
+                fail(target, "the clean run repeated leaves " + more(again.live_after - clean.live_after) +
+                                 " kit object(s) alive");
+            const long resting = again.live_after;
             const auto [first, last] = positions(clean.calls, part, parts);
             ++figures.targets;
             figures.positions += last - first + 1;
@@ -129,6 +146,7 @@ protected:
                                      com::utf8(run.error_description));
                 }
                 if (run.returned_obj) fail(target, at + ": a failed member gave its object");
+                held(target, at, run);
                 if (run.live_after != resting)
                     fail(target, at + ": " + std::to_string(run.live_after - resting) + " kit objects left alive");
             }
@@ -156,6 +174,7 @@ protected:
                 }
                 if (run.live_after != resting)
                     fail(target, at + ": " + std::to_string(run.live_after - resting) + " kit objects left alive");
+                held(target, at, run);
             }
         }
     }

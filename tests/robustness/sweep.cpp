@@ -70,6 +70,29 @@ HRESULT ask(Validity<I> member, IDDDataModel& model, refkit::Kit& kit, BSTR name
     return hr;
 }
 
+// The reference counts of the host's own objects, which every call is
+// handed or reaches and none may keep: by role.
+using References = std::vector<std::pair<const char*, ULONG>>;
+
+References host_references(const refkit::Kit& kit) {
+    return {{"Kernel", kit.kernel().references()},
+            {"ComponentModel", kit.component_model().references()},
+            {"ItemRegistry", kit.registry().references()},
+            {"ErrorLog", kit.error_log().references()},
+            {"CommandList", kit.command_list().references()},
+            {"RelationList", kit.relation_list().references()}};
+}
+
+// The objects whose count differs from before, and by how much.
+std::vector<std::pair<std::string, long>> changed(const References& before, const References& after) {
+    std::vector<std::pair<std::string, long>> out;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const long d = static_cast<long>(after[i].second) - static_cast<long>(before[i].second);
+        if (d) out.emplace_back(before[i].first, d);
+    }
+    return out;
+}
+
 // Takes the thread's error info into out.
 void take_error_info(Outcome& out) {
     com::Ptr<IErrorInfo> info;
@@ -89,6 +112,24 @@ std::string Target::label() const {
     return std::string(body ? "method-body" : host::kind_name(kind)) + " " + com::utf8(name);
 }
 
+std::string Target::member() const {
+    if (init >= 0) return init_names[init];
+    if (body) return "ExecuteMethodBody";
+    switch (kind) {
+    case host::Kind::var: return "ComputeVarAttrs";
+    case host::Kind::var_type: return "ComputeVarType";
+    case host::Kind::var_validity: return "ComputeVarValidity";
+    case host::Kind::command: return "ComputeCmdAttrs";
+    case host::Kind::menu: return "ComputeMenuAttrs";
+    case host::Kind::method: return "ComputeMethodAttrs";
+    case host::Kind::method_validity: return "ComputeMethodValidity";
+    case host::Kind::array: return "ComputeArrayAttrs";
+    case host::Kind::collection: return "ComputeCollectionAttrs";
+    case host::Kind::relation: return "ComputeRefreshSpecifier";
+    }
+    return "?";
+}
+
 std::string Outcome::text() const {
     std::string out;
     for (const auto& line : lines) out += line + "\n";
@@ -98,6 +139,7 @@ std::string Outcome::text() const {
     if (validity) out += *validity ? " valid" : " invalid";
     out += "\n";
     for (const auto& text : reported) out += "log: " + refkit::quote(text) + "\n";
+    for (const auto& [object, d] : held) out += "held: " + object + (d > 0 ? " +" : " ") + std::to_string(d) + "\n";
     return out;
 }
 
@@ -183,9 +225,12 @@ Outcome Runner::run_init(int index, const std::function<void(refkit::Trace&)>& i
     SetErrorInfo(0, nullptr);
     if (inject) inject(t);
     t.keep_lines(lines);
+    const References before = host_references(kit_);
     t.start();
     out.hr = (model_.*init_members[index])(&kit_.component_model(), &kit_.command_list(), &kit_.relation_list());
     t.stop();
+    // The lists are the kit's until the reset below.
+    out.held = changed(before, host_references(kit_));
     t.keep_lines(true);
     t.clear_fault();
     take_error_info(out);
@@ -208,6 +253,7 @@ Outcome Runner::run_item(const Target& target, const std::function<void(refkit::
     const LONG item_kind = host::item_kind(target.kind);
     refkit::DDItem* item = kit_.registry().find(target.name, item_kind);
     const refkit::Values values = kit_.values();
+    const References before = host_references(kit_);
     {
         com::Ptr<IUnknown> object = fresh_object(kit_, item_kind, item ? item->object() : nullptr);
         com::Ptr<IDDItem> item_view;
@@ -267,22 +313,25 @@ Outcome Runner::run_item(const Target& target, const std::function<void(refkit::
     kit_.method_contexts().reset();
     kit_.values() = values;
     out.live_after = kit_.live();
+    out.held = changed(before, host_references(kit_));
     return out;
 }
 
-std::string full_sweep(refkit::Kit& kit, IDDDataModel& model, const std::string& grid) {
+Sweep full_sweep(refkit::Kit& kit, IDDDataModel& model, const std::string& grid) {
     Runner runner(kit, model);
-    std::string text;
-    for (int i = 0; i < init_count; ++i) {
-        const Target target{i, host::Kind::var, false, {}};
-        text += "== " + target.label() + "\n" + runner.run(target).text();
+    Sweep sweep;
+    auto run = [&](const Target& target) {
+        sweep.text += "== " + target.label() + "\n" + runner.run(target).text();
+        ++sweep.member_calls;
+    };
+    for (int i = 0; i < init_count; ++i) run({i, host::Kind::var, false, {}});
+    if (FAILED(runner.prepare(value_grid(grid)))) {
+        sweep.text += "prepare failed\n";
+        return sweep;
     }
-    if (FAILED(runner.prepare(value_grid(grid)))) return text + "prepare failed\n";
-    for (const Target& target : runner.targets()) {
-        if (target.init >= 0) continue;
-        text += "== " + target.label() + "\n" + runner.run(target).text();
-    }
-    return text;
+    for (const Target& target : runner.targets())
+        if (target.init < 0) run(target);
+    return sweep;
 }
 
 }  // namespace robustness

@@ -4,7 +4,8 @@
 // ExecuteMethodBody. Each call runs on a fresh host object of the item (the
 // registered one's reference, nothing else), so that a call leaves nothing
 // behind that the next one sees; the tests inject a failure or a null answer
-// into one call and compare with the clean run.
+// into one call and compare with the clean run. Every call also notes the
+// references that it left on the host's own objects.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,8 @@ struct Target {
     std::u16string name;
 
     std::string label() const;
+    // The member called: "InitMenus", "ComputeVarAttrs", "ExecuteMethodBody", ...
+    std::string member() const;
 };
 
 inline constexpr const char* init_names[] = {"InitVariables", "InitCommands",   "InitCollections", "InitMenus",
@@ -45,6 +48,10 @@ struct Outcome {
     std::u16string error_source, error_description;
     std::vector<std::u16string> reported;  // texts the error log got
     long live_after = 0;                   // the kit's objects once the call's objects are gone
+    // The host's own objects (kernel, component model, registry, error log
+    // and lists) whose reference count the call changed, by their role, and
+    // by how much.
+    std::vector<std::pair<std::string, long>> held;
 
     // The trace, the result and the error log as one text.
     std::string text() const;
@@ -86,7 +93,12 @@ private:
     long resting_ = 0;
 };
 
-// A whole sweep as text: every target's clean run, as Outcome::text gives it.
-std::string full_sweep(refkit::Kit& kit, IDDDataModel& model, const std::string& grid);
+// A whole sweep: every target's clean run as text (as Outcome::text gives
+// it), and the number of member calls it made.
+struct Sweep {
+    std::string text;
+    long member_calls = 0;
+};
+Sweep full_sweep(refkit::Kit& kit, IDDDataModel& model, const std::string& grid);
 
 }  // namespace robustness

@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "frame/identifiers.h"
 #include "tests/robustness/sweep.h"
@@ -24,11 +25,10 @@ std::string sweep_here(long& calls) {
     refkit::Kit kit;
     auto model = component().create<IDDDataModel>(frame::CLSID_DDDataModel);
     kit.attach(model.get());
-    std::string text = robustness::full_sweep(kit, *model, "fixed");
+    robustness::Sweep sweep = robustness::full_sweep(kit, *model, "fixed");
     kit.attach(nullptr);
-    calls = 0;
-    for (std::size_t at = text.find("\n== "); at != std::string::npos; at = text.find("\n== ", at + 1)) ++calls;
-    return text;
+    calls = sweep.member_calls;
+    return std::move(sweep.text);
 }
 
 // The first line where two sweeps differ, for the failure message.
@@ -53,6 +53,7 @@ TEST(Threads, SweepsOnFourThreadsAtOnceEqualOneAlone) {
     const std::string alone = sweep_here(calls);
     ASSERT_GT(calls, 1000);
     ASSERT_EQ(alone.find("=> 0x8"), std::string::npos) << "the sweep alone has failures";
+    ASSERT_EQ(alone.find("\nheld: "), std::string::npos) << "the sweep alone leaves references on the host's objects";
 
     std::vector<std::string> texts(threads);
     std::vector<long> counts(threads);
