@@ -28,6 +28,29 @@ struct Operand {
 };
 constexpr Operand var(Name name) { return {name}; }
 
+// The current value of a variable, read once through the kernel and then
+// compared with numbers as often as needed, as every condition compares: a
+// value that cannot be compared fails naming the variable and what its value
+// is. Builders that pick by a value (a unit by its selector, a quantity by its
+// code) read it so.
+class Reading {
+public:
+    Reading(const Host& host, Operand operand) : name_(operand.name), value_(host.value(operand.name)) {}
+
+    com::Order order(SHORT constant) const {
+        com::Order order;
+        const HRESULT hr = com::compare(value_.get(), com::Variant::i2(constant).get(), &order);
+        if (hr == DISP_E_TYPEMISMATCH) throw uncomparable(name_, value_.get());
+        com::check(hr);
+        return order;
+    }
+    bool equals(SHORT constant) const { return order(constant) == com::Order::equal; }
+
+private:
+    Name name_;
+    com::Variant value_;
+};
+
 enum class Compare { eq, ne, gt, ge, lt, le };
 
 struct Comparison {
@@ -36,11 +59,7 @@ struct Comparison {
     SHORT constant;
 
     bool eval(const Host& host) const {
-        const com::Variant value = host.value(operand.name);
-        com::Order order;
-        const HRESULT hr = com::compare(value.get(), com::Variant::i2(constant).get(), &order);
-        if (hr == DISP_E_TYPEMISMATCH) throw uncomparable(operand.name, value.get());
-        com::check(hr);
+        const com::Order order = Reading(host, operand).order(constant);
         switch (op) {
         case Compare::eq: return order == com::Order::equal;
         case Compare::ne: return order != com::Order::equal;

@@ -138,9 +138,9 @@ void Variable::unit(Operand selector, std::span<const UnitText> table) {
 }
 
 void Variable::select_unit(Operand selector, std::span<const UnitText> table) {
-    const com::Variant value = host_.value(selector.name);
+    const Reading value(host_, selector);
     for (const UnitText& u : table) {
-        if (com::compare(value.get(), com::Variant::i2(u.code).get()) != com::Order::equal) continue;
+        if (!value.equals(u.code)) continue;
         if (u.customer) unit(customer_unit_text());
         else unit(u.text);
         return;

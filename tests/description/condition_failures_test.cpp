@@ -4,8 +4,20 @@
 // its value is; a kit call that fails is still reported as the kit's failure,
 // with the kit's own error info where it set one.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "frame/boundary.h"
+#include "frame/variable.h"
+#include "hart/device_model.h"
+#include "host/loader.h"
 #include "tests/description/fixture.h"
+#include "variables/device/simulation.h"
+#include "variables/display/hundred_percent.h"
+#include "variables/outputs/current/scale_values.h"
+#include "variables/outputs/pulse/pulse_value.h"
+#include "variables/outputs/switching/switch_values.h"
+#include "variables/outputs/switching/switching_output_model.h"
 
 namespace {
 
@@ -41,6 +53,9 @@ TEST_F(ConditionFailures, AValueThatCannotBeComparedIsNamedWithWhatItIs) {
          own + "cannot compare CURROUTPASSIGN1 with a number: its value is a text that reads as no number"},
         {u"CURROUTPASSIGN1", com::Variant::object(object->unknown()), host::Kind::var, u"CURROUTPSPAN1",
          own + "cannot compare CURROUTPASSIGN1 with a number: its value is an object"},
+        // A table unit picked by its selector.
+        {u"SYSUNITVOLFLOW", com::Variant::null(), host::Kind::var, u"MEASVARVOLFLOW",
+         own + "cannot compare SYSUNITVOLFLOW with a number: its value is NULL"},
     };
     for (const Case& c : cases) {
         set(c.variable, c.value);
@@ -49,6 +64,51 @@ TEST_F(ConditionFailures, AValueThatCannotBeComparedIsNamedWithWhatItIs) {
         set(c.variable, com::Variant::text(u" 1 "));
         EXPECT_EQ(session().compute(c.kind, c.item).hr, S_OK) << com::utf8(c.item);
         kit().values().erase(c.variable);
+    }
+}
+
+// The builders that pick a unit by an assignment or a selection read it once
+// and compare it with several codes, as a condition would. Their validity
+// rules read the same variable first and would fail already, so the builders'
+// own steps run here alone, inside the boundary as a member runs them.
+TEST_F(ConditionFailures, ABuilderThatPicksByAValueNamesTheVariable) {
+    using Builder = void (*)(frame::Variable&);
+    struct Case {
+        const char16_t* item;
+        Builder builder;
+        const char16_t* variable;
+        std::vector<std::pair<const char16_t*, int>> given;  // the output fitted
+    };
+    const Case cases[] = {
+        {u"HMIHUNDREDPERCENTVAL", display::VarAttrs_HMIHUNDREDPERCENTVAL<display::MainLine>, u"HMIASSIGNLINE", {}},
+        {u"STATERELOUTPVALON1", switching_outputs::VarAttrs_STATERELOUTPVALON<switching_outputs::Relay1>,
+         u"STATERELOUTPASSIGN1", {{u"HWBLOCKTABLEENTRY2", device_model::Module::relay_output}}},
+        {u"PULSEOUTPVAL1", pulse_outputs::VarAttrs_PULSEOUTPVAL<1>, u"PULSEOUTPASSIGN1",
+         {{u"HWBLOCKTABLEENTRY2", device_model::Module::pulse_frequency_output}}},
+        {u"CURROUTPASSIGNEDVAL04MA1", current_outputs::VarAttrs_CURROUTPASSIGNEDVAL04MA<current_outputs::Output1>,
+         u"CURROUTPASSIGN1", {}},
+        {u"SUPERVISIONSIMVAL", device::VarAttrs_SUPERVISIONSIMVAL<channels::Channel1>, u"SUPERVISIONSIMMEASVAR", {}},
+    };
+    const std::string cause = ": its value is a text that reads as no number";
+    for (const Case& c : cases) {
+        for (const auto& [name, value] : c.given) set(name, value);
+        const com::Ptr<IDDVariable> object =
+            com::Ptr<IUnknown>(compute(host::Kind::var, c.item).object).as<IDDVariable>();
+        ASSERT_TRUE(object) << com::utf8(c.item);
+        const auto run = [&] {
+            return frame::boundary(u"QIRMVS_H7B3E0305.DDDataModel", [&] {
+                frame::Variable v(&kit().kernel(), &kit().component_model(), object.get());
+                c.builder(v);
+            });
+        };
+        set(c.variable, com::Variant::text(u"x"));
+        const HRESULT hr = run();
+        EXPECT_EQ(host::describe_failure(hr), own + "cannot compare " + com::utf8(c.variable) + " with a number" + cause)
+            << com::utf8(c.item);
+        set(c.variable, com::Variant::text(u" 1 "));
+        EXPECT_EQ(run(), S_OK) << com::utf8(c.item);
+        kit().values().erase(c.variable);
+        for (const auto& given : c.given) kit().values().erase(given.first);
     }
 }
 

@@ -4,7 +4,6 @@
 // quantity and labels the quantities.
 #pragma once
 
-#include "com/compare.h"
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "variables/channels/channel_model.h"
@@ -33,10 +32,6 @@ inline constexpr frame::EnumEntry simulated_quantities[] = {
     {SimulatedQuantity::sound_velocity, Ch::sound_velocity},
 };
 
-inline bool equals(const com::Variant& value, SHORT constant) {
-    return com::compare(value.get(), com::Variant::i2(constant).get()) == com::Order::equal;
-}
-
 }  // namespace detail
 
 inline void VarAttrs_SUPERVISIONSIMFAILSAFEMODE(frame::Variable& v) {
@@ -64,10 +59,10 @@ void VarAttrs_SUPERVISIONSIMVAL(frame::Variable& v) {
     v.label(u"|en|VALUE SIM. MEAS.|de|WERT SIM.MESSGR.|fr|SIM.VALEUR.MESU.|it|VAL.MISURA SIMUL");
     v.handling(frame::LockRule);
     v.unit(u"");
-    const com::Variant quantity = v.host().value(Ch::simulated_quantity.name);
-    if (detail::equals(quantity, Q::volume_flow))
+    const frame::Reading quantity(v.host(), Ch::simulated_quantity);
+    if (quantity.equals(Q::volume_flow))
         v.select_unit(channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts);
-    else if (detail::equals(quantity, Q::sound_velocity))
+    else if (quantity.equals(Q::sound_velocity))
         v.select_unit(channels::SYSUNITFLOWSPEED, channels::VelocityUnitTexts);
     else
         v.unit(u"");

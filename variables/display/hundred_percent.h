@@ -5,7 +5,6 @@
 #include <array>
 #include <span>
 
-#include "com/compare.h"
 #include "frame/variable.h"
 #include "variables/channels/unit_texts.h"
 #include "variables/display/lines.h"
@@ -44,9 +43,9 @@ constexpr auto percent_shown() {
 template <class L>
 void hundred_percent_unit(frame::Variable& v) {
     v.unit(u"");
-    const com::Variant shown = v.host().value(L::assignment.name);
+    const frame::Reading shown(v.host(), L::assignment);
     for (SHORT code : line_percent_codes<L>()) {
-        if (com::compare(shown.get(), com::Variant::i2(code).get()) != com::Order::equal) continue;
+        if (!shown.equals(code)) continue;
         // The volume-flow unit onto the empty one: SYSUNITVOLFLOW read once; a
         // code without a text leaves the unit empty.
         v.select_unit(channels::SYSUNITVOLFLOW, channels::VolumeFlowUnitTexts);

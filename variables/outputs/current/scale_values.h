@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "com/compare.h"
 #include "frame/variable.h"
 #include "variables/channels/unit_texts.h"
 #include "variables/outputs/current/assignment.h"
@@ -16,10 +15,8 @@ namespace current_outputs {
 namespace detail {
 
 // Whether a current value equals one of the codes.
-inline bool is_one_of(const com::Variant& value, std::initializer_list<LONG> codes) {
-    return std::any_of(codes.begin(), codes.end(), [&](LONG code) {
-        return com::compare(value.get(), com::Variant::i2(static_cast<SHORT>(code)).get()) == com::Order::equal;
-    });
+inline bool is_one_of(const frame::Reading& value, std::initializer_list<LONG> codes) {
+    return std::any_of(codes.begin(), codes.end(), [&](LONG code) { return value.equals(static_cast<SHORT>(code)); });
 }
 
 // The unit of the quantity that the output carries: volume flow in the
@@ -35,7 +32,7 @@ void assigned_unit(frame::Variable& v) {
             return;
         }
     }
-    const com::Variant assigned = v.host().value(Out::assignment.name);
+    const frame::Reading assigned(v.host(), Out::assignment);
     using Q = Quantity;
     if (is_one_of(assigned, {Q::volume_flow_ch1, Q::volume_flow_ch2, Q::volume_flow_avg, Q::volume_flow_sum,
                              Q::volume_flow_diff}))

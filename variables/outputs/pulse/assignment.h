@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "com/compare.h"
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
@@ -49,11 +48,6 @@ inline frame::Enumeration assignment_entries(bool pulse_only) {
     return e;
 }
 
-// The value equals the code, compared as the conditions compare.
-inline bool equals(const com::Variant& value, SHORT code) {
-    return com::compare(value.get(), com::Variant::i2(code).get()) == com::Order::equal;
-}
-
 }  // namespace detail
 
 // The entries of FREQOUTPASSIGNn: every quantity.
@@ -70,10 +64,10 @@ inline const frame::Enumeration& pulse_assignment_entries() {
 
 // The first quantity code, in ascending order, that the value equals (of the
 // pulse assignment's codes only, if pulse_only); null when there is none.
-inline const PulseFreqAssignCode* matching_assign_code(const com::Variant& value, bool pulse_only) {
+inline const PulseFreqAssignCode* matching_assign_code(const frame::Reading& value, bool pulse_only) {
     for (const PulseFreqAssignCode& c : assign_codes) {
         if (pulse_only && !c.pulse) continue;
-        if (detail::equals(value, c.code)) return &c;
+        if (value.equals(c.code)) return &c;
     }
     return nullptr;
 }
@@ -95,7 +89,7 @@ void unit_by_assignment(frame::Variable& v, FollowingValue value) {
     const PulseFreqAssignCode* code = nullptr;
     if (pulse_output_fitted<N>.eval(v.host())) {
         const frame::Operand assignment = pulse ? pulse_assignment<N> : frequency_assignment<N>;
-        code = matching_assign_code(v.host().value(assignment.name), pulse);
+        code = matching_assign_code(frame::Reading(v.host(), assignment), pulse);
     }
     if (!code)
         v.unit(u"");

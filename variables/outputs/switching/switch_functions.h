@@ -6,7 +6,6 @@
 #include <array>
 #include <span>
 
-#include "com/compare.h"
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
@@ -104,10 +103,6 @@ inline constexpr auto unit_rows = std::to_array<UnitRow>({
      channels::VelocityUnitTexts, false},
 });
 
-inline bool equals(const com::Variant& value, int code) {
-    return com::compare(value.get(), com::Variant::i2(static_cast<SHORT>(code)).get()) == com::Order::equal;
-}
-
 }  // namespace detail
 
 // The 24 entries, each offered while its source exists: 0 to 4 always, a
@@ -127,11 +122,11 @@ inline const frame::Enumeration& switch_functions(bool relay) {
 // value without a text sets nothing); an assignment equal to none sets ""
 // once more.
 inline void unit_by_switch_function(frame::Variable& v, frame::Operand assignment, SwitchValue which) {
-    const com::Variant function = v.host().value(assignment.name);
+    const frame::Reading function(v.host(), assignment);
     for (const detail::UnitRow& row : detail::unit_rows) {
         if (which == SwitchValue::off && row.switch_on_only) continue;
         for (int code = row.first; code <= row.last; ++code) {
-            if (!detail::equals(function, code)) continue;
+            if (!function.equals(static_cast<SHORT>(code))) continue;
             v.select_unit(row.selector, row.table);
             return;
         }
