@@ -11,19 +11,23 @@
 
 namespace device {
 
-// The selector is valid while its channel is on; the value also needs a
-// quantity chosen (mode read first, then the selector; both always read).
-template <class Ch>
-inline constexpr auto simulation_selector_valid = Ch::on;
-template <class Ch>
-inline constexpr auto simulated_value_valid = Ch::on&& Ch::simulated_quantity != 0;
-
 namespace detail {
 
 // The quantities a simulation can set, by selector code; there is no code 2.
 struct SimulatedQuantity {
     enum : LONG { off = 0, volume_flow = 1, sound_velocity = 3 };
 };
+
+}  // namespace detail
+
+// The selector is valid while its channel is on; the value also needs a
+// quantity chosen (mode read first, then the selector; both always read).
+template <class Ch>
+inline constexpr auto simulation_selector_valid = Ch::on;
+template <class Ch>
+inline constexpr auto simulated_value_valid = Ch::on&& Ch::simulated_quantity != detail::SimulatedQuantity::off;
+
+namespace detail {
 
 template <class Ch>
 inline constexpr frame::EnumEntry simulated_quantities[] = {

@@ -17,9 +17,9 @@ namespace device {
 inline constexpr frame::Operand STATEINPASSIGN = device_model::status_input_assignment;
 inline constexpr frame::Operand STATEINPSIM = frame::var(u"STATEINPSIM");
 inline constexpr auto status_input_assigned =
-    frame::when(device_model::status_input_fitted, STATEINPASSIGN != 0, false);
+    frame::when(device_model::status_input_fitted, device_model::assigned(STATEINPASSIGN), false);
 inline constexpr auto status_input_simulated =
-    frame::when(device_model::status_input_fitted, STATEINPASSIGN != 0 && STATEINPSIM == 1, false);
+    frame::when(device_model::status_input_fitted, device_model::assigned(STATEINPASSIGN) && STATEINPSIM == 1, false);
 
 namespace detail {
 
@@ -29,7 +29,7 @@ inline constexpr frame::EnumEntry low_high[] = {
 };
 
 inline constexpr frame::EnumEntry resets[] = {
-    {0, frame::texts::off},
+    {device_model::assignment_off, frame::texts::off},
     {1, u"|en|RESET TOTAL.1|de|RESET ZÄHLER 1|fr|RAZ TOTALIS. 1|it|RESET TOTALIZZ.1"},
     {2, u"|en|RESET TOTAL.2|de|RESET ZÄHLER 2|fr|RAZ TOTALIS. 2|it|RESET TOTALIZZ.2"},
     {3, u"|en|RESET TOTAL.3|de|RESET ZÄHLER 3|fr|RAZ TOTALIS. 3|it|RESET TOTALIZZ.3"},

@@ -5,6 +5,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/device_model.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
 #include "variables/device/totalizer_model.h"
@@ -17,7 +18,7 @@ namespace detail {
 // The volume-flow quantities a totalizer can sum; the same six entries
 // whatever the channels' modes.
 inline constexpr frame::EnumEntry totalized_quantities[] = {
-    {0, frame::texts::off},
+    {device_model::assignment_off, frame::texts::off},
     {10, frame::texts::volume_flow_ch1},
     {11, frame::texts::volume_flow_ch2},
     {12, frame::texts::volume_flow_avg},

@@ -18,8 +18,9 @@ namespace device {
 // service access. Every operand is read on every call, even after an earlier
 // one has decided the result.
 inline constexpr frame::Operand VERSIONINFOKMODLSTATUS = frame::var(u"VERSIONINFOKMODLSTATUS");
-inline constexpr auto option_module_present = VERSIONINFOKMODLSTATUS != 0;
-inline constexpr auto option_module_present_or_service = VERSIONINFOKMODLSTATUS != 0 || service_access;
+inline constexpr int option_module_missing = 0;  // the status "no hardware"
+inline constexpr auto option_module_present = VERSIONINFOKMODLSTATUS != option_module_missing;
+inline constexpr auto option_module_present_or_service = option_module_present || service_access;
 
 // Sub-module K's revisions and type: sub-module 1 always, sub-modules 2 to 4
 // while a known module sits in their slot; its identifiers and product number
@@ -75,7 +76,7 @@ inline constexpr frame::EnumEntry io_types[] = {
 };
 
 inline constexpr frame::EnumEntry option_module_states[] = {
-    {0, u"|en|NO K-MODL HW|de|KEINE K-MODL HW|fr|NO K-MODL HW|it|NO K-MODL HW"},
+    {option_module_missing, u"|en|NO K-MODL HW|de|KEINE K-MODL HW|fr|NO K-MODL HW|it|NO K-MODL HW"},
     {1, u"|en|K-MODL OK|de|K-MODL OK|fr|K-MODL OK|it|K-MODL OK"},
     {2, u"|en|DEMONSTRATION|de|DEMONSTRATION|fr|DEMONSTRATION|it|DEMONSTRATION"},
     {3, frame::texts::service_analysis},

@@ -47,7 +47,7 @@ inline const auto& choices() {
     namespace dm = device_model;
     // clang-format off
     static const auto list = std::to_array<Choice>({
-        {0, frame::texts::off, M | A | I},
+        {dm::assignment_off, frame::texts::off, M | A | I},
         {1, frame::texts::volume_flow_ch1, M | A | I, dm::channel_on<1>},
         {2, frame::texts::volume_flow_ch2, M | A | I, dm::channel_on<2>},
         {3, u"|en|CALC.VOLUME FLOW|de|BERECH.VOL.FLUSS|fr|CALC.DEBIT.VOL.|it|PORTATAVOLUM.CAL", M | A | I, dm::both_channels_on},

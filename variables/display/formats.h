@@ -4,6 +4,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/device_model.h"
 #include "variables/display/lines.h"
 
 namespace display {
@@ -17,7 +18,7 @@ template <class L>
 constexpr auto format_applies() {
     constexpr frame::Operand a = L::assignment;
     if constexpr (is_main_line<L>) {
-        return a != 0;
+        return device_model::assigned(a);
     } else {
         return ((a >= 1 && a <= 35) || (a >= 50 && a <= 57)) || (a >= 69 && a <= 73);
     }

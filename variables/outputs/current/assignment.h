@@ -11,7 +11,7 @@ namespace current_outputs {
 // The quantities an output can carry, by assignment code.
 struct Quantity {
     enum : LONG {
-        off = 0,
+        off = device_model::assignment_off,
         volume_flow_ch1 = 30,
         volume_flow_ch2 = 31,
         volume_flow_avg = 32,

@@ -32,9 +32,6 @@ struct PulseFreqAssignCode {
     Channels offered;
 };
 
-// Code 0: no quantity, the output is off.
-inline constexpr SHORT assign_off = 0;
-
 // The quantity codes, ascending.
 // clang-format off
 inline constexpr auto assign_codes = std::to_array<PulseFreqAssignCode>({

@@ -36,7 +36,7 @@ inline frame::Enumeration assignment_entries(bool pulse_only) {
     for (const PulseFreqAssignCode& c : assign_codes)
         if (c.pulse || !pulse_only) offered.push_back(c);
     frame::Enumeration e;
-    e.entry(assign_off, frame::texts::off);
+    e.entry(device_model::assignment_off, frame::texts::off);
     std::vector<frame::EnumEntry> block;
     for (std::size_t i = 0; i < offered.size(); ++i) {
         block.push_back({offered[i].code, offered[i].text});

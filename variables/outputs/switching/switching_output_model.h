@@ -34,7 +34,7 @@ struct StatusOutput {
     // The own conditions of the kinds, read only while the output is fitted.
     static constexpr auto in_status_mode = pulse_outputs::status_mode<N>;
     static constexpr auto switch_function_gate = in_status_mode;
-    static constexpr auto function_gate = in_status_mode && (assignment != 0);
+    static constexpr auto function_gate = in_status_mode && device_model::assigned(assignment);
     static constexpr auto simulation_gate = function_gate && (simulation_switch == 1);
     static constexpr auto switch_on_gate = in_status_mode && switch_on_range(assignment);
     static constexpr auto switch_off_gate = switch_off_range(assignment) && in_status_mode;
@@ -50,7 +50,7 @@ struct RelayOutput {
     static constexpr frame::Name symmetry_method = frame::numbered<u"IsRel", N, u"Symmetry">;
 
     static constexpr auto switch_function_gate = frame::Always{true};
-    static constexpr auto function_gate = assignment != 0;
+    static constexpr auto function_gate = device_model::assigned(assignment);
     static constexpr auto simulation_gate = function_gate && (simulation_switch == 1);
     static constexpr auto switch_on_gate = switch_on_range(assignment);
     static constexpr auto switch_off_gate = switch_off_range(assignment);
