@@ -54,6 +54,12 @@ inline constexpr Name flow_velocity_ch2 =
     u"|en|FLOW VELOC.  CH2|de|DURCHF.GESCHW.K2|fr|FLOW VELOC. CH2|it|VELOC.DEFLUS.CH2";
 inline constexpr Name flow_velocity_avg =
     u"|en|FLOW VELOC. AVG|de|MITTL.DURCHF.GES|fr|FLOW VELOC.AVG|it|VELOC.DEFL.MEDIA";
+// The signal strength of a channel: its measured value's label and a display
+// choice.
+inline constexpr Name signal_strength_ch1 =
+    u"|en|SIG.STRENGTH CH1|de|SIGNALSTÄRKE  K1|fr|AMPL.SIGNAL  CH1|it|AMPIEZZA SEGNCH1";
+inline constexpr Name signal_strength_ch2 =
+    u"|en|SIG.STRENGTH CH2|de|SIGNALSTÄRKE  K2|fr|AMPL.SIGNAL  CH2|it|AMPIEZZA SEGNCH2";
 
 // Parts of the device that variables and menus name.
 inline constexpr Name status_input = u"|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO";

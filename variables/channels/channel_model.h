@@ -38,8 +38,7 @@ struct Channel1 : NumberedChannel<1> {
     static constexpr frame::Name volume_flow = frame::texts::volume_flow_ch1;
     static constexpr frame::Name sound_velocity = frame::texts::sound_velocity_ch1;
     static constexpr frame::Name flow_velocity = frame::texts::flow_velocity_ch1;
-    static constexpr frame::Name signal_strength =
-        u"|en|SIG.STRENGTH CH1|de|SIGNALSTÄRKE  K1|fr|AMPL.SIGNAL  CH1|it|AMPIEZZA SEGNCH1";
+    static constexpr frame::Name signal_strength = frame::texts::signal_strength_ch1;
     static constexpr frame::Operand simulated_quantity = frame::var(u"SUPERVISIONSIMMEASVAR");
 };
 
@@ -47,8 +46,7 @@ struct Channel2 : NumberedChannel<2> {
     static constexpr frame::Name volume_flow = frame::texts::volume_flow_ch2;
     static constexpr frame::Name sound_velocity = frame::texts::sound_velocity_ch2;
     static constexpr frame::Name flow_velocity = frame::texts::flow_velocity_ch2;
-    static constexpr frame::Name signal_strength =
-        u"|en|SIG.STRENGTH CH2|de|SIGNALSTÄRKE  K2|fr|AMPL.SIGNAL  CH2|it|AMPIEZZA SEGNCH2";
+    static constexpr frame::Name signal_strength = frame::texts::signal_strength_ch2;
     static constexpr frame::Operand simulated_quantity = frame::var(u"SUPERVISIONSIMMEASVARCH2");
 };
 
