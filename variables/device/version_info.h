@@ -22,23 +22,23 @@ inline constexpr int option_module_missing = 0;  // the status "no hardware"
 inline constexpr auto option_module_present = VERSIONINFOKMODLSTATUS != option_module_missing;
 inline constexpr auto option_module_present_or_service = option_module_present || service_access;
 
-// Sub-module K's revisions and type: sub-module 1 always, sub-modules 2 to 4
-// while a known module sits in their slot; its identifiers and product number
-// also need service access.
-template <int K>
-inline constexpr auto sub_module_present = [] {
-    if constexpr (K == 1)
-        return frame::always_valid;
-    else
-        return device_model::sub_module<K>;
-}();
-template <int K>
-inline constexpr auto sub_module_service = [] {
-    if constexpr (K == 1)
-        return service_access;
-    else
-        return device_model::sub_module<K> && service_access;
-}();
+// I/O sub-module N (1 to 4), one traits entry per kind: when its revisions
+// and type are shown (present) and when its identifiers and product number
+// are (service). Sub-modules 2 to 4 are present while a known module sits in
+// their slot, and need service access besides for the rest.
+template <int N>
+struct SubModule {
+    static constexpr auto present = device_model::sub_module<N>;
+    static constexpr auto service = present && service_access;
+};
+
+// Sub-module 1 is part of the I/O module: always present, its identifiers
+// shown at service access.
+template <>
+struct SubModule<1> {
+    static constexpr auto present = frame::always_valid;
+    static constexpr auto service = service_access;
+};
 
 namespace detail {
 
