@@ -3,8 +3,7 @@
 // statements are its steps in its own order (the validity step comes before
 // them, from the variable's row):
 //
-//   template <int N>
-//   void VarAttrs_CURROUTPTIMECONST(Variable& v) {
+//   inline void VarAttrs_CURROUTPTIMECONST(Variable& v) {
 //       v.classes({2});
 //       v.label(u"|en|TIME CONSTANT|de|ZEITKONSTANTE|fr|CONSTANTE TEMPS|it|COSTANTE TEMPO");
 //       v.handling(LockRule);
