@@ -153,9 +153,7 @@ void bind(void* handle, const char* name, F& slot, const std::string& path) {
 }  // namespace
 
 std::string describe_failure(HRESULT hr) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
-    std::string text = code;
+    std::string text = hresult(hr);
     com::Ptr<IErrorInfo> info;
     if (GetErrorInfo(0, info.put()) == S_OK && info) {
         com::Bstr source, description;

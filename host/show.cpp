@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "com/text.h"
+#include "host/text.h"
 #include "refkit/kit.h"
 
 namespace host {
@@ -32,7 +33,7 @@ std::string opt(const std::optional<T>& v) {
 
 std::string reference(const DDReference* r) {
     if (!r) return "none";
-    std::string out = r->name().null ? "null" : com::utf8(r->name().value);
+    std::string out = r->name().null ? "null" : printable(r->name().value);
     return out + " (kind " + std::to_string(r->kind()) + ")";
 }
 
@@ -55,7 +56,7 @@ std::string flags(const std::vector<LONG>& on) {
 }
 
 void variable(std::ostringstream& out, DDVariable& v) {
-    out << "variable " << com::utf8(v.name()) << "\n";
+    out << "variable " << printable(v.name()) << "\n";
     out << "  validity: " << (v.validity() ? "true" : "false") << "\n";
     out << "  class flags: " << flags(v.class_flags().on()) << "\n";
     out << "  label: " << text(v.label()) << "\n";

@@ -57,4 +57,14 @@ std::string quoted(std::u16string_view text) {
     return "\"" + escaped(text, true) + "\"";
 }
 
+std::string word(std::string_view utf8) {
+    return "'" + printable(utf8) + "'";
+}
+
+std::string hresult(HRESULT hr) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
+    return code;
+}
+
 }  // namespace host

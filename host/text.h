@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "com/com.h"
+
 namespace host {
 
 // A text as one line of a message: backslashes and control characters (C0,
@@ -16,5 +18,11 @@ std::string printable(std::string_view utf8);
 
 // A text in double quotes, as printable writes it, with \" for a quote.
 std::string quoted(std::u16string_view text);
+
+// A word of the input as a message echoes it: printable, in single quotes.
+std::string word(std::string_view utf8);
+
+// An HRESULT as every output of the host writes it: "0x80004005".
+std::string hresult(HRESULT hr);
 
 }  // namespace host

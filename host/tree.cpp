@@ -37,7 +37,7 @@ public:
             return std::nullopt;
         }
         auto r = session_.compute(Kind::menu, name);
-        if (FAILED(r.hr)) return failure("ComputeMenuAttrs", name, r);
+        if (FAILED(r.hr)) return failure(Kind::menu, name, r);
         auto* m = refkit::impl<refkit::DDMenu>(r.object.get());
         const std::string label = m ? text(m->label()) : std::string();
         labels_.emplace(key, label);
@@ -83,17 +83,19 @@ private:
             out_ << line << qualifiers << ((variable || method) ? " (not registered)" : "") << "\n";
             return std::nullopt;
         }
-        auto attrs = session_.compute(variable ? Kind::var : Kind::method, item.name);
-        if (FAILED(attrs.hr)) return failure(variable ? "ComputeVarAttrs" : "ComputeMethodAttrs", item.name, attrs);
-        auto validity = session_.compute(variable ? Kind::var_validity : Kind::method_validity, item.name);
-        if (FAILED(validity.hr))
-            return failure(variable ? "ComputeVarValidity" : "ComputeMethodValidity", item.name, validity);
+        const Kind attributes = variable ? Kind::var : Kind::method;
+        const Kind validation = variable ? Kind::var_validity : Kind::method_validity;
+        auto attrs = session_.compute(attributes, item.name);
+        if (FAILED(attrs.hr)) return failure(attributes, item.name, attrs);
+        auto validity = session_.compute(validation, item.name);
+        if (FAILED(validity.hr)) return failure(validation, item.name, validity);
         std::string unit;
         if (variable) {
             auto* v = refkit::impl<refkit::DDVariable>(attrs.object.get());
             if (v) {
                 line += text(v->label());
-                if (v->unit().written && !v->unit().null) unit = " unit" + text(v->unit());
+                // An empty unit is left out.
+                if (const auto u = section(v->unit()); u && !u->empty()) unit = " unit " + quoted(*u);
             }
         } else if (auto* m = refkit::impl<refkit::DDMethod>(attrs.object.get())) {
             line += text(m->label());
@@ -102,14 +104,20 @@ private:
         return std::nullopt;
     }
 
-    // A blank and the quoted section of a text that is set, else nothing.
-    std::string text(const refkit::Text& t) const {
-        if (!t.written || t.null) return "";
-        return " " + quoted(refkit::language_section(t.value, language_, refkit::Fallback::first_section));
+    // The section of a text that is set, in the walk's language.
+    std::optional<std::u16string_view> section(const refkit::Text& t) const {
+        if (!t.written || t.null) return std::nullopt;
+        return refkit::language_section(t.value, language_, refkit::Fallback::first_section);
     }
 
-    static std::optional<TreeFailure> failure(const char* member, std::u16string_view name, const Session::Result& r) {
-        return TreeFailure{std::string(member) + "(" + quoted(name) + ")", r.error};
+    // A blank and the quoted section of a text that is set, else nothing.
+    std::string text(const refkit::Text& t) const {
+        const auto s = section(t);
+        return s ? " " + quoted(*s) : std::string();
+    }
+
+    static std::optional<TreeFailure> failure(Kind kind, std::u16string_view name, const Session::Result& r) {
+        return TreeFailure{std::string(member_name(kind)) + "(" + quoted(name) + ")", r.error};
     }
 
     Session& session_;

@@ -26,8 +26,8 @@ struct TreeFailure {
 //   method NAME "LABEL" {QUALIFIERS} invalid
 //   (no reference) {QUALIFIERS}              (an item without a reference)
 // Labels and units in the section for language (a text without one shows
-// its first section); a part that is not set is
-// left out; a name that is not registered with its kind shows
+// its first section); a part that is not set is left out, and so is an
+// empty unit; a name that is not registered with its kind shows
 // "(not registered)" and is not computed. Stops at the first failing member
 // and returns it.
 std::optional<TreeFailure> write_tree(Session& session, std::u16string_view menu, std::u16string_view language,

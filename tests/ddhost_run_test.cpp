@@ -2,39 +2,24 @@
 // and operator: the dialogue, the exit status, the script, and the service
 // access code kept out of every output.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
-#include "host/loader.h"
+#include "tests/ddhost_process.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;  // standard output, then standard error
-    std::string err;
-};
+using ddhost_process::Process;
+using ddhost_process::words;
 
-// Runs ddhost with args, under the environment assignments env (as a shell
-// prefix), standard error kept apart.
-Outcome ddhost(const std::string& args, const std::string& env = "") {
-    const std::string path = host::Component::default_path();
-    const std::string bin = path.substr(0, path.find_last_of('/')) + "/ddhost";
-    // One file per process: the tests may run side by side.
-    const std::string err_file = testing::TempDir() + "ddhost_run_err_" + std::to_string(getpid()) + ".txt";
-    FILE* p = popen((env + " " + bin + " " + args + " 2>" + err_file).c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    const int status = pclose(p);
-    std::ifstream in(err_file);
-    std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err};
+// ddhost with the blank-separated words of args, under the environment
+// assignments env.
+Process ddhost(const std::string& args, const std::string& env = "") {
+    ddhost_process::Launch launch;
+    if (!env.empty()) launch.env = {env};
+    return ddhost_process::ddhost(words(args), launch);
 }
 
 std::string script(const std::string& name, const std::string& text) {
@@ -49,7 +34,7 @@ TEST(DdhostRun, AReadThroughTheParameterTableWordForWord) {
                                     "set PROCPARALINERMATERIAL1=1\n"
                                     "device PROCPARALINERMATERIAL1=2   # steel\n"
                                     "\n");
-    const Outcome r = ddhost("run rd_PROCPARALINERMATERIAL1 --script " + file);
+    const Process r = ddhost("run rd_PROCPARALINERMATERIAL1 --script " + file);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
@@ -57,6 +42,7 @@ TEST(DdhostRun, AReadThroughTheParameterTableWordForWord) {
               "  varIdx21 := 8332\n"
               "  send 176, varIdx21 = 8332 (PROCPARALINERMATERIAL1): response code 0, device status 0x00, result 0\n"
               "    PROCPARALINERMATERIAL1 := 2 (from the device)\n"
+              "outcome: completed\n"
               "changed:\n"
               "  PROCPARALINERMATERIAL1: 1 -> 2\n"
               "  __QIR__LASTCOMMUNICATIONSTATUS: empty -> 0\n"
@@ -66,7 +52,7 @@ TEST(DdhostRun, AReadThroughTheParameterTableWordForWord) {
 }
 
 TEST(DdhostRun, ATrimWithAnEntryAndAnAbort) {
-    const Outcome entered =
+    const Process entered =
         ddhost("--set CURROUTPADJSEL1=1 run TrimmCurrOutp1 --answer ok --answer ok --answer 3.98 --lang fr");
     EXPECT_EQ(entered.status, 0) << entered.err;
     for (const char* line : {"  prompt: \"ATTENTION- Sortir la boucle du mode automatique\"\n    answer: ok\n",
@@ -76,7 +62,7 @@ TEST(DdhostRun, ATrimWithAnEntryAndAnAbort) {
         EXPECT_NE(entered.out.find(line), std::string::npos) << line << "\n" << entered.out;
 
     // Aborted at the write: return_to_normal runs, nothing else of the trim.
-    const Outcome aborted = ddhost("--set CURROUTPADJSEL1=1 run TrimmCurrOutp1 --reply 175:abort --answer ok");
+    const Process aborted = ddhost("--set CURROUTPADJSEL1=1 run TrimmCurrOutp1 --reply 175:abort --answer ok");
     EXPECT_EQ(aborted.status, 0) << aborted.err;
     const std::string tail =
         "    device: CURROUTPADJVAL1 := 4\n"
@@ -84,22 +70,25 @@ TEST(DdhostRun, ATrimWithAnEntryAndAnAbort) {
         "  abort method return_to_normal\n"
         "    prompt: \"NOTE-Loop may be returned to automatic control\"\n"
         "      answer: ok\n"
+        "outcome: aborted\n"
         "changed:\n";
     EXPECT_NE(aborted.out.find(tail), std::string::npos) << aborted.out;
 }
 
 TEST(DdhostRun, ExitStatus) {
     struct Case {
-        const char* args;
+        std::string args;
         int status;
-        const char* err;  // the start of the one line on standard error
+        std::string err;  // the start of the one line on standard error
     };
+    const std::string component = ddhost_process::bin_dir() + "/QIRMVS_H7B3E0305.so";
     const std::string bad_line = script("bad.txt", "answer ok\n\n# fine so far\nreply 175 sometimes\n");
     const std::string bad_word = script("word.txt", "device X=1\nsay hello\n");
     const Case cases[] = {
         {"run give_update_notice", 0, ""},
         {"--reply all:none run reset_config_change_flag", 0, ""},
-        {"--set CURROUTPADJSEL1=BSTR:x run TrimmCurrOutp1", 1, "ddhost: run TrimmCurrOutp1 failed: 0x80020005"},
+        {"--set CURROUTPADJSEL1=BSTR:x run TrimmCurrOutp1", 1,
+         "ddhost: " + component + ": ExecuteMethodBody(\"TrimmCurrOutp1\") failed: 0x80020005"},
         {"run trimmcurroutp1", 2, "ddhost: no method is named 'trimmcurroutp1'"},
         {"run CURROUTPADJSEL1", 2, "ddhost: no method is named 'CURROUTPADJSEL1'"},
         {"run", 2, "ddhost: run takes NAME"},
@@ -113,16 +102,16 @@ TEST(DdhostRun, ExitStatus) {
         {"run TrimmCurrOutp1 --script /nonexistent/script", 2, "ddhost: cannot read script"},
     };
     for (const Case& c : cases) {
-        const Outcome r = ddhost(c.args);
+        const Process r = ddhost(c.args);
         EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
         EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.args << ": " << r.err;
         EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
     }
-    const Outcome line = ddhost("run TrimmCurrOutp1 --script " + bad_line);
+    const Process line = ddhost("run TrimmCurrOutp1 --script " + bad_line);
     EXPECT_EQ(line.status, 2);
     EXPECT_EQ(line.err, "ddhost: script " + bad_line + " line 4: expected reply CMD REPLY (see --help)\n");
     EXPECT_EQ(line.out, "");
-    const Outcome word = ddhost("run TrimmCurrOutp1 --script " + bad_word);
+    const Process word = ddhost("run TrimmCurrOutp1 --script " + bad_word);
     EXPECT_EQ(word.err, "ddhost: script " + bad_word + " line 2: unknown word 'say'\n");
 }
 
@@ -135,7 +124,7 @@ TEST(DdhostRun, TheServiceCodeShowsNowhere) {
                 const std::string args = std::string("--set HMIACCESSCODE_LOCAL=") + entered +
                                          " --set HMIPRIVATECODE=1234 run set_locking_state_offline " + reply + " " +
                                          form;
-                const Outcome r = ddhost(args, "QIRMVS_SERVICE_ACCESS_CODE=4711");
+                const Process r = ddhost(args, "QIRMVS_SERVICE_ACCESS_CODE=4711");
                 EXPECT_EQ(r.status, 0) << args << ": " << r.err;
                 EXPECT_EQ(r.out.find("4711"), std::string::npos) << args << "\n" << r.out;
                 EXPECT_EQ(r.err.find("4711"), std::string::npos) << args << "\n" << r.err;
@@ -144,7 +133,7 @@ TEST(DdhostRun, TheServiceCodeShowsNowhere) {
         }
     }
     // The state the code gives still shows.
-    const Outcome service = ddhost("--set HMIACCESSCODE_LOCAL=4711 --reply 174:none run set_locking_state_offline",
+    const Process service = ddhost("--set HMIACCESSCODE_LOCAL=4711 --reply 174:none run set_locking_state_offline",
                                    "QIRMVS_SERVICE_ACCESS_CODE=4711");
     EXPECT_NE(service.out.find("  HMISTATELOCKING := 2\n"), std::string::npos) << service.out;
     EXPECT_NE(service.out.find("send 174, varIdx11 = 1648 (HMISTATELOCKING): no reply, result 1\n"), std::string::npos)

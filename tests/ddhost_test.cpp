@@ -1,11 +1,8 @@
 // The command-line host as a user runs it.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,33 +19,21 @@
 #include "host/session.h"
 #include "host/text.h"
 #include "host/tree.h"
+#include "host/values.h"
+#include "tests/ddhost_process.h"
 
 namespace {
 
 using com::Variant;
 
-struct Outcome {
-    int status;
-    std::string out;
-};
-
-std::string bin_dir() {
-    const std::string path = host::Component::default_path();
-    return path.substr(0, path.find_last_of('/'));
-}
-
-Outcome ddhost(const std::string& args) {
-    const std::string bin = bin_dir() + "/ddhost";
-    FILE* p = popen((bin + " " + args + " 2>&1").c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    const int status = pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using ddhost_process::bin_dir;
+using ddhost_process::ddhost;
+using ddhost_process::Process;
+using ddhost_process::shown;
+using ddhost_process::words;
 
 TEST(Ddhost, InfoShowsTheIdentity) {
-    const Outcome r = ddhost("info");
+    const Process r = ddhost({"info"});
     EXPECT_EQ(r.status, 0) << r.out;
     for (const char* line :
          {"ServerName: \"QIRMVS_H7B3E0305.dll\"\n", "GetLocalVersion: \" 1.4.188.39\"\n",
@@ -70,21 +55,22 @@ TEST(Ddhost, BadInputIsOneLineAndStatusTwo) {
                            "items nokind",
                            "--component /nonexistent/x.so info"};
     for (const char* args : cases) {
-        const Outcome r = ddhost(args);
-        EXPECT_EQ(r.status, 2) << args << ": " << r.out;
-        EXPECT_EQ(r.out.rfind("ddhost: ", 0), 0u) << args;
-        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
+        const Process r = ddhost(words(args));
+        EXPECT_EQ(r.status, 2) << args << ": " << r.err;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_EQ(r.err.rfind("ddhost: ", 0), 0u) << args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     }
 }
 
 TEST(Ddhost, ShowListsTheErrorLogTextsOfTheComputation) {
-    const Outcome missing = ddhost("--set CURROUTPASSIGN1=35 show array dynamic_variables");
+    const Process missing = ddhost(words("--set CURROUTPASSIGN1=35 show array dynamic_variables"));
     EXPECT_EQ(missing.status, 0) << missing.out;
     const std::string line = "error log: 7B/3E/0305X/mv3e0305x:1826, 30: reference evaluates to Nothing\n";
     EXPECT_NE(missing.out.find("    1: no reference,"), std::string::npos) << missing.out;
     EXPECT_NE(missing.out.find(line), std::string::npos) << missing.out;
     EXPECT_EQ(missing.out.find(line), missing.out.rfind("error log: ")) << missing.out;
-    const Outcome found = ddhost("--set CURROUTPASSIGN1=30 show array dynamic_variables");
+    const Process found = ddhost(words("--set CURROUTPASSIGN1=30 show array dynamic_variables"));
     EXPECT_EQ(found.status, 0) << found.out;
     EXPECT_EQ(found.out.find("error log: "), std::string::npos) << found.out;
 }
@@ -115,59 +101,6 @@ TEST(Ddhost, ValueForms) {
     EXPECT_EQ(com::str(host::parse_value("BSTR:abc")->get().bstrVal), u"abc");
     for (const char* bad : {"", "abc", "I2:x", "UI1:256", "R8:", "XX:1", "99999999999"})
         EXPECT_FALSE(host::parse_value(bad)) << bad;
-}
-
-// ddhost run with exactly these arguments (no shell), its two streams apart.
-struct Process {
-    int status = -1;
-    std::string out, err;
-};
-
-Process run(const std::vector<std::string>& args) {
-    const std::string bin = bin_dir() + "/ddhost";
-    int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        dup2(err[1], 2);
-        close(out[0]), close(out[1]), close(err[0]), close(err[1]);
-        std::vector<char*> argv{const_cast<char*>(bin.c_str())};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(bin.c_str(), argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    close(err[1]);
-    Process r;
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    std::string* sinks[2] = {&r.out, &r.err};
-    int open = 2;
-    while (open > 0 && poll(fds, 2, -1) > 0) {
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !fds[i].revents) continue;
-            char buf[4096];
-            const ssize_t n = read(fds[i].fd, buf, sizeof buf);
-            if (n > 0) {
-                sinks[i]->append(buf, static_cast<std::size_t>(n));
-            } else {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string shown(const std::vector<std::string>& args) {
-    std::string s;
-    for (const auto& a : args) s += (s.empty() ? "" : " ") + a;
-    return s;
 }
 
 // Copies of the component cut short, and other files that are no component,
@@ -249,7 +182,7 @@ TEST(Ddhost, EachRefusalIsOneLineThatSaysWhy) {
         {{"--component", stub, "info"}, 1, stub + ": DllGetClassObject for DDDataModel failed: 0x80040111"},
     };
     for (const Case& c : cases) {
-        const Process r = run(c.args);
+        const Process r = ddhost(c.args);
         EXPECT_EQ(r.status, c.status) << shown(c.args) << ": " << r.err;
         EXPECT_EQ(r.out, "") << shown(c.args);
         EXPECT_EQ(r.err.rfind("ddhost: ", 0), 0u) << shown(c.args) << ": " << r.err;
@@ -264,7 +197,7 @@ TEST(Ddhost, RefusesAComponentFileThatCannotBeMapped) {
     ASSERT_EQ(names.size(), 9u);
     for (const auto& name : names) {
         const std::string path = files.path(name);
-        const Process r = run({"--component", path, "info"});
+        const Process r = ddhost({"--component", path, "info"});
         EXPECT_EQ(r.status, 2) << name << ": " << r.err;
         EXPECT_EQ(r.out, "") << name;
         EXPECT_EQ(r.err.rfind("ddhost: " + path + ": cannot load: ", 0), 0u) << r.err;
@@ -274,18 +207,18 @@ TEST(Ddhost, RefusesAComponentFileThatCannotBeMapped) {
 
 TEST(Ddhost, ShowsEveryRegisteredNameAndOnlyThoseUnlessUnchecked) {
     // A method whose builder makes no call is still a method.
-    const Process quiet = run({"show", "method", "set_locking_state_offline"});
+    const Process quiet = ddhost({"show", "method", "set_locking_state_offline"});
     EXPECT_EQ(quiet.status, 0) << quiet.err;
     EXPECT_EQ(quiet.out.rfind("computed validity: true\nmethod set_locking_state_offline (kind 4)\n", 0), 0u)
         << quiet.out;
-    const Process unchecked = run({"--unchecked", "--set", "NOSUCHVAR=1", "show", "command", "read_pv"});
+    const Process unchecked = ddhost({"--unchecked", "--set", "NOSUCHVAR=1", "show", "command", "read_pv"});
     EXPECT_EQ(unchecked.status, 0) << unchecked.err;
     EXPECT_EQ(unchecked.out.rfind("(no command is registered as read_pv: computed on a new object of the host)\n"
                                   "command read_pv (kind 1)\n",
                                   0),
               0u)
         << unchecked.out;
-    const Process traced = run({"--unchecked", "trace", "var", "NOSUCHVAR"});
+    const Process traced = ddhost({"--unchecked", "trace", "var", "NOSUCHVAR"});
     EXPECT_EQ(traced.status, 0) << traced.err;
     EXPECT_EQ(traced.out, "");
 }
@@ -347,7 +280,7 @@ TEST(Ddhost, ValuesBeyondTheirTypeAreRefusedWithTheReason) {
 // One small menu, computed under values that take its conditions both ways,
 // word for word.
 TEST(Ddhost, TreeOfASmallMenu) {
-    const Process r = run({"--set", "SENSSONICPARAMEASUREMENT1=1", "--set", "CURROUTPASSIGN1=1", "--set",
+    const Process r = ddhost({"--set", "SENSSONICPARAMEASUREMENT1=1", "--set", "CURROUTPASSIGN1=1", "--set",
                            "HWBLOCKTABLEENTRY2=96", "--set", "HWBLOCKTABLEENTRY3=68", "--set", "CURROUTPASSIGN2=1",
                            "--set", "CURROUTPASSIGN3=1", "tree", "menu_Simulation"});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -357,7 +290,7 @@ TEST(Ddhost, TreeOfASmallMenu) {
               "  var SUPERVISIONSIMFAILSAFEMODE \"SIM.FAILSAFEMODE\" valid\n"
               "  menu menu_Simulation_Input_CH_1 \"SYSTEM\"\n"
               "    var SUPERVISIONSIMMEASVAR \"SIM. MEASURAND\" valid\n"
-              "    var SUPERVISIONSIMVAL \"VALUE SIM. MEAS.\" invalid unit \"\"\n"
+              "    var SUPERVISIONSIMVAL \"VALUE SIM. MEAS.\" invalid\n"
               "  menu menu_Simulation_Output_CH_1 \"CURRENT OUTPUT 1\"\n"
               "    var CURROUTPSIMMODE1 \"SIMULATION CURR.\" valid\n"
               "    var CURROUTPSIMVAL1 \"VALUE SIM.CURR.\" invalid unit \"mA\"\n"
@@ -370,7 +303,7 @@ TEST(Ddhost, TreeOfASmallMenu) {
 // array element is missing: the item without a reference keeps its place and
 // qualifiers, the site's text goes to the error log twice.
 TEST(Ddhost, TreeOfTheRootWithAMissingMember) {
-    const Process r = run({"--set", "HWBLOCKTABLEENTRY2=255", "--set", "CURROUTPASSIGN1=35", "--lang", "fr", "tree"});
+    const Process r = ddhost({"--set", "HWBLOCKTABLEENTRY2=255", "--set", "CURROUTPASSIGN1=35", "--lang", "fr", "tree"});
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string tree =
         "menu root_menu \"Exploitation\"\n"
@@ -446,7 +379,7 @@ TEST(Ddhost, WholeTreesUnderSeveralValueSets) {
         for (const char* root : {"root_menu", "OfflineMenuDTM", "UploadMenuDTM"}) {
             std::vector<std::string> args = values;
             args.insert(args.end(), {"tree", root});
-            const Process r = run(args);
+            const Process r = ddhost(args);
             ASSERT_EQ(r.status, 0) << shown(args) << ": " << r.err;
             std::string bad;
             const auto lines = parse_tree(r.out, bad);

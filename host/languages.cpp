@@ -1,0 +1,81 @@
+#include "host/languages.h"
+
+#include <algorithm>
+
+#include "com/text.h"
+#include "host/input.h"
+#include "host/text.h"
+
+namespace host {
+
+namespace {
+
+class Tags {
+public:
+    explicit Tags(std::u16string_view until) : until_(until) { add(u"en"); }
+
+    // The tags ("|de|") of a text that is set.
+    void text(const refkit::Text& t) {
+        if (!t.written || t.null) return;
+        const std::u16string_view s = t.value;
+        for (std::size_t i = 0; i + 4 <= s.size(); ++i)
+            if (s[i] == u'|' && s[i + 3] == u'|' && small(s[i + 1]) && small(s[i + 2])) add(s.substr(i + 1, 2));
+    }
+    bool done() const { return found_; }
+    std::vector<std::u16string> take() { return std::move(tags_); }
+
+private:
+    static bool small(char16_t c) { return c >= u'a' && c <= u'z'; }
+    void add(std::u16string_view tag) {
+        if (std::find(tags_.begin(), tags_.end(), tag) == tags_.end()) tags_.emplace_back(tag);
+        found_ = found_ || (!until_.empty() && tag == until_);
+    }
+
+    std::u16string_view until_;
+    std::vector<std::u16string> tags_;
+    bool found_ = false;
+};
+
+}  // namespace
+
+std::vector<std::u16string> carried_languages(Session& session, std::u16string_view until) {
+    Tags tags(until);
+    std::vector<std::pair<LONG, std::u16string>> items;
+    for (const auto& item : session.kit().registry().items()) {
+        const refkit::DDReference* r = item->owner().reference();
+        if (r && !r->name().null) items.emplace_back(r->kind(), r->name().value);
+    }
+    for (const auto& [kind, name] : items) {
+        if (tags.done()) break;
+        if (kind == kit::ItemKind::variable) {
+            const auto r = session.compute(Kind::var, name);
+            if (auto* v = refkit::impl<refkit::DDVariable>(r.object.get())) {
+                tags.text(v->label());
+                tags.text(v->help());
+                tags.text(v->unit());
+                for (const auto& e : v->type().enum_values()) tags.text(e.entry->description());
+                for (const auto& e : v->type().bit_enum_values()) tags.text(e.entry->description());
+            }
+        } else if (kind == kit::ItemKind::menu) {
+            const auto r = session.compute(Kind::menu, name);
+            if (auto* m = refkit::impl<refkit::DDMenu>(r.object.get())) tags.text(m->label());
+        } else if (kind == kit::ItemKind::method) {
+            const auto r = session.compute(Kind::method, name);
+            if (auto* m = refkit::impl<refkit::DDMethod>(r.object.get())) {
+                tags.text(m->label());
+                tags.text(m->help());
+            }
+        }
+    }
+    return tags.take();
+}
+
+void check_language(Session& session, std::u16string_view language) {
+    const auto carried = carried_languages(session, language);
+    if (std::find(carried.begin(), carried.end(), language) != carried.end()) return;
+    std::string list;
+    for (const auto& tag : carried) list += (list.empty() ? "" : ", ") + com::utf8(tag);
+    throw BadInput{"no text of the description is in language " + word(com::utf8(language)) + " (" + list + ")"};
+}
+
+}  // namespace host

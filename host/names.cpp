@@ -1,0 +1,89 @@
+#include "host/names.h"
+
+#include <algorithm>
+
+#include "host/kinds.h"
+#include "host/text.h"
+
+namespace host {
+
+namespace {
+
+char16_t lower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+// Edit distance in half edits: inserting, deleting or changing a character
+// costs 2, changing only its letter case 1 (0 with caseless).
+std::size_t distance(std::u16string_view a, std::u16string_view b, bool caseless) {
+    std::vector<std::size_t> row(b.size() + 1), next(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = 2 * j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        next[0] = 2 * i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t change = a[i - 1] == b[j - 1]                 ? 0
+                                       : lower(a[i - 1]) == lower(b[j - 1]) ? (caseless ? 0 : 1)
+                                                                            : 2;
+            next[j] = std::min({row[j] + 2, next[j - 1] + 2, row[j - 1] + change});
+        }
+        std::swap(row, next);
+    }
+    return row[b.size()];
+}
+
+bool starts_with_caseless(std::u16string_view text, std::u16string_view prefix) {
+    if (prefix.size() > text.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (lower(text[i]) != lower(prefix[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+bool close_name(std::u16string_view name, std::u16string_view candidate) {
+    if (name.size() >= 3 && starts_with_caseless(candidate, name)) return true;
+    const std::size_t edits = std::max<std::size_t>(2, name.size() / 3);
+    // Names further apart in length are further apart in edits; this also
+    // keeps the work small for a long name.
+    const std::size_t gap = name.size() > candidate.size() ? name.size() - candidate.size()
+                                                           : candidate.size() - name.size();
+    if (gap > edits) return false;
+    return distance(name, candidate, true) <= 2 * edits;
+}
+
+std::vector<std::u16string> nearest_names(const refkit::DDItemRegistry& registry, LONG itemKind,
+                                          std::u16string_view name, std::size_t count) {
+    std::vector<std::pair<std::size_t, std::u16string>> ranked;
+    for (const auto& item : registry.items()) {
+        const refkit::DDReference* r = item->owner().reference();
+        if (!r || r->kind() != itemKind || r->name().null) continue;
+        const std::u16string& candidate = r->name().value;
+        if (!close_name(name, candidate)) continue;
+        if (std::any_of(ranked.begin(), ranked.end(), [&](const auto& x) { return x.second == candidate; })) continue;
+        ranked.emplace_back(distance(name, candidate, false), candidate);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<std::u16string> out;
+    for (auto& [d, n] : ranked) {
+        if (out.size() == count) break;
+        out.push_back(std::move(n));
+    }
+    return out;
+}
+
+std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, LONG itemKind,
+                                        std::u16string_view name) {
+    if (registry.find(name, itemKind)) return std::nullopt;
+    std::string line = std::string("no ") + item_kind_noun(itemKind) + " is named '" + printable(name) + "'";
+    std::string others;
+    for (const auto& k : item_kinds)
+        if (k.kind != itemKind && registry.find(name, k.kind))
+            others += (others.empty() ? "; it is a " : " and a ") + std::string(k.noun);
+    if (!others.empty()) return line + others;
+    const auto nearest = nearest_names(registry, itemKind, name);
+    if (nearest.empty()) return line + "; no close name";
+    for (std::size_t i = 0; i < nearest.size(); ++i) line += (i ? ", " : "; nearest: ") + printable(nearest[i]);
+    return line;
+}
+
+}  // namespace host

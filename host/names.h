@@ -1,0 +1,32 @@
+// Names checked against the registry, as a host knows its items, and the
+// names offered when one is not registered.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "refkit/kit.h"
+
+namespace host {
+
+// Nothing when name is a registered item of itemKind; otherwise one line
+// saying so: the kinds it is registered as instead, else the close
+// registered names of itemKind (nearest_names), else "no close name".
+std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, LONG itemKind,
+                                        std::u16string_view name);
+
+// Whether candidate is close to name: at most max(2, length of name / 3)
+// edits apart, letter case aside, or (for a name of three or more
+// characters) starting with it. Work is bounded by the shorter of the two.
+bool close_name(std::u16string_view name, std::u16string_view candidate);
+
+// The registered names of itemKind close to name, at most count, nearest
+// first by edit distance (a change of letter case counts half an edit), ties
+// in registration order.
+std::vector<std::u16string> nearest_names(const refkit::DDItemRegistry& registry, LONG itemKind,
+                                          std::u16string_view name, std::size_t count = 3);
+
+}  // namespace host

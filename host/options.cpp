@@ -1,0 +1,226 @@
+#include "host/options.h"
+
+#include "host/kinds.h"
+#include "host/text.h"
+
+namespace host {
+
+std::string usage() {
+    return R"usage(usage: ddhost [options] COMMAND [ARGS]
+
+Loads the device-description component through DllGetClassObject, creates
+KernelInformation and DDDataModel, runs every Init member against the
+reference host kit, then:
+
+  info                  the component's identity (every KernelInformation
+                        member, the icon sizes) and its standard menu table
+  items [KIND] [--count]
+                        the registered items in registration order, one
+                        "KIND NAME" per line; with --count one "KIND N" line
+                        per item kind; KIND one of:
+                          )usage" + item_kind_words(" ") + R"usage(
+  show KIND NAME        compute one item (attributes, and validity where the
+                        kind has one) and print the state the host then holds,
+                        then one "error log: TEXT" line per text that the
+                        computation sent to the error log
+  trace KIND NAME       compute one item and print the call trace of that one
+                        member, nothing else
+  tree [MENU] [--lang LANG]
+                        walk the menu tree from MENU (default root_menu; also
+                        OfflineMenuDTM, UploadMenuDTM or any menu) under the
+                        current values, computing each menu, variable and
+                        method as a host does; one line per menu and item,
+                        indented two blanks a level:
+                          menu NAME "LABEL" {QUALIFIERS}
+                          var NAME "LABEL" {QUALIFIERS} valid|invalid unit "UNIT"
+                          method NAME "LABEL" {QUALIFIERS} valid|invalid
+                          (no reference) {QUALIFIERS}
+                        parts that are not set are left out (an empty unit
+                        too); a menu reached again ends in "(above)" and is
+                        not repeated; an item that names no registered item
+                        ends in "(not registered)"; then the "error log:
+                        TEXT" lines of the walk
+  run NAME              run one method (below)
+
+KIND for show and trace, one of:
+  )usage" + kind_words(" ") + R"usage(
+(var-validity and method-validity print the validity alone). NAME must be a
+registered item of that kind. Variables start EMPTY (a condition reads EMPTY
+as 0) unless --set gives them a value.
+
+Options (before or after the command):
+  --component PATH      the component file (default: the one built beside
+                        ddhost). Off Windows it is checked before it is
+                        loaded: a file that is not a regular file, is
+                        truncated, is not an ELF shared object of this
+                        machine (class, byte order, machine), or has
+                        malformed program headers or segments is refused.
+                        A file that passes and whose code or data are
+                        corrupted is beyond any loader's check.
+  --set NAME=VALUE      give a registered variable a current value first
+                        (repeatable): 30 or 0x1E is I2 (I4 when it does not
+                        fit), 0.5 is R8, "text" is BSTR, empty is EMPTY, null
+                        is NULL; an explicit subtype: I2:, I4:, R4:, R8:, UI1:,
+                        BOOL:, BSTR: as in NAME=I4:70000, NAME=R4:1.5,
+                        NAME=BSTR:abc. Whole numbers are decimal or 0x
+                        hexadecimal here and everywhere else. A number must
+                        be a finite value of the type it is stored as: whole
+                        numbers beyond I4 (or beyond the given type) and reals
+                        beyond R8 (or R4) are refused
+  --lang LANG           tree: labels and units in language LANG (default en);
+                        a text without that language shows its first one.
+                        run: the prompts in LANG (English where a text has no
+                        such section). A language that no text of the
+                        description carries is refused, with those that are.
+                        --lang wins over a script's language line
+  --unchecked           show, trace, --set and a script's set and device
+                        lines take names that are not registered (show and
+                        trace then work on a new object of the host, as for
+                        an item the host does not know)
+  --help                this text
+
+Trace lines: "Receiver: Interface.Member(args) -> result"; see the README.
+Exit status: 0 when the command did what it was asked (a run that completed
+or was aborted), 1 when a member of the component failed (one line on
+standard error naming the file and the member) or the output could not be
+written, 2 for bad input (one line on standard error saying what is wrong).
+Every echoed word of the input goes through one printable form (control
+characters escaped, invalid UTF-8 as U+FFFD), on standard output too; the
+values of the access codes (HMIACCESSCODE_LOCAL, HMIACCESSCODE,
+HMIPRIVATECODE) print as ****.
+
+Running a method:
+  run NAME              run the method's body against the reference kit's
+                        simulated device and operator and print the dialogue:
+                        each prompt whole, the answer, each send with its
+                        command, index and reply, each assignment, an abort
+                        and the abort methods run, an outcome line
+                        ("outcome: completed", "outcome: aborted",
+                        "outcome: failed at CALL"), then the variables whose
+                        values changed
+  --answer ok|abort|VALUE
+                        the operator's answer to the next prompt (repeatable,
+                        in order); VALUE in the forms of --set, only at a
+                        prompt for a value (ok there keeps the value shown).
+                        Unanswered prompts are acknowledged, a value prompt
+                        keeps its value.
+  --reply CMD:REPLY     the device's reply to the next send of command CMD
+                        (repeatable, in order per command); CMD "all" sets
+                        the reply to every send without one. REPLY is a
+                        comma-separated list of: ok, none (no reply), abort
+                        (the run counts as aborted after it), result=N (what
+                        the send returns to the method: 0 success, by default
+                        1 without a reply), response=N (the response code of
+                        the reply), status=N (its device status byte).
+                        Unscripted sends succeed.
+  --abort-after N       the run counts as aborted after its N-th interaction
+                        (a send, a prompt or a response display)
+  --script FILE         read answers, replies and values from FILE (a regular
+                        file of at most 1 MiB; repeatable), one per line; #
+                        starts a comment:
+                          answer ok|abort|VALUE
+                          reply CMD REPLY
+                          device NAME=VALUE   the device's value, where it
+                                              differs from the host's
+                          set NAME=VALUE      the host's value before the run
+                          abort after N
+                          language xx
+  --trace               print the call trace of the run instead
+These options go with run only. The command line wins over a script where
+both give one thing (a value, the abort point, the language); answers and
+replies are taken from the command line first, then from each script in
+turn. Every answer and every reply to a command must be used by the run:
+those left over are refused (status 2) before anything is printed. The
+device starts with the host's values.
+)usage";
+}
+
+namespace {
+
+// The next argument of option a, or BadInput saying what it needs.
+std::string next(int argc, char** argv, int& i, const std::string& a, const char* what) {
+    if (++i >= argc) throw BadInput{a + " needs " + what};
+    return argv[i];
+}
+
+}  // namespace
+
+Options parse_options(int argc, char** argv) {
+    Options o;
+    std::optional<std::string> run_only;  // the first run option given
+    int answers = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto argument = [&](const char* what) { return next(argc, argv, i, a, what); };
+        if (a == "--answer" || a == "--reply" || a == "--abort-after" || a == "--script" || a == "--trace")
+            run_only = run_only.value_or(a);
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
+        } else if (a == "--component") {
+            o.component = argument("a path");
+            if (o.component->empty()) throw BadInput{"--component needs a path, not an empty text"};
+        } else if (a == "--set") {
+            o.values.push_back(parse_assignment(argument("NAME=VALUE"), "--set", ""));
+        } else if (a == "--lang") {
+            const std::string l = argument("a language tag");
+            if (!language_tag(l)) throw BadInput{"malformed --lang " + word(l) + ": expected a tag of two small letters"};
+            o.language = l;
+        } else if (a == "--count") {
+            o.count = true;
+        } else if (a == "--unchecked") {
+            o.unchecked = true;
+        } else if (a == "--answer") {
+            auto answer = parse_answer(argument("ok, abort or a value"));
+            if (!answer) throw BadInput{"malformed --answer: expected ok, abort or a value"};
+            o.run.answers.push_back({std::move(*answer), "--answer #" + std::to_string(++answers)});
+        } else if (a == "--reply") {
+            const std::string text = argument("CMD:REPLY");
+            const auto colon = text.find(':');
+            auto reply = colon == std::string::npos ? std::nullopt
+                                                    : parse_reply(std::string_view(text).substr(0, colon),
+                                                                  std::string_view(text).substr(colon + 1));
+            if (!reply) throw BadInput{"malformed --reply " + word(text) + ": expected CMD:REPLY (see --help)"};
+            reply->origin = "--reply";
+            o.run.replies.push_back(std::move(*reply));
+        } else if (a == "--abort-after") {
+            const std::string text = argument("a number");
+            const auto n = parse_abort_after(text);
+            if (!n) throw BadInput{"malformed --abort-after " + word(text) + ": expected a whole number from 1"};
+            o.run.abort_after = *n;
+        } else if (a == "--script") {
+            o.scripts.push_back(argument("a file"));
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            throw BadInput{"unknown option " + word(a)};
+        } else {
+            o.words.push_back(a);
+        }
+    }
+    if (o.words.empty()) throw BadInput{"no command given (try --help)"};
+    const std::string& command = o.words[0];
+    const std::size_t args = o.words.size() - 1;
+    if (command == "info") {
+        if (args != 0) throw BadInput{"info takes no arguments, not " + word(o.words[1])};
+    } else if (command == "items") {
+        if (args > 1) throw BadInput{"items takes at most one KIND, not " + word(o.words[2])};
+        if (args == 1 && !parse_item_kind(o.words[1]))
+            throw BadInput{"unknown item kind " + word(o.words[1]) + " (" + item_kind_words(", ") + ")"};
+    } else if (command == "show" || command == "trace") {
+        if (args != 2) throw BadInput{command + " takes KIND NAME"};
+        if (!parse_kind(o.words[1])) throw BadInput{"unknown kind " + word(o.words[1]) + " (" + kind_words(", ") + ")"};
+    } else if (command == "tree") {
+        if (args > 1) throw BadInput{"tree takes at most one MENU, not " + word(o.words[2])};
+    } else if (command == "run") {
+        if (args != 1) throw BadInput{"run takes NAME"};
+    } else {
+        throw BadInput{"unknown command " + word(command) + " (try --help)"};
+    }
+    if (o.count && command != "items") throw BadInput{"--count goes with items only"};
+    if (o.language && command != "tree" && command != "run") throw BadInput{"--lang goes with tree and run only"};
+    if (run_only && command != "run") throw BadInput{*run_only + " goes with run only"};
+    return o;
+}
+
+}  // namespace host
