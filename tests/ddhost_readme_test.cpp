@@ -1,0 +1,119 @@
+// The README as a user follows it: every ddhost command in it runs as
+// written, from the top of the checkout, with the example files shipped
+// beside the host, and exits as the README says; the output shown after a
+// command is what it prints; a file shown is the file shipped.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/ddhost_process.h"
+
+namespace {
+
+const std::string source_dir = QIR_SOURCE_DIR;
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// A fenced block of the README: its info string ("sh", "text",
+// "text host/examples/trim.txt"), its lines, the line it starts on.
+struct Block {
+    std::string info;
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+};
+
+std::vector<Block> blocks(const std::string& markdown) {
+    std::vector<Block> out;
+    const auto lines = lines_of(markdown);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("```", 0) != 0) continue;
+        Block b{lines[i].substr(3), {}, i + 1};
+        for (++i; i < lines.size() && lines[i].rfind("```", 0) != 0; ++i) b.lines.push_back(lines[i]);
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+// Whether a shell line runs ddhost (after any NAME=VALUE assignments).
+bool runs_ddhost(const std::string& line) {
+    static const std::regex form(R"(^\s*(?:[A-Za-z_][A-Za-z0-9_]*=\S*\s+)*ddhost(?:\s.*)?$)");
+    return std::regex_match(line, form);
+}
+
+// The exit status a README line promises: "# exit status N", else 0.
+int promised_status(const std::string& line) {
+    static const std::regex form(R"(#.*exit status (\d))");
+    std::smatch m;
+    return std::regex_search(line, m, form) ? std::stoi(m[1].str()) : 0;
+}
+
+// Whether actual matches shown, where a shown line "…" stands for one or more
+// lines cut.
+bool matches(const std::vector<std::string>& shown, std::size_t s, const std::vector<std::string>& actual,
+             std::size_t a) {
+    if (s == shown.size()) return a == actual.size();
+    if (shown[s] == "…") {
+        for (std::size_t next = a + 1; next <= actual.size(); ++next)
+            if (matches(shown, s + 1, actual, next)) return true;
+        return false;
+    }
+    return a < actual.size() && shown[s] == actual[a] && matches(shown, s + 1, actual, a + 1);
+}
+
+TEST(DdhostReadme, EveryCommandRunsAsWrittenAndPrintsWhatIsShown) {
+    const auto all = blocks(read_file(source_dir + "/README.md"));
+    ASSERT_FALSE(all.empty());
+    ddhost_process::Launch launch;
+    launch.dir = source_dir;
+    int commands = 0, outputs = 0, files = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Block& b = all[i];
+        if (b.info.rfind("text ", 0) == 0) {
+            // A file shown whole.
+            const std::string path = b.info.substr(5);
+            std::string text;
+            for (const auto& line : b.lines) text += line + "\n";
+            EXPECT_EQ(read_file(source_dir + "/" + path), text) << "README.md line " << b.at << ": " << path;
+            ++files;
+            continue;
+        }
+        if (b.info != "sh") continue;
+        std::vector<std::string> ddhost_lines;
+        for (const auto& line : b.lines)
+            if (runs_ddhost(line)) ddhost_lines.push_back(line);
+        // One command followed by a text block: that block is its output.
+        const bool shown = ddhost_lines.size() == 1 && i + 1 < all.size() && all[i + 1].info == "text";
+        for (const auto& line : ddhost_lines) {
+            const auto r = ddhost_process::shell(line, launch);
+            ++commands;
+            EXPECT_EQ(r.status, promised_status(line)) << "README.md line " << b.at << ": " << line << "\n" << r.err;
+            if (!shown) continue;
+            ++outputs;
+            const auto expected = all[i + 1].lines;
+            const auto actual = lines_of(r.out + r.err);
+            EXPECT_TRUE(matches(expected, 0, actual, 0))
+                << "README.md line " << all[i + 1].at << ": the output of " << line << " is\n"
+                << r.out << r.err;
+        }
+    }
+    // The README has examples of each sort, and this test found them.
+    EXPECT_GE(commands, 10);
+    EXPECT_GE(outputs, 5);
+    EXPECT_GE(files, 1);
+}
+
+}  // namespace
