@@ -30,10 +30,15 @@ private:
 // failed member left, if any.
 std::string describe_failure(HRESULT hr);
 
-// A component file. Off Windows the file is checked before it is mapped: an
-// ELF shared object of this machine whose program headers and segments lie
-// inside the file, so that a truncated or corrupt file is refused with a
-// LoadError instead of faulting inside the system loader.
+// A component file. Off Windows its layout is checked before it is mapped,
+// and a LoadError refuses a file that is not a regular file, is too short,
+// is not an ELF shared object of this machine's class, byte order and
+// machine, has a malformed program header table or segment, or has program
+// headers or segments that reach past its end (a truncated file). That is
+// all a check before loading can see: a file whose layout passes but whose
+// code or data are corrupted reaches the system loader and the component's
+// own initialisers, and may crash the process there. On Windows the system
+// loader does its own checks.
 class Component {
 public:
     explicit Component(const std::string& path);
