@@ -1,0 +1,405 @@
+// What ddhost takes and what it refuses: every name and option checked once,
+// wherever it comes from; input read within bounds; suggestions that help;
+// access codes never echoed; failures that name their file and member.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/access_codes.h"
+#include "host/input.h"
+#include "host/names.h"
+#include "host/script.h"
+#include "host/session.h"
+#include "host/values.h"
+#include "tests/ddhost_process.h"
+
+namespace {
+
+using ddhost_process::ddhost;
+using ddhost_process::Launch;
+using ddhost_process::Process;
+using ddhost_process::shown;
+
+// Script files and other paths in a directory of their own.
+class Files {
+public:
+    Files() : dir_(std::filesystem::temp_directory_path() / ("ddhost_input_" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(dir_);
+    }
+    ~Files() { std::filesystem::remove_all(dir_); }
+    std::string write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return path(name);
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+std::string component() {
+    return ddhost_process::bin_dir() + "/QIRMVS_H7B3E0305.so";
+}
+
+// Each row is one way a user got something past ddhost, or was told
+// something untrue: now bad input is one line on standard error and status
+// 2 with nothing on standard output, a failure one line naming the file and
+// the member and status 1.
+TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
+    const Files files;
+    const std::string misspelt = files.write("misspelt.txt", "set CURROUTPADJSEL=1\n");
+    const std::string blank = files.write("blank.txt", "# the device's value\ndevice CURROUTPADJVAL1 =3\n");
+    const std::string unused = files.write("unused.txt", "answer ok\n\nreply 38 none\n");
+    const std::string bom = files.write("bom.txt", "\xEF\xBB\xBFsay hello\n");
+    const std::string big = files.write("big.txt", std::string(host::max_script_size + 1, '#'));
+    const std::string fifo = files.path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(files.path("new\nline"));
+    const std::string split = files.write("new\nline/bad.txt", "answer maybe\n");
+    const std::string long_name(65536, 'A');
+    const std::string code_script = files.write("code.txt", "set HMIACCESSCODE_LOCAL=4711x\n");
+    const std::string code_case = files.write("case.txt", "device hmiaccesscode_local=I2:4711\n");
+
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        std::string says;       // in the one line on standard error
+        std::string prints{};   // in standard output
+        std::string out_file{};  // standard output to this file
+    };
+    const std::vector<Row> rows = {
+        // Script names go through the registry check, with the line.
+        {{"run", "TrimmCurrOutp1", "--script", misspelt},
+         2,
+         "script " + misspelt + " line 1: no variable is named 'CURROUTPADJSEL'; nearest: CURROUTPADJSEL1"},
+        {{"run", "TrimmCurrOutp1", "--script", blank},
+         2,
+         "script " + blank + " line 2: no variable is named 'CURROUTPADJVAL1 '; nearest: CURROUTPADJVAL1"},
+        // Options that only run reads, elsewhere.
+        {{"--script", "missing.txt", "info"}, 2, "--script goes with run only"},
+        {{"--reply", "175:ok", "tree"}, 2, "--reply goes with run only"},
+        {{"--trace", "info"}, 2, "--trace goes with run only"},
+        {{"items", "--answer", "ok"}, 2, "--answer goes with run only"},
+        {{"show", "var", "tag", "--abort-after", "2"}, 2, "--abort-after goes with run only"},
+        // Answers and replies that the run never used.
+        {{"run", "give_update_notice", "--answer", "3.98", "--reply", "999:none"},
+         2,
+         "run give_update_notice left unused: answer a value (--answer #1), reply 999:none (--reply)"},
+        {{"run", "give_update_notice", "--script", unused},
+         2,
+         "left unused: answer ok (script " + unused + " line 1), reply 38:none (script " + unused + " line 3)"},
+        // Script files that are no script.
+        {{"run", "give_update_notice", "--script", "."}, 2, "cannot read script .: it is a directory"},
+        {{"run", "give_update_notice", "--script", "/dev/zero"}, 2, "cannot read script /dev/zero: not a regular file"},
+        {{"run", "give_update_notice", "--script", "/dev/null"}, 2, "cannot read script /dev/null: not a regular file"},
+        {{"run", "give_update_notice", "--script", fifo}, 2, "not a regular file"},
+        {{"run", "give_update_notice", "--script", big}, 2, "larger than 1048576 bytes (1048577)"},
+        {{"run", "give_update_notice", "--script", files.path("no\nsuch")}, 2, "cannot read script "},
+        {{"run", "give_update_notice", "--script", split}, 2, "new\\nline/bad.txt line 1: expected answer ok"},
+        {{"run", "give_update_notice", "--script", bom}, 2, "script " + bom + " line 1: unknown word 'say'"},
+        // A long name answers at once, names far off are not offered, a
+        // name of another kind says so.
+        {{"show", "var", long_name}, 2, "; no close name"},
+        {{"tree", "SYSUNITVOL"}, 2, "no menu is named 'SYSUNITVOL'; it is a variable"},
+        {{"show", "menu", "TrimmCurrOutp1"}, 2, "no menu is named 'TrimmCurrOutp1'; it is a method"},
+        {{"show", "var", "x"}, 2, "no variable is named 'x'; no close name"},
+        // Access codes masked in each error form.
+        {{"--set", "HMIACCESSCODE_LOCAL=4711x", "info"},
+         2,
+         "bad value in --set 'HMIACCESSCODE_LOCAL=****': not a value (see --help)"},
+        {{"--set", "HMIACCESSCODE_LOCAL=UI1:4711", "info"},
+         2,
+         "bad value in --set 'HMIACCESSCODE_LOCAL=****': out of the range of UI1"},
+        {{"--set", "hmiaccesscode_local=4711", "info"},
+         2,
+         "--set 'hmiaccesscode_local=****': no variable is named 'hmiaccesscode_local'; nearest: HMIACCESSCODE_LOCAL"},
+        {{"--set", "HMIACCESCODE_LOCAL=4711", "info"}, 2, "--set 'HMIACCESCODE_LOCAL=****': no variable"},
+        {{"--set", "HmiPrivateCode=I4:4711", "info"}, 2, "--set 'HmiPrivateCode=****': no variable"},
+        {{"run", "set_locking_state_offline", "--script", code_script},
+         2,
+         "script " + code_script + " line 1: bad value in set 'HMIACCESSCODE_LOCAL=****'"},
+        {{"run", "set_locking_state_offline", "--script", code_case},
+         2,
+         "script " + code_case + " line 1: no variable is named 'hmiaccesscode_local'"},
+        {{"run", "set_locking_state_offline", "--answer", "4711"},
+         2,
+         "run set_locking_state_offline left unused: answer a value (--answer #1)"},
+        // A failed call stays failed in the masked trace; run failures name
+        // the file and the method.
+        {{"--set", "HMIACCESSCODE_LOCAL=1234", "--set", "HMIPRIVATECODE=BSTR:x", "run", "set_locking_state_offline",
+          "--trace"},
+         1,
+         component() + ": ExecuteMethodBody(\"set_locking_state_offline\") failed: 0x80020005",
+         "DDBuiltins#1: IDDBuiltins.LongValue(\"HMIPRIVATECODE\") -> FAILED 0x80020005\n"},
+        {{"--set", "CURROUTPADJSEL1=BSTR:x", "run", "TrimmCurrOutp1"},
+         1,
+         component() + ": ExecuteMethodBody(\"TrimmCurrOutp1\") failed: 0x80020005",
+         "outcome: failed at DDBuiltins#1: IDDBuiltins.IntegerValue(\"CURROUTPADJSEL1\") -> FAILED 0x80020005\n"},
+        {{"--set", "HMISTATELOCKING=null", "show", "var", "tag"}, 1, component() + ": ComputeVarAttrs(\"tag\") failed: "},
+        // Output that cannot be written.
+        {{"tree"}, 1, "cannot write to standard output", "", "/dev/full"},
+        {{"--help"}, 1, "cannot write to standard output", "", "/dev/full"},
+        // A language that no text carries.
+        {{"--lang", "xx", "tree"}, 2, "no text of the description is in language 'xx' (en, "},
+        {{"run", "TrimmCurrOutp1", "--lang", "zz"}, 2, "no text of the description is in language 'zz' (en, "},
+    };
+    for (const Row& row : rows) {
+        Launch launch;
+        launch.out_file = row.out_file;
+        const Process r = ddhost(row.args, launch);
+        const std::string what = shown(row.args).substr(0, 200);
+        EXPECT_EQ(r.status, row.status) << what << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("ddhost: ", 0), 0u) << what << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err.substr(0, 300);
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << what << ": " << r.err.substr(0, 300);
+        if (row.status == 2) {
+            EXPECT_EQ(r.out, "") << what;
+        }
+        EXPECT_NE(r.out.find(row.prints), std::string::npos) << what << ": " << r.out;
+        EXPECT_EQ(r.err.find("4711"), std::string::npos) << what << ": " << r.err;
+        EXPECT_EQ(r.out.find("4711"), std::string::npos) << what;
+        // Well under a second each, the long name too.
+        EXPECT_LT(r.seconds, 1.0) << what;
+    }
+}
+
+// Every echoed name goes through the printable form, on standard output too.
+TEST(DdhostInput, AnUncheckedNameIsEchoedPrintably) {
+    const Process r = ddhost({"--unchecked", "show", "var", "A\nB"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("(no variable is registered as A\\nB: computed on a new object of the host)\n"
+                          "computed validity: true\n"
+                          "variable A\\nB\n",
+                          0),
+              0u)
+        << r.out;
+}
+
+// Hexadecimal forms are taken wherever whole numbers are, to the same effect.
+TEST(DdhostInput, HexFormsWhereverWholeNumbersAre) {
+    const Files files;
+    const std::string hex = files.write("hex.txt", "set CURROUTPADJSEL1=0x1\nabort after 0x5\nreply 0xAF status=0x40\n");
+    const std::string decimal = files.write("decimal.txt", "set CURROUTPADJSEL1=1\nabort after 5\nreply 175 status=64\n");
+    const Process a = ddhost({"run", "TrimmCurrOutp1", "--script", hex, "--answer", "ok", "--reply", "0xAE:response=0x0"});
+    const Process b = ddhost({"run", "TrimmCurrOutp1", "--script", decimal, "--answer", "ok", "--reply", "174:response=0"});
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out.find("send 175, varIdx11 = 2927 (CURROUTPADJVAL1): response code 0, device status 0x40"),
+              std::string::npos)
+        << a.out;
+    EXPECT_NE(a.out.find("  aborted\n"), std::string::npos) << a.out;
+    const Process set = ddhost({"--set", "device_status=0x40", "--set", "CURROUTPASSIGN1=-0x1", "info"});
+    EXPECT_EQ(set.status, 0) << set.err;
+    for (const char* bad : {"0x", "0x-5", "-0x", "0xG", "0x1.8"}) {
+        const Process r = ddhost({"--set", std::string("device_status=") + bad, "info"});
+        EXPECT_EQ(r.status, 2) << bad;
+    }
+}
+
+// The command line wins over a script where both give one thing; answers
+// queue up, the command line's first.
+TEST(DdhostInput, TheCommandLineWinsOverAScript) {
+    const Files files;
+    const std::string script = files.write("french.txt", "language fr\nset CURROUTPADJSEL1=0\n");
+    const Process script_only = ddhost({"run", "TrimmCurrOutp1", "--script", script});
+    EXPECT_EQ(script_only.status, 0) << script_only.err;
+    EXPECT_NE(script_only.out.find("prompt: \"NOTA- La boucle"), std::string::npos) << script_only.out;
+    const Process both = ddhost({"--set", "CURROUTPADJSEL1=1", "--lang", "de", "run", "TrimmCurrOutp1", "--script", script});
+    EXPECT_EQ(both.status, 0) << both.err;
+    EXPECT_NE(both.out.find("prompt: \"WARNUNG-Automat. Steuerg. sollte abgeschaltet werd\""), std::string::npos)
+        << both.out;
+    const std::string answers = files.write("answers.txt", "answer 4.5\n");
+    const Process queued = ddhost({"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--script", answers,
+                                   "--answer", "ok", "--answer", "ok"});
+    EXPECT_EQ(queued.status, 0) << queued.err;
+    EXPECT_NE(queued.out.find("answer: 4.5 (CURROUTPADJVAL1 := 4.5)"), std::string::npos) << queued.out;
+}
+
+// A byte-order mark at the start of a script is skipped.
+TEST(DdhostInput, AScriptMayStartWithAByteOrderMark) {
+    const Files files;
+    const std::string script = files.write("bom.txt", "\xEF\xBB\xBFset CURROUTPADJSEL1=1\r\nanswer ok\r\n");
+    const Process r = ddhost({"run", "TrimmCurrOutp1", "--script", script});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("prompt: \"WARN-Loop should be removed from automatic control\"\n    answer: ok\n"),
+              std::string::npos)
+        << r.out;
+}
+
+// With the service code 4711 and 4711 entered every way a user can, 4711
+// shows in no output, trace or error line; the codes show as ****.
+TEST(DdhostInput, TheServiceCodeShowsNowhere) {
+    const Files files;
+    const std::string set = files.write("set.txt", "set HMIACCESSCODE_LOCAL=4711\nset HMIPRIVATECODE=4711\n");
+    const std::string device = files.write("device.txt", "device HMIACCESSCODE=4711\n");
+    const std::string bad = files.write("bad.txt", "device HMIACCESSCODE=4711.5x\n");
+    const std::string misspelt = files.write("misspelt.txt", "set HMIACCESSCODE_LOKAL=4711\n");
+    const std::string answer = files.write("answer.txt", "answer 4711\n");
+    const std::vector<std::vector<std::string>> ways = {
+        {"--set", "HMIACCESSCODE_LOCAL=4711", "run", "set_locking_state_offline"},
+        {"--set", "HMIACCESSCODE_LOCAL=4711", "run", "set_locking_state_offline", "--trace"},
+        {"--set", "HMIACCESSCODE_LOCAL=0x1267", "--set", "HMIPRIVATECODE=4711", "run", "set_locking_state_offline"},
+        {"--set", "HMIACCESSCODE_LOCAL=I4:4711", "run", "send_HMIACCESSCODE", "--trace"},
+        {"run", "set_locking_state_offline", "--script", set},
+        {"run", "set_locking_state_offline", "--script", set, "--trace"},
+        {"run", "rd_HMIACCESSCODE", "--script", device},
+        {"run", "rd_HMIACCESSCODE", "--script", device, "--trace"},
+        {"run", "rd_HMIACCESSCODE", "--script", bad},
+        {"run", "rd_HMIACCESSCODE", "--script", misspelt},
+        {"run", "rd_HMIACCESSCODE", "--script", answer},
+        {"--set", "HMIACCESSCODE_LOCAL=4711", "show", "var", "HMIACCESSCODE_LOCAL"},
+        {"--set", "HMIACCESSCODE_LOCAL=4711", "trace", "var", "HMIACCESSCODE_LOCAL"},
+        {"--set", "HMIACCESSCODE=4711", "--set", "HMISTATELOCKING=2", "tree"},
+        {"--set", "HMIACCESSCODE_LOCAL=47110", "info"},
+        {"--set", "HMIACCESSCODE_LOCAL=R4:4711e", "info"},
+        {"--set", "hmiaccesscode=4711", "info"},
+        {"--set", "HMIPRIVATCODE=BSTR:4711", "info"},
+    };
+    for (const auto& args : ways) {
+        Launch launch;
+        launch.env = {"QIRMVS_SERVICE_ACCESS_CODE=4711"};
+        const Process r = ddhost(args, launch);
+        EXPECT_NE(r.status, -1) << shown(args);
+        EXPECT_EQ(r.out.find("4711"), std::string::npos) << shown(args) << "\n" << r.out;
+        EXPECT_EQ(r.err.find("4711"), std::string::npos) << shown(args) << "\n" << r.err;
+    }
+}
+
+// The trace keeps every call and hides only the codes' values.
+TEST(DdhostInput, TheTraceMaskHidesValuesOnly) {
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"DDBuiltins#1: IDDBuiltins.LongValue(\"HMIACCESSCODE_LOCAL\") -> 4711",
+         "DDBuiltins#1: IDDBuiltins.LongValue(\"HMIACCESSCODE_LOCAL\") -> ****"},
+        {"DDBuiltins#1: IDDBuiltins.LongValue(\"HMIPRIVATECODE\") -> FAILED 0x80020005",
+         "DDBuiltins#1: IDDBuiltins.LongValue(\"HMIPRIVATECODE\") -> FAILED 0x80020005"},
+        {"DDBuiltins#1: IDDBuiltins.FloatValue(\"HMIACCESSCODE\") -> 4711",
+         "DDBuiltins#1: IDDBuiltins.FloatValue(\"HMIACCESSCODE\") -> ****"},
+        {"DDBuiltins#1: IDDBuiltins.LongValue(\"HMISTATELOCKING\") -> 2",
+         "DDBuiltins#1: IDDBuiltins.LongValue(\"HMISTATELOCKING\") -> 2"},
+        {"DDBuiltins#1: IDDBuiltins.AssignLong(\"HMIACCESSCODE\", 4711) -> true",
+         "DDBuiltins#1: IDDBuiltins.AssignLong(\"HMIACCESSCODE\", ****) -> true"},
+        {"DDBuiltins#1: IDDBuiltins.AssignLong(\"HMIACCESSCODE\", 4711) -> FAILED 0x80004005",
+         "DDBuiltins#1: IDDBuiltins.AssignLong(\"HMIACCESSCODE\", ****) -> FAILED 0x80004005"},
+        {"DDBuiltins#1: IDDBuiltins.AssignLong(\"varIdx11\", 1646) -> true",
+         "DDBuiltins#1: IDDBuiltins.AssignLong(\"varIdx11\", 1646) -> true"},
+        // A kind is no value; a reference names the variable only.
+        {"DDReference#3: IDDReference.Init(\"HMIACCESSCODE\", 0)", "DDReference#3: IDDReference.Init(\"HMIACCESSCODE\", 0)"},
+        {"Kernel: IKernel.GetVariable(DDReference#3(\"HMIACCESSCODE\",0)) -> DDVariable#2",
+         "Kernel: IKernel.GetVariable(DDReference#3(\"HMIACCESSCODE\",0)) -> DDVariable#2"},
+        {"DDVariable#2: IDDVariable.Value -> I2:4711", "DDVariable#2: IDDVariable.Value -> ****"},
+        {"DDVariable#1: IDDVariable.Value -> I2:4711", "DDVariable#1: IDDVariable.Value -> I2:4711"},
+        {"DDVariable#2: IDDVariable.Value -> FAILED 0x80004005", "DDVariable#2: IDDVariable.Value -> FAILED 0x80004005"},
+        {"Obj: IDDVariable.Value -> I2:4711", "Obj: IDDVariable.Value -> ****"},
+    };
+    host::TraceMask mask(u"HMIACCESSCODE_LOCAL");
+    for (const auto& c : cases) EXPECT_EQ(mask(c.line), c.shown) << c.line;
+    host::TraceMask other(u"tag");
+    EXPECT_EQ(other("Obj: IDDVariable.Value -> I2:4711"), "Obj: IDDVariable.Value -> I2:4711");
+}
+
+// Names offered are close ones, found in bounded time whatever the name.
+TEST(DdhostInput, CloseNamesOnly) {
+    host::Session session(host::Component::default_path());
+    ASSERT_EQ(session.init_all(), S_OK);
+    const auto& registry = session.kit().registry();
+    const struct {
+        std::u16string name;
+        LONG kind;
+        std::vector<std::u16string> offered;
+    } cases[] = {
+        {u"hmistatelocking", kit::ItemKind::variable, {u"HMISTATELOCKING"}},
+        {u"set_locking_state_ofline", kit::ItemKind::method, {u"set_locking_state_offline"}},
+        {u"read_pv", kit::ItemKind::command, {u"read_pv_output_info", u"read_pv_current_and_percent_range"}},
+        {u"x", kit::ItemKind::variable, {}},
+        {u"ZZZZZZZZZZZZZZ", kit::ItemKind::menu, {}},
+    };
+    for (const auto& c : cases) {
+        auto offered = host::nearest_names(registry, c.kind, c.name);
+        EXPECT_EQ(offered.size(), c.offered.size()) << std::string(c.name.begin(), c.name.end());
+        for (std::size_t i = 0; i < std::min(offered.size(), c.offered.size()); ++i)
+            EXPECT_EQ(offered[i], c.offered[i]);
+    }
+    EXPECT_TRUE(host::close_name(u"CURROUTPASSIGN", u"CURROUTPASSIGN1"));
+    EXPECT_FALSE(host::close_name(u"tag", u"date"));  // two changes of three
+    const std::u16string long_name(1 << 20, u'A');
+    const auto start = std::chrono::steady_clock::now();
+    const auto line = host::unregistered(registry, kit::ItemKind::variable, long_name);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->substr(line->size() - 15), "; no close name");
+    EXPECT_LT(seconds, 0.2);
+}
+
+// Whole numbers in the one form: decimal, or 0x and hexadecimal digits, with
+// an optional minus.
+TEST(DdhostInput, WholeNumbers) {
+    EXPECT_EQ(host::parse_whole("40"), 40);
+    EXPECT_EQ(host::parse_whole("0x40"), 64);
+    EXPECT_EQ(host::parse_whole("0XfF"), 255);
+    EXPECT_EQ(host::parse_whole("-0x10"), -16);
+    EXPECT_EQ(host::parse_whole("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(host::parse_whole("0x7FFFFFFFFFFFFFFF"), INT64_MAX);
+    for (const char* bad : {"", "-", "0x", "0x-5", "+5", " 5", "5 ", "1e3", "0x1p3", "9223372036854775808",
+                            "0x10000000000000000"})
+        EXPECT_FALSE(host::parse_whole(bad)) << bad;
+    EXPECT_EQ(host::parse_value("0x40")->get().iVal, 64);
+    EXPECT_EQ(host::parse_value("0x8000")->type(), VT_I4);
+    EXPECT_EQ(host::parse_value("UI1:0xFF")->get().bVal, 255);
+    EXPECT_FALSE(host::parse_value("I2:0xFFFF"));
+}
+
+// A script read from its text: each line's number in its message, a
+// byte-order mark skipped, the forms of the command line.
+TEST(DdhostInput, ScriptLines) {
+    host::RunInput input;
+    host::read_script("\xEF\xBB\xBF" "# a comment\n\nanswer ok\nreply all none\nreply 0xAF response=16,status=0x40\r\n"
+                      "abort after 3\nlanguage fr\nset tag=BSTR:x\ndevice tag=\"y\"\n",
+                      "s.txt", input);
+    ASSERT_EQ(input.answers.size(), 1u);
+    EXPECT_EQ(input.answers[0].origin, "script s.txt line 3");
+    ASSERT_EQ(input.replies.size(), 2u);
+    EXPECT_FALSE(input.replies[0].command);
+    EXPECT_EQ(input.replies[1].command, 175);
+    EXPECT_EQ(input.replies[1].reply.response_code, 16);
+    EXPECT_EQ(input.replies[1].reply.device_status, 0x40);
+    EXPECT_EQ(input.abort_after, 3);
+    EXPECT_EQ(input.language, u"fr");
+    ASSERT_EQ(input.values.size(), 1u);
+    EXPECT_EQ(input.values[0].origin, "script s.txt line 8");
+    ASSERT_EQ(input.device.size(), 1u);
+    const struct {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"answer ok\nanswer 3,5\n", "script s.txt line 2: expected answer ok, abort or a value"},
+        {"reply 175\n", "script s.txt line 1: expected reply CMD REPLY (see --help)"},
+        {"abort after 0\n", "script s.txt line 1: expected abort after N"},
+        {"language french\n", "script s.txt line 1: expected language and two letters"},
+        {"set X\n", "script s.txt line 1: malformed set: expected NAME=VALUE"},
+        {"\n\ndevice X=1x\n", "script s.txt line 3: bad value in device 'X=1x': not a value (see --help)"},
+        {"say hello\n", "script s.txt line 1: unknown word 'say'"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "answer ok\n", "script s.txt line 1: unknown word '\xEF\xBB\xBF" "answer'"},
+    };
+    for (const auto& c : bad) {
+        host::RunInput ignored;
+        try {
+            host::read_script(c.text, "s.txt", ignored);
+            ADD_FAILURE() << c.text;
+        } catch (const host::BadInput& e) {
+            EXPECT_EQ(e.message, c.message) << c.text;
+        }
+    }
+}
+
+}  // namespace
