@@ -5,6 +5,7 @@
 #include "com/text.h"
 #include "host/input.h"
 #include "host/text.h"
+#include "refkit/texts.h"
 
 namespace host {
 
@@ -12,20 +13,17 @@ namespace {
 
 class Tags {
 public:
-    explicit Tags(std::u16string_view until) : until_(until) { add(u"en"); }
+    explicit Tags(std::u16string_view until) : until_(until) {}
 
-    // The tags ("|de|") of a text that is set.
+    // The languages of the sections of a text that is set.
     void text(const refkit::Text& t) {
         if (!t.written || t.null) return;
-        const std::u16string_view s = t.value;
-        for (std::size_t i = 0; i + 4 <= s.size(); ++i)
-            if (s[i] == u'|' && s[i + 3] == u'|' && small(s[i + 1]) && small(s[i + 2])) add(s.substr(i + 1, 2));
+        for (const refkit::Section& s : refkit::sections(t.value)) add(s.language);
     }
     bool done() const { return found_; }
     std::vector<std::u16string> take() { return std::move(tags_); }
 
 private:
-    static bool small(char16_t c) { return c >= u'a' && c <= u'z'; }
     void add(std::u16string_view tag) {
         if (std::find(tags_.begin(), tags_.end(), tag) == tags_.end()) tags_.emplace_back(tag);
         found_ = found_ || (!until_.empty() && tag == until_);

@@ -12,9 +12,9 @@ namespace host {
 
 // The language tags that the texts of the description carry (labels, help
 // texts, units and enumeration texts of every registered variable, menu and
-// method, computed under the current values), in the order first met; "en"
-// first, as an untagged text counts as English. The search ends early once
-// until is found, if given.
+// method, computed under the current values), in the order first met (an
+// untagged text counts as English). The search ends early once until is
+// found, if given.
 std::vector<std::u16string> carried_languages(Session& session, std::u16string_view until = {});
 
 // Refuses (BadInput) a language that no text carries, naming those that do.

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "com/text.h"
 #include "refkit/texts.h"
@@ -77,6 +79,30 @@ TEST(LanguageSection, PicksTheSectionOrFallsBack) {
             EXPECT_TRUE(std::less_equal<>{}(c.text.data(), section.data()) &&
                         std::less_equal<>{}(section.data() + section.size(), c.text.data() + c.text.size()))
                 << asked;
+        }
+    }
+}
+
+// The sections one by one, with their tags: what the host lists the
+// languages of the description's texts from.
+TEST(LanguageSection, SectionsInOrderWithTheirTags) {
+    const struct {
+        std::u16string_view text;
+        std::vector<std::pair<std::u16string_view, std::u16string_view>> sections;
+    } cases[] = {
+        {u"Online|fr|Exploitation|kt|onnrainn", {{u"en", u"Online"}, {u"fr", u"Exploitation"}, {u"kt", u"onnrainn"}}},
+        {u"|de|nur deutsch|fr|", {{u"de", u"nur deutsch"}, {u"fr", u""}}},
+        {u"a|b|c", {{u"en", u"a|b|c"}}},
+        {u"||de|x", {{u"en", u"|"}, {u"de", u"x"}}},
+        {u"|de|", {{u"de", u""}}},
+        {u"", {}},
+    };
+    for (const auto& c : cases) {
+        const auto found = refkit::sections(c.text);
+        ASSERT_EQ(found.size(), c.sections.size()) << com::utf8(c.text);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].language, c.sections[i].first) << com::utf8(c.text);
+            EXPECT_EQ(found[i].text, c.sections[i].second) << com::utf8(c.text);
         }
     }
 }
