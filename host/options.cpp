@@ -101,7 +101,9 @@ Running a method:
   --answer ok|abort|VALUE
                         the operator's answer to the next prompt (repeatable,
                         in order); VALUE in the forms of --set, only at a
-                        prompt for a value (ok there keeps the value shown).
+                        prompt for a value (ok there keeps the value shown;
+                        a value at a prompt that asks for ok or abort is
+                        refused, naming the prompt).
                         Unanswered prompts are acknowledged, a value prompt
                         keeps its value.
   --reply CMD:REPLY     the device's reply to the next send of command CMD

@@ -87,6 +87,9 @@ int run_method(Session& session, std::u16string_view name, const RunInput& input
     const std::string error = FAILED(hr) ? describe_failure(hr) : std::string();
     t.clear_role("Obj");
 
+    if (const auto& misfit = contexts.misfit(); misfit && misfit->answer <= input.answers.size())
+        throw BadInput{"run " + printable(name) + ": a value (" + input.answers[misfit->answer - 1].origin +
+                       ") answered the prompt " + quoted(misfit->prompt) + ", which asks for ok or abort"};
     if (const std::string left = unused(input, script); !left.empty())
         throw BadInput{"run " + printable(name) + " left unused: " + left};
 

@@ -16,8 +16,9 @@ namespace host {
 // values already set), and prints the dialogue with its outcome line and the
 // changed values (or, with trace, the masked call trace) on out. Returns 0
 // when the body returned success (completed or aborted). Throws BadInput for
-// an unknown method or for answers and replies the run left unused (then
-// nothing is printed), ComponentError naming the file and the method when
+// an unknown method, for a value answered at a prompt that asks for ok or
+// abort, or for answers and replies the run left unused (then nothing is
+// printed), ComponentError naming the file and the method when
 // the body failed (after the output).
 int run_method(Session& session, std::u16string_view name, const RunInput& input, bool trace, std::ostream& out);
 

@@ -229,12 +229,13 @@ HRESULT DDBuiltins::DictionaryString(BSTR text, BSTR* result) {
         text);
 }
 
-Answer DDBuiltins::ask(BSTR prompt, const std::optional<com::Variant>& fallback) {
+Answer DDBuiltins::ask(BSTR prompt, bool value, const std::optional<com::Variant>& fallback) {
     say("prompt: " + quote(com::str(prompt)));
     auto& answers = kit().method_context_script().answers;
     if (!answers.empty()) {
         Answer a = answers.front();
         answers.pop_front();
+        kit().method_contexts().answered(value || a.kind != Answer::Kind::value, com::str(prompt));
         return a;
     }
     return fallback ? Answer::entry(*fallback) : Answer::ok();
@@ -245,7 +246,7 @@ HRESULT DDBuiltins::Acknowledge(BSTR prompt, VARIANT argument, LONG* result) {
         "Acknowledge", result,
         [&](LONG& r) {
             if (!prompt) return E_INVALIDARG;
-            const bool abort = ask(prompt, std::nullopt).kind == Answer::Kind::abort;
+            const bool abort = ask(prompt, false, std::nullopt).kind == Answer::Kind::abort;
             say(abort ? "  answer: abort" : "  answer: ok");
             kit().method_contexts().interacted(abort);
             r = 0;
@@ -262,7 +263,7 @@ HRESULT DDBuiltins::GetDeviceVariableValue(BSTR prompt, VARIANT argument, BSTR n
             if (HRESULT hr = known(kit(), name); FAILED(hr)) return hr;
             MethodContexts& contexts = kit().method_contexts();
             const std::u16string variable(com::str(name));
-            const Answer answer = ask(prompt, kit().method_context_script().entered);
+            const Answer answer = ask(prompt, true, kit().method_context_script().entered);
             switch (answer.kind) {
                 case Answer::Kind::value:
                     kit().values().set(variable, answer.value);

@@ -11,6 +11,8 @@ void MethodContexts::reset() {
     interactions_ = 0;
     aborted_ = false;
     seeded_ = false;
+    answers_taken_ = 0;
+    misfit_.reset();
     device_.clear();
     dialogue_.clear();
     script_ = MethodContextScript{};
@@ -60,6 +62,11 @@ bool MethodContexts::next_check() {
 void MethodContexts::interacted(bool abort) {
     ++interactions_;
     if (abort || (script_.abort_after > 0 && interactions_ >= script_.abort_after)) aborted_ = true;
+}
+
+void MethodContexts::answered(bool fits, std::u16string_view prompt) {
+    ++answers_taken_;
+    if (!fits && !misfit_) misfit_ = Misfit{answers_taken_, std::u16string(prompt)};
 }
 
 }  // namespace refkit

@@ -21,7 +21,9 @@
 // - the operator: each Acknowledge and GetDeviceVariableValue takes the next
 //   scripted answer (ok, a value, or abort); with none left, Acknowledge is
 //   answered ok and GetDeviceVariableValue with the scripted entry (none
-//   leaves the variable as it is). DictionaryString answers the section of
+//   leaves the variable as it is). A value taken by Acknowledge counts as
+//   ok and is kept as the run's first misfit (MethodContexts::misfit()), as
+//   a script shifted by a prompt would answer. DictionaryString answers the section of
 //   its multi-language text in the script's language, English when the text
 //   has no such section (refkit/texts.h).
 // - aborts: the run counts as aborted from the k-th IsAborted call on, after
@@ -165,8 +167,9 @@ private:
     HRESULT store(BSTR name, const com::Variant& value, VARIANT_BOOL& ok);
     // One send to the device; the status bytes of its reply, if it answered.
     LONG send(SHORT command, std::optional<std::vector<BYTE>>& status);
-    // The operator's answer to one prompt, shown in the dialogue.
-    Answer ask(BSTR prompt, const std::optional<com::Variant>& fallback);
+    // The operator's answer to one prompt, shown in the dialogue; value says
+    // whether the prompt asks for a value.
+    Answer ask(BSTR prompt, bool value, const std::optional<com::Variant>& fallback);
     // A line of the dialogue, indented for this context.
     void say(const std::string& line);
 
@@ -178,6 +181,13 @@ private:
     com::Ptr<DDReferenceList> abort_list_;
     std::vector<std::vector<LocalSeen>> locals_seen_;
     std::vector<com::Ptr<IAutomationCollection>> collections_;
+};
+
+// A scripted answer that did not fit the prompt that took it: a value
+// where the prompt asks for an acknowledgement.
+struct Misfit {
+    std::size_t answer = 0;  // its number among the scripted answers, from 1
+    std::u16string prompt;   // the prompt as shown
 };
 
 // The contexts of one Kit: the factory, the script, the device, the
@@ -194,6 +204,9 @@ public:
     long interactions() const { return interactions_; }
     // Whether the run counts as aborted.
     bool aborted() const { return aborted_; }
+    // The first scripted answer since the last reset that did not fit its
+    // prompt, if any.
+    const std::optional<Misfit>& misfit() const { return misfit_; }
     // Forgets the contexts, the counts, the device and the dialogue and puts
     // the script back to its defaults.
     void reset();
@@ -214,6 +227,9 @@ public:
     bool next_check();
     // Counts one interaction; abort says the run is aborted by it.
     void interacted(bool abort);
+    // Counts one scripted answer taken at prompt; fits says whether it is of
+    // a kind the prompt asks for.
+    void answered(bool fits, std::u16string_view prompt);
     void say(std::string line) { dialogue_.push_back(std::move(line)); }
 
 private:
@@ -224,6 +240,8 @@ private:
     long interactions_ = 0;
     bool aborted_ = false;
     bool seeded_ = false;
+    std::size_t answers_taken_ = 0;
+    std::optional<Misfit> misfit_;
     Values device_;
     std::vector<std::string> dialogue_;
     std::set<std::u16string> hidden_;

@@ -66,6 +66,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     const std::string long_name(65536, 'A');
     const std::string code_script = files.write("code.txt", "set HMIACCESSCODE_LOCAL=4711x\n");
     const std::string code_case = files.write("case.txt", "device hmiaccesscode_local=I2:4711\n");
+    const std::string shifted = files.write("shifted.txt", "set CURROUTPADJSEL1=1\nanswer 4.02\n");
 
     struct Row {
         std::vector<std::string> args;
@@ -96,6 +97,19 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "give_update_notice", "--script", unused},
          2,
          "left unused: answer ok (script " + unused + " line 1), reply 38:none (script " + unused + " line 3)"},
+        // A value where a prompt asks for ok or abort: a script shifted by
+        // one prompt.
+        {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "3.98"},
+         2,
+         "run TrimmCurrOutp1: a value (--answer #2) answered the prompt \"Connect reference meter\", which asks for "
+         "ok or abort"},
+        {{"run", "TrimmCurrOutp1", "--script", shifted, "--lang", "de"},
+         2,
+         "a value (script " + shifted + " line 2) answered the prompt \"WARNUNG-Automat. Steuerg. sollte abgeschaltet "
+         "werd\""},
+        {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "4711"},
+         2,
+         "a value (--answer #1) answered the prompt"},
         // Script files that are no script.
         {{"run", "give_update_notice", "--script", "."}, 2, "cannot read script .: it is a directory"},
         {{"run", "give_update_notice", "--script", "/dev/zero"}, 2, "cannot read script /dev/zero: not a regular file"},
