@@ -1,9 +1,32 @@
 #include "host/options.h"
 
 #include "host/kinds.h"
+#include "host/script.h"
 #include "host/text.h"
 
 namespace host {
+
+namespace {
+
+// Words in lines of at most 79 characters, each line indented.
+std::string wrapped(const std::string& words, const std::string& indent) {
+    std::string out, line;
+    std::size_t start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        if (end == std::string::npos) end = words.size();
+        const std::string word = words.substr(start, end - start);
+        if (!line.empty() && indent.size() + line.size() + 1 + word.size() > 79) {
+            out += indent + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return out + indent + line;
+}
+
+}  // namespace
 
 std::string usage() {
     return R"usage(usage: ddhost [options] COMMAND [ARGS]
@@ -32,7 +55,8 @@ reference host kit, then:
                         method as a host does; one line per menu and item,
                         indented two blanks a level:
                           menu NAME "LABEL" {QUALIFIERS}
-                          var NAME "LABEL" {QUALIFIERS} valid|invalid unit "UNIT"
+                          var NAME "LABEL" {QUALIFIERS} valid|invalid
+                              unit "UNIT"
                           method NAME "LABEL" {QUALIFIERS} valid|invalid
                           (no reference) {QUALIFIERS}
                         parts that are not set are left out (an empty unit
@@ -43,7 +67,7 @@ reference host kit, then:
   run NAME              run one method (below)
 
 KIND for show and trace, one of:
-  )usage" + kind_words(" ") + R"usage(
+)usage" + wrapped(kind_words(" "), "  ") + R"usage(
 (var-validity and method-validity print the validity alone). NAME must be a
 registered item of that kind. Variables start EMPTY (a condition reads EMPTY
 as 0) unless --set gives them a value.
@@ -118,7 +142,7 @@ Running a method:
   --abort-after N       the run counts as aborted after its N-th interaction
                         (a send, a prompt or a response display)
   --script FILE         read answers, replies and values from FILE (a regular
-                        file of at most 1 MiB; repeatable), one per line; #
+                        file of at most )usage" + std::to_string(max_script_size >> 20) + R"usage( MiB; repeatable), one per line; #
                         starts a comment:
                           answer ok|abort|VALUE
                           reply CMD REPLY

@@ -15,6 +15,7 @@
 
 #include "com/compare.h"
 #include "com/text.h"
+#include "host/kinds.h"
 #include "host/loader.h"
 #include "host/session.h"
 #include "host/text.h"
@@ -40,6 +41,27 @@ TEST(Ddhost, InfoShowsTheIdentity) {
           "ManufacturerIcon: icon 32x32, 24 bits per pixel\n", "DeviceIcon: icon 48x48, 24 bits per pixel\n",
           "  7: \"\"\n", "  6: \"__QIR__status_display\"\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
+}
+
+// --help names every kind of the host's tables, in their order, and fits a
+// terminal.
+TEST(Ddhost, HelpNamesEveryKind) {
+    const Process r = ddhost({"--help"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // The words between a heading and the text after the list.
+    auto listed = [&](const std::string& heading, const std::string& after) {
+        const std::size_t start = r.out.find(heading);
+        if (start == std::string::npos) return std::string();
+        const std::size_t from = start + heading.size();
+        std::istringstream in(r.out.substr(from, r.out.find(after, from) - from));
+        std::string words;
+        for (std::string w; in >> w;) words += (words.empty() ? "" : " ") + w;
+        return words;
+    };
+    EXPECT_EQ(listed("per item kind; KIND one of:", "\n  show"), host::item_kind_words(" "));
+    EXPECT_EQ(listed("KIND for show and trace, one of:", "\n("), host::kind_words(" "));
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
 TEST(Ddhost, BadInputIsOneLineAndStatusTwo) {
