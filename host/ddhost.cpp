@@ -195,7 +195,7 @@ int flushed(int status) {
     return 1;
 }
 
-int command(const host::Options& o) {
+int perform(const host::Options& o) {
     if (o.help) {
         std::cout << host::usage();
         return 0;
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 #endif
     try {
-        return flushed(command(host::parse_options(argc, argv)));
+        return flushed(perform(host::parse_options(argc, argv)));
     } catch (const host::BadInput& u) {
         std::cerr << "ddhost: " << u.message << "\n";
         return 2;

@@ -12,15 +12,15 @@
 namespace host {
 
 Assignment parse_assignment(std::string_view text, std::string_view what, const std::string& where) {
+    const std::string at = where.empty() ? std::string() : where + ": ";
     const auto eq = text.find('=');
     if (eq == std::string_view::npos || eq == 0)
-        throw BadInput{where + "malformed " + std::string(what) + ": expected NAME=VALUE"};
+        throw BadInput{at + "malformed " + std::string(what) + ": expected NAME=VALUE"};
     std::string why;
     auto value = parse_value(text.substr(eq + 1), &why);
-    const std::string shown = "'" + shown_assignment(text) + "'";
-    if (!value) throw BadInput{where + "bad value in " + std::string(what) + " " + shown + ": " + why};
-    std::string origin = where.empty() ? std::string(what) + " " + shown : where.substr(0, where.size() - 2);
-    return {com::utf16(text.substr(0, eq)), std::move(*value), std::move(origin)};
+    const std::string shown = std::string(what) + " '" + shown_assignment(text) + "'";
+    if (!value) throw BadInput{at + "bad value in " + shown + ": " + why};
+    return {com::utf16(text.substr(0, eq)), std::move(*value), where.empty() ? shown : where};
 }
 
 void check_variables(const refkit::DDItemRegistry& registry, const std::vector<Assignment>& assignments) {

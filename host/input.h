@@ -27,9 +27,9 @@ struct Assignment {
 };
 
 // NAME=VALUE in the forms of parse_value. what names the form ("--set",
-// "set", "device"), where prefixes a message ("" or "script FILE line N: ").
-// Throws BadInput for a malformed one; its message shows the value only
-// where it cannot be an access code.
+// "set", "device"), where the place of a script line ("script FILE line N";
+// empty on the command line). Throws BadInput for a malformed one; its
+// message shows the value only where it cannot be an access code.
 Assignment parse_assignment(std::string_view text, std::string_view what, const std::string& where);
 
 // Each assignment's name must be a registered variable; the first that is

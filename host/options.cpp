@@ -187,7 +187,7 @@ Options parse_options(int argc, char** argv) {
             o.component = argument("a path");
             if (o.component->empty()) throw BadInput{"--component needs a path, not an empty text"};
         } else if (a == "--set") {
-            o.values.push_back(parse_assignment(argument("NAME=VALUE"), "--set", ""));
+            o.values.push_back(parse_assignment(argument("NAME=VALUE"), "--set", {}));
         } else if (a == "--lang") {
             const std::string l = argument("a language tag");
             if (!language_tag(l)) throw BadInput{"malformed --lang " + word(l) + ": expected a tag of two small letters"};

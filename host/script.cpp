@@ -72,7 +72,7 @@ void read_script(std::string_view text, const std::string& name, RunInput& input
             reply->origin = where;
             input.replies.push_back(std::move(*reply));
         } else if (word == "device" || word == "set") {
-            (word == "device" ? input.device : input.values).push_back(parse_assignment(rest, word, where + ": "));
+            (word == "device" ? input.device : input.values).push_back(parse_assignment(rest, word, where));
         } else if (word == "abort") {
             const auto n = rest.substr(0, 5) == "after" ? parse_abort_after(trim(rest.substr(5))) : std::nullopt;
             if (!n) throw bad("expected abort after N");
