@@ -1,6 +1,5 @@
 // ddhost: loads the component through its exports, as a host does, registers
 // every item with the reference kit and answers questions about them.
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +18,6 @@
 #include "host/names.h"
 #include "host/options.h"
 #include "host/run.h"
-#include "host/script.h"
 #include "host/session.h"
 #include "host/show.h"
 #include "host/text.h"
@@ -163,27 +161,6 @@ int tree(host::Session& s, const host::Options& o, std::u16string_view language)
     return 0;
 }
 
-// What a run is given: the command line's, then each script's, the command
-// line winning where both give one thing.
-host::RunInput run_input(const host::Options& o) {
-    host::RunInput scripts;
-    for (const auto& file : o.scripts) host::read_script_file(file, scripts);
-    host::RunInput in = o.run;
-    in.answers.insert(in.answers.end(), scripts.answers.begin(), scripts.answers.end());
-    // Replies to a command queue up; of the replies to every send ("all"),
-    // the last one counts, the command line's if it gives one.
-    const auto all = [](const host::RunInput::Reply& r) { return !r.command; };
-    const bool command_line_all = std::any_of(in.replies.begin(), in.replies.end(), all);
-    for (const auto& r : scripts.replies)
-        if (r.command || !command_line_all) in.replies.push_back(r);
-    in.abort_after = o.run.abort_after ? o.run.abort_after : scripts.abort_after;
-    in.language = o.language ? std::optional<std::u16string>(com::utf16(*o.language)) : scripts.language;
-    in.values = scripts.values;
-    in.values.insert(in.values.end(), o.values.begin(), o.values.end());
-    in.device = scripts.device;
-    return in;
-}
-
 // Standard output written whole, or one line and status 1.
 int flushed(int status) {
     errno = 0;
@@ -201,7 +178,7 @@ int perform(const host::Options& o) {
         return 0;
     }
     const std::string& command = o.words[0];
-    const host::RunInput input = run_input(o);  // scripts only for run
+    const host::RunInput input = host::run_input(o);
     host::Session session(o.component ? *o.component : host::Component::default_path());
     const char* member = "";
     if (const HRESULT hr = session.init_all(&member); FAILED(hr))

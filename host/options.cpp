@@ -1,5 +1,8 @@
 #include "host/options.h"
 
+#include <algorithm>
+
+#include "com/text.h"
 #include "host/kinds.h"
 #include "host/script.h"
 #include "host/text.h"
@@ -247,6 +250,25 @@ Options parse_options(int argc, char** argv) {
     if (o.language && command != "tree" && command != "run") throw BadInput{"--lang goes with tree and run only"};
     if (run_only && command != "run") throw BadInput{*run_only + " goes with run only"};
     return o;
+}
+
+RunInput run_input(const Options& o) {
+    RunInput scripts;
+    for (const auto& file : o.scripts) read_script_file(file, scripts);
+    RunInput in = o.run;
+    in.answers.insert(in.answers.end(), scripts.answers.begin(), scripts.answers.end());
+    // Replies to a command queue up; of the replies to every send ("all"),
+    // the last one counts, the command line's if it gives one.
+    const auto all = [](const RunInput::Reply& r) { return !r.command; };
+    const bool command_line_all = std::any_of(in.replies.begin(), in.replies.end(), all);
+    for (const auto& r : scripts.replies)
+        if (r.command || !command_line_all) in.replies.push_back(r);
+    in.abort_after = o.run.abort_after ? o.run.abort_after : scripts.abort_after;
+    in.language = o.language ? std::optional<std::u16string>(com::utf16(*o.language)) : scripts.language;
+    in.values = scripts.values;
+    in.values.insert(in.values.end(), o.values.begin(), o.values.end());
+    in.device = scripts.device;
+    return in;
 }
 
 }  // namespace host

@@ -30,6 +30,14 @@ struct Options {
 // --script, --trace) outside run.
 Options parse_options(int argc, char** argv);
 
+// What the values and the run are given: the command line's, then each
+// script's (read here; a script that cannot be read or has a malformed line
+// throws BadInput). The command line wins where both give one thing (a
+// variable's value, the abort point, the language, the reply to every
+// send); answers and replies to a command queue up, the command line's
+// first.
+RunInput run_input(const Options& o);
+
 // What `ddhost --help` prints.
 std::string usage();
 
