@@ -15,6 +15,7 @@
 #include "host/access_codes.h"
 #include "host/input.h"
 #include "host/names.h"
+#include "host/options.h"
 #include "host/script.h"
 #include "host/session.h"
 #include "host/values.h"
@@ -237,6 +238,34 @@ TEST(DdhostInput, TheCommandLineWinsOverAScript) {
                                    "--answer", "ok", "--answer", "ok"});
     EXPECT_EQ(queued.status, 0) << queued.err;
     EXPECT_NE(queued.out.find("answer: 4.5 (CURROUTPADJVAL1 := 4.5)"), std::string::npos) << queued.out;
+}
+
+// What a run is given, in the order it is taken: the command line wins
+// where both give one thing, answers and replies to a command queue up.
+TEST(DdhostInput, TheRunsInputInOrder) {
+    const Files files;
+    const std::string script = files.write("all.txt",
+                                           "reply all none\nreply 38 none\nabort after 4\nlanguage fr\n"
+                                           "set tag=BSTR:script\nanswer abort\n");
+    std::vector<std::string> args = {"ddhost", "--reply", "all:ok", "--reply", "38:response=5", "--abort-after", "2",
+                                     "--lang", "de", "--set", "tag=BSTR:command line", "--answer", "ok", "run",
+                                     "give_update_notice", "--script", script};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    const host::Options options = host::parse_options(static_cast<int>(argv.size()), argv.data());
+    const host::RunInput in = host::run_input(options);
+    ASSERT_EQ(in.answers.size(), 2u);
+    EXPECT_EQ(in.answers[0].origin, "--answer #1");
+    EXPECT_EQ(in.answers[1].origin, "script " + script + " line 6");
+    ASSERT_EQ(in.replies.size(), 3u);  // the script's reply to every send gives way
+    EXPECT_EQ(in.replies[0].text, "all:ok");
+    EXPECT_EQ(in.replies[1].text, "38:response=5");
+    EXPECT_EQ(in.replies[2].text, "38:none");
+    EXPECT_EQ(in.replies[2].origin, "script " + script + " line 2");
+    EXPECT_EQ(in.abort_after, 2);
+    EXPECT_EQ(in.language, u"de");
+    ASSERT_EQ(in.values.size(), 2u);  // set in this order: the command line's last
+    EXPECT_EQ(in.values[1].origin, "--set 'tag=BSTR:command line'");
 }
 
 // A byte-order mark at the start of a script is skipped.
