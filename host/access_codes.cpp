@@ -56,30 +56,30 @@ std::string TraceMask::operator()(std::string line) {
     const std::size_t colon = line.find(": ");
     if (colon == std::string::npos) return line;
     const std::string receiver = line.substr(0, colon);
-    const std::string_view call = std::string_view(line).substr(colon + 2);
-    auto member = [&](std::string_view name) { return call.substr(0, name.size()) == name; };
+    // The call as written; line alone is changed.
+    const std::string call = line.substr(colon + 2);
+    auto member = [&](std::string_view name) { return std::string_view(call).substr(0, name.size()) == name; };
+    auto names_code = [&](std::size_t at) { return quoted_code_at(std::string_view(call).substr(at)); };
     static constexpr std::string_view getters[] = {"IDDBuiltins.IntegerValue(", "IDDBuiltins.IntegerVarValue(",
                                                    "IDDBuiltins.LongValue(", "IDDBuiltins.FloatValue("};
     static constexpr std::string_view assignments[] = {"IDDBuiltins.AssignInteger(", "IDDBuiltins.AssignLong(",
                                                        "IDDBuiltins.AssignBoolean(", "IDDBuiltins.AssignFloat("};
     for (std::string_view g : getters)
-        if (member(g) && quoted_code_at(call.substr(g.size()))) mask_result(line);
+        if (member(g) && names_code(g.size())) mask_result(line);
     for (std::string_view a : assignments) {
-        if (!member(a) || !quoted_code_at(call.substr(a.size()))) continue;
+        if (!member(a) || !names_code(a.size())) continue;
         // ("NAME", VALUE) -> RESULT: the value up to the closing parenthesis.
-        const std::size_t open = colon + 2 + a.size();
-        const std::size_t comma = line.find("\", ", open);
-        const std::size_t close = line.find(") -> ", comma);
-        if (comma != std::string::npos && close != std::string::npos)
-            line.replace(comma + 3, close - comma - 3, masked);
+        const std::size_t comma = line.find("\", ", colon + 2 + a.size());
+        const std::size_t close = comma == std::string::npos ? comma : line.find(") -> ", comma);
+        if (close != std::string::npos) line.replace(comma + 3, close - comma - 3, masked);
     }
     static constexpr std::string_view lookup = "IKernel.GetVariable(DDReference#";
     if (member(lookup)) {
         const std::size_t quote = call.find("(\"", lookup.size());
-        const std::size_t arrow = line.rfind(" -> ");
-        if (quote != std::string_view::npos && quoted_code_at(call.substr(quote + 1)) && arrow != std::string::npos &&
-            line.compare(arrow + 4, 6, "FAILED") != 0)
-            objects_.insert(line.substr(arrow + 4));
+        const std::size_t arrow = call.rfind(" -> ");
+        if (quote != std::string::npos && names_code(quote + 1) && arrow != std::string::npos &&
+            call.compare(arrow + 4, 6, "FAILED") != 0)
+            objects_.insert(call.substr(arrow + 4));
     }
     if (member("IDDVariable.Value -> ") && objects_.count(receiver)) mask_result(line);
     return line;
