@@ -75,7 +75,9 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         std::string says;       // in the one line on standard error
         std::string prints{};   // in standard output
         std::string out_file{};  // standard output to this file
-        double within = 0;       // seconds it may take at most, if timed
+        // A command with a short name that this row answers about as fast as
+        // (timed against it, as the machine may be busy), if timed.
+        std::vector<std::string> as_fast_as{};
     };
     const std::vector<Row> rows = {
         // Script names go through the registry check, with the line.
@@ -122,7 +124,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "give_update_notice", "--script", bom}, 2, "script " + bom + " line 1: unknown word 'say'"},
         // A long name answers at once, names far off are not offered, a
         // name of another kind says so.
-        {{"show", "var", long_name}, 2, "; no close name", "", "", 1.0},
+        {{"show", "var", long_name}, 2, "; no close name", "", "", {"show", "var", "x"}},
         {{"tree", "SYSUNITVOL"}, 2, "no menu is named 'SYSUNITVOL'; it is a variable"},
         {{"show", "menu", "TrimmCurrOutp1"}, 2, "no menu is named 'TrimmCurrOutp1'; it is a method"},
         {{"show", "var", "x"}, 2, "no variable is named 'x'; no close name"},
@@ -181,8 +183,9 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         EXPECT_NE(r.out.find(row.prints), std::string::npos) << what << ": " << r.out;
         EXPECT_EQ(r.err.find("4711"), std::string::npos) << what << ": " << r.err;
         EXPECT_EQ(r.out.find("4711"), std::string::npos) << what;
-        if (row.within > 0) {
-            EXPECT_LT(r.seconds, row.within) << what;
+        if (!row.as_fast_as.empty()) {
+            const Process reference = ddhost(row.as_fast_as);
+            EXPECT_LT(r.seconds, 2 * reference.seconds + 0.5) << what << " against " << shown(row.as_fast_as);
         }
     }
 }
