@@ -1,8 +1,10 @@
-// Tables made at compile time from another table, so that each text is
-// written once: a unit table whose texts are another's with a prefix and a
-// suffix around each unit, and a selector's entries that are a unit table's
-// texts with a few of them replaced.
+// Tables made at compile time from another table or from a list of parts,
+// so that each text is written once: texts joined from pieces, a unit table
+// whose texts are another's with a prefix and a suffix around each unit, and
+// a selector's entries that are a unit table's texts with a few of them
+// replaced.
 //
+//   frame::joined<21, volume_text>[2]              u"|en|m³" (the pieces volume_text(2) returns)
 //   frame::affixed<VolumeUnitTexts, u"E7 ", u"">   "|en|m³" becomes "|en|E7 m³"
 //   frame::affixed<VolumeUnitTexts, u"", u"/P">    "|en|m³" becomes "|en|m³/P"
 //   frame::replaced(frame::entries_of(VolumeUnitTexts), {{10, u"|en|oz f"}})
@@ -37,6 +39,17 @@ struct TextStore {
     constexpr Name operator[](std::size_t i) const { return Name(chars[i].data(), sizes[i]); }
 };
 
+template <std::size_t Count, auto Pieces>
+constexpr std::size_t longest_joined() {
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < Count; ++i) {
+        std::size_t size = 0;
+        for (Name piece : Pieces(i)) size += piece.size();
+        longest = std::max(longest, size);
+    }
+    return longest;
+}
+
 template <const auto& Table>
 constexpr std::size_t longest_text() {
     std::size_t longest = 0;
@@ -64,6 +77,20 @@ inline constexpr auto affixed_texts = [] {
 }();
 
 }  // namespace detail
+
+// Count texts of static storage made at compile time: text i is the pieces
+// that Pieces(i) returns (a constexpr function giving an array of texts),
+// one after another; an empty piece adds nothing.
+template <std::size_t Count, auto Pieces>
+inline constexpr auto joined = [] {
+    detail::TextStore<Count, detail::longest_joined<Count, Pieces>()> store{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        auto out = store.chars[i].begin();
+        for (Name piece : Pieces(i)) out = std::copy(piece.begin(), piece.end(), out);
+        store.sizes[i] = static_cast<std::size_t>(out - store.chars[i].begin());
+    }
+    return store;
+}();
 
 // The unit table Table with Prefix before and Suffix after each unit; the
 // user's own unit unchanged.

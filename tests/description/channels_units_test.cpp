@@ -38,6 +38,30 @@ TEST(ChannelsUnitTables, CodesAscendAndOnlyTheUserUnitIsTheCustomers) {
         for (const auto& u : table) EXPECT_FALSE(u.customer);
 }
 
+// The volume flow texts, made from the volume units' list: every volume unit
+// at one of the time bases, the qualifiers abbreviated as the flow texts write
+// them, and the user's unit at every time base.
+TEST(ChannelsUnitTables, VolumeFlowTextsJoinVolumeTimeBaseAndQualifier) {
+    // clang-format off
+    const std::pair<int, std::u16string_view> cases[] = {
+        {0, u"|en|cm³/s"},          {5, u"|en|dm³/m"},           {10, u"|en|m³/h"},
+        {15, u"|en|ml/d"},          {16, u"|en|l/s"},            {21, u"|en|hl/m"},
+        {26, u"|en|Ml/h MEGA"},     {31, u"|en|cc/d"},           {32, u"|en|af/s"},
+        {37, u"|en|ft³/m"},         {42, u"|en|ozf/h"},          {47, u"|en|US gal/d"},
+        {48, u"|en|US Mgal/s"},     {53, u"|en|US bbl/m NORM."}, {58, u"|en|US bbl/h BEER"},
+        {63, u"|en|US bbl/d PETR."}, {64, u"|en|US bbl/s TANK"}, {69, u"|en|imp.gal/m"},
+        {74, u"|en|imp.Mgal/h"},    {79, u"|en|imp.bbl/d BEER"}, {80, u"|en|imp.bbl/s PETR."},
+        {84, u"Cust.Unit Vol/s"},   {85, u"Cust.Unit Vol/m"},    {86, u"Cust.Unit Vol/h"},
+        {87, u"Cust.Unit Vol/d"},
+    };
+    // clang-format on
+    for (const auto& [code, text] : cases) {
+        const frame::UnitText& u = channels::VolumeFlowUnitTexts.at(static_cast<std::size_t>(code));
+        EXPECT_EQ(u.code, code);
+        EXPECT_EQ(u.text, text) << code;
+    }
+}
+
 class ChannelsUnits : public Description {};
 
 // Codes 0 to 83 give the selector's entry text of the same code, and never

@@ -14,10 +14,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
-#include <initializer_list>
-
+#include "frame/derived_tables.h"
 #include "frame/variable.h"
+#include "variables/channels/volume_units.h"
 
 namespace channels {
 
@@ -37,36 +38,51 @@ constexpr frame::UnitText CustomerUnitText(SHORT code, frame::Name entry_text = 
 }
 
 // Volume flow, selected by SYSUNITVOLFLOW: code = 4 x volume code + time base
-// (0 /s, 1 /m, 2 /h, 3 /d). Codes 0 to 83 are also, character for character,
-// the texts of SYSUNITVOLFLOW's entries; codes 84 to 87 take the user's unit
-// (their entry texts are those of the selector's enumeration).
-// clang-format off
-inline constexpr auto VolumeFlowUnitTexts = std::to_array<frame::UnitText>({
-    {0, u"|en|cm³/s"}, {1, u"|en|cm³/m"}, {2, u"|en|cm³/h"}, {3, u"|en|cm³/d"},
-    {4, u"|en|dm³/s"}, {5, u"|en|dm³/m"}, {6, u"|en|dm³/h"}, {7, u"|en|dm³/d"},
-    {8, u"|en|m³/s"}, {9, u"|en|m³/m"}, {10, u"|en|m³/h"}, {11, u"|en|m³/d"},
-    {12, u"|en|ml/s"}, {13, u"|en|ml/m"}, {14, u"|en|ml/h"}, {15, u"|en|ml/d"},
-    {16, u"|en|l/s"}, {17, u"|en|l/m"}, {18, u"|en|l/h"}, {19, u"|en|l/d"},
-    {20, u"|en|hl/s"}, {21, u"|en|hl/m"}, {22, u"|en|hl/h"}, {23, u"|en|hl/d"},
-    {24, u"|en|Ml/s MEGA"}, {25, u"|en|Ml/m MEGA"}, {26, u"|en|Ml/h MEGA"}, {27, u"|en|Ml/d MEGA"},
-    {28, u"|en|cc/s"}, {29, u"|en|cc/m"}, {30, u"|en|cc/h"}, {31, u"|en|cc/d"},
-    {32, u"|en|af/s"}, {33, u"|en|af/m"}, {34, u"|en|af/h"}, {35, u"|en|af/d"},
-    {36, u"|en|ft³/s"}, {37, u"|en|ft³/m"}, {38, u"|en|ft³/h"}, {39, u"|en|ft³/d"},
-    {40, u"|en|ozf/s"}, {41, u"|en|ozf/m"}, {42, u"|en|ozf/h"}, {43, u"|en|ozf/d"},
-    {44, u"|en|US gal/s"}, {45, u"|en|US gal/m"}, {46, u"|en|US gal/h"}, {47, u"|en|US gal/d"},
-    {48, u"|en|US Mgal/s"}, {49, u"|en|US Mgal/m"}, {50, u"|en|US Mgal/h"}, {51, u"|en|US Mgal/d"},
-    {52, u"|en|US bbl/s NORM."}, {53, u"|en|US bbl/m NORM."}, {54, u"|en|US bbl/h NORM."}, {55, u"|en|US bbl/d NORM."},
-    {56, u"|en|US bbl/s BEER"}, {57, u"|en|US bbl/m BEER"}, {58, u"|en|US bbl/h BEER"}, {59, u"|en|US bbl/d BEER"},
-    {60, u"|en|US bbl/s PETR."}, {61, u"|en|US bbl/m PETR."}, {62, u"|en|US bbl/h PETR."}, {63, u"|en|US bbl/d PETR."},
-    {64, u"|en|US bbl/s TANK"}, {65, u"|en|US bbl/m TANK"}, {66, u"|en|US bbl/h TANK"}, {67, u"|en|US bbl/d TANK"},
-    {68, u"|en|imp.gal/s"}, {69, u"|en|imp.gal/m"}, {70, u"|en|imp.gal/h"}, {71, u"|en|imp.gal/d"},
-    {72, u"|en|imp.Mgal/s"}, {73, u"|en|imp.Mgal/m"}, {74, u"|en|imp.Mgal/h"}, {75, u"|en|imp.Mgal/d"},
-    {76, u"|en|imp.bbl/s BEER"}, {77, u"|en|imp.bbl/m BEER"}, {78, u"|en|imp.bbl/h BEER"}, {79, u"|en|imp.bbl/d BEER"},
-    {80, u"|en|imp.bbl/s PETR."}, {81, u"|en|imp.bbl/m PETR."}, {82, u"|en|imp.bbl/h PETR."}, {83, u"|en|imp.bbl/d PETR."},
-    CustomerUnitText(84, u"Cust.Unit Vol/s"), CustomerUnitText(85, u"Cust.Unit Vol/m"),
-    CustomerUnitText(86, u"Cust.Unit Vol/h"), CustomerUnitText(87, u"Cust.Unit Vol/d"),
-});
-// clang-format on
+// (0 /s, 1 /m, 2 /h, 3 /d), each text made from the volume units' list
+// ("|en|m³/h", "|en|US bbl/m NORM."). Codes 0 to 83 are also, character for
+// character, the texts of SYSUNITVOLFLOW's entries; codes 84 to 87 take the
+// user's unit (their entry texts, "Cust.Unit Vol/s" to "Cust.Unit Vol/d",
+// are those of the selector's enumeration).
+namespace detail {
+
+inline constexpr std::size_t volume_flow_codes = (VolumeUnits.size() + 1) * TimeBases.size();
+
+// The pieces of the text of volume flow `code`.
+constexpr std::array<frame::Name, 6> volume_flow_text(std::size_t code) {
+    const frame::Name time_base = TimeBases[code % TimeBases.size()];
+    const std::size_t volume = code / TimeBases.size();
+    if (volume == customer_volume_unit) return {u"", customer_volume_flow, u"/", time_base, u"", u""};
+    const frame::Name qualifier = VolumeUnits[volume].flow_qualifier();
+    return {u"|en|", VolumeUnits[volume].symbol, u"/", time_base, qualifier.empty() ? u"" : u" ", qualifier};
+}
+
+}  // namespace detail
+
+inline constexpr auto VolumeFlowUnitTexts = [] {
+    std::array<frame::UnitText, detail::volume_flow_codes> table{};
+    for (std::size_t code = 0; code < table.size(); ++code) {
+        const auto c = static_cast<SHORT>(code);
+        const frame::Name text = frame::joined<detail::volume_flow_codes, detail::volume_flow_text>[code];
+        table[code] =
+            code / TimeBases.size() == customer_volume_unit ? CustomerUnitText(c, text) : frame::UnitText{c, text};
+    }
+    return table;
+}();
+
+static_assert(VolumeFlowUnitTexts.size() == 88);
+static_assert(VolumeFlowUnitTexts[0].code == 0 && VolumeFlowUnitTexts[0].text == u"|en|cm³/s");
+static_assert(VolumeFlowUnitTexts[10].text == u"|en|m³/h");
+static_assert(VolumeFlowUnitTexts[26].text == u"|en|Ml/h MEGA");
+static_assert(VolumeFlowUnitTexts[41].text == u"|en|ozf/m");
+static_assert(VolumeFlowUnitTexts[53].text == u"|en|US bbl/m NORM.");
+static_assert(VolumeFlowUnitTexts[62].text == u"|en|US bbl/h PETR.");
+static_assert(VolumeFlowUnitTexts[67].text == u"|en|US bbl/d TANK");
+static_assert(VolumeFlowUnitTexts[83].code == 83 && VolumeFlowUnitTexts[83].text == u"|en|imp.bbl/d PETR." &&
+              !VolumeFlowUnitTexts[83].customer);
+static_assert(VolumeFlowUnitTexts[84].code == 84 && VolumeFlowUnitTexts[84].customer &&
+              VolumeFlowUnitTexts[84].text == u"Cust.Unit Vol/s");
+static_assert(VolumeFlowUnitTexts[87].code == 87 && VolumeFlowUnitTexts[87].customer &&
+              VolumeFlowUnitTexts[87].text == u"Cust.Unit Vol/d");
 
 // Velocity, selected by SYSUNITFLOWSPEED (the selector's entry texts as well).
 inline constexpr auto VelocityUnitTexts = std::to_array<frame::UnitText>({{0, u"|en|m/s"}, {1, u"|en|ft/s"}});

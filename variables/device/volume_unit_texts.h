@@ -8,41 +8,50 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "frame/condition.h"
 #include "frame/derived_tables.h"
 #include "frame/variable.h"
+#include "variables/channels/volume_units.h"
 
 namespace device {
 
-// VolumeUnitTexts: codes 0 to 20 the volume symbols (English only); code 21
-// the user's own volume unit text (SYSUNITARBITRARYVOL), read when needed.
-// Code 10 reads "ozf" here, while the unit selectors' entry 10 reads "oz f".
-inline constexpr auto VolumeUnitTexts = std::to_array<frame::UnitText>({
-    {0, u"|en|cm³"},
-    {1, u"|en|dm³"},
-    {2, u"|en|m³"},
-    {3, u"|en|ml"},
-    {4, u"|en|l"},
-    {5, u"|en|hl"},
-    {6, u"|en|Ml MEGA"},
-    {7, u"|en|cc"},
-    {8, u"|en|af"},
-    {9, u"|en|ft³"},
-    {10, u"|en|ozf"},
-    {11, u"|en|US gal"},
-    {12, u"|en|US Mgal"},
-    {13, u"|en|US bbl NORM.FL."},
-    {14, u"|en|US bbl BEER"},
-    {15, u"|en|US bbl PETROCH."},
-    {16, u"|en|US bbl TANK"},
-    {17, u"|en|imp.gal"},
-    {18, u"|en|imp.Mgal"},
-    {19, u"|en|imp.bbl BEER"},
-    {20, u"|en|imp.bbl PETROCH."},
-    {21, u"", true},
-});
+// VolumeUnitTexts: codes 0 to 20 the volume symbols with their qualifiers
+// (English only), made from the volume units' list ("|en|US bbl NORM.FL.");
+// code 21 the user's own volume unit text (SYSUNITARBITRARYVOL), read when
+// needed. Code 10 reads "ozf" here, while the unit selectors' entry 10 reads
+// "oz f".
+namespace detail {
+
+// The pieces of the text of volume unit `code`.
+constexpr std::array<frame::Name, 4> volume_text(std::size_t code) {
+    const channels::VolumeUnit& unit = channels::VolumeUnits[code];
+    return {u"|en|", unit.symbol, unit.qualifier.empty() ? u"" : u" ", unit.qualifier};
+}
+
+}  // namespace detail
+
+inline constexpr auto VolumeUnitTexts = [] {
+    constexpr std::size_t units = channels::VolumeUnits.size();
+    std::array<frame::UnitText, units + 1> table{};
+    for (std::size_t code = 0; code < units; ++code)
+        table[code] = {static_cast<SHORT>(code), frame::joined<units, detail::volume_text>[code]};
+    table[units] = {channels::customer_volume_unit, u"", true};
+    return table;
+}();
+
+static_assert(VolumeUnitTexts.size() == 22);
+static_assert(VolumeUnitTexts[0].code == 0 && VolumeUnitTexts[0].text == u"|en|cm³");
+static_assert(VolumeUnitTexts[6].text == u"|en|Ml MEGA");
+static_assert(VolumeUnitTexts[10].text == u"|en|ozf");
+static_assert(VolumeUnitTexts[13].text == u"|en|US bbl NORM.FL.");
+static_assert(VolumeUnitTexts[15].text == u"|en|US bbl PETROCH.");
+static_assert(VolumeUnitTexts[19].text == u"|en|imp.bbl BEER");
+static_assert(VolumeUnitTexts[20].code == 20 && VolumeUnitTexts[20].text == u"|en|imp.bbl PETROCH." &&
+              !VolumeUnitTexts[20].customer);
+static_assert(VolumeUnitTexts[21].code == 21 && VolumeUnitTexts[21].customer && VolumeUnitTexts[21].text.empty());
 
 // TotalizerOverflowUnitTexts: "E7 " before each volume symbol of codes 0 to
 // 20; code 21 the user's own volume unit text alone, without "E7 ".

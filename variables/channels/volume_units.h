@@ -1,0 +1,56 @@
+// The device's volume units, by code: each unit's symbol and qualifier,
+// written once. The volume texts (device::VolumeUnitTexts: the totals, the
+// pulse values, the volume unit selectors) and the volume flow texts
+// (channels::VolumeFlowUnitTexts) are made from this list at compile time:
+//
+//   volume        symbol, then " " and the qualifier      "US bbl NORM.FL."
+//   volume flow   symbol, "/" and the time base, then      "US bbl/h NORM."
+//                 " " and the qualifier as the flow texts
+//                 abbreviate it
+//
+// Code 21 is the user's own volume unit (SYSUNITARBITRARYVOL); its volume
+// flows are "Cust.Unit Vol" with their time base.
+#pragma once
+
+#include <array>
+
+#include "frame/variable.h"
+
+namespace channels {
+
+struct VolumeUnit {
+    frame::Name symbol;
+    frame::Name qualifier = u"";          // after the symbol, as the volume texts write it
+    frame::Name flow_abbreviation = u"";  // the flow texts' shorter qualifier, where they shorten it
+
+    // The qualifier as the volume flow texts write it.
+    constexpr frame::Name flow_qualifier() const { return flow_abbreviation.empty() ? qualifier : flow_abbreviation; }
+};
+
+// clang-format off
+inline constexpr auto VolumeUnits = std::to_array<VolumeUnit>({
+    {u"cm³"}, {u"dm³"}, {u"m³"}, {u"ml"}, {u"l"}, {u"hl"},
+    {u"Ml", u"MEGA"},
+    {u"cc"}, {u"af"}, {u"ft³"}, {u"ozf"},
+    {u"US gal"}, {u"US Mgal"},
+    {u"US bbl", u"NORM.FL.", u"NORM."},
+    {u"US bbl", u"BEER"},
+    {u"US bbl", u"PETROCH.", u"PETR."},
+    {u"US bbl", u"TANK"},
+    {u"imp.gal"}, {u"imp.Mgal"},
+    {u"imp.bbl", u"BEER"},
+    {u"imp.bbl", u"PETROCH.", u"PETR."},
+});
+// clang-format on
+
+// The user's own volume unit follows the listed ones.
+inline constexpr SHORT customer_volume_unit = static_cast<SHORT>(VolumeUnits.size());
+static_assert(customer_volume_unit == 21);
+
+// The time bases of a volume flow, by code: per second, minute, hour, day.
+inline constexpr auto TimeBases = std::to_array<frame::Name>({u"s", u"m", u"h", u"d"});
+
+// The volume flows of the user's own unit: this name with the time base.
+inline constexpr frame::Name customer_volume_flow = u"Cust.Unit Vol";
+
+}  // namespace channels
