@@ -3,6 +3,8 @@
 // (totalizer_model.h); its other builders serve all three.
 #pragma once
 
+#include <cstddef>
+
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
@@ -94,12 +96,18 @@ void VarAttrs_TOTOVERFLOW(frame::Variable& v) {
 }
 
 // The inventory counters: shown in service access only (not to the
-// administrator), never written.
+// administrator), never written; they count in cubic metres, whatever the
+// totalizers' own units.
+namespace detail {
+inline constexpr std::size_t inventory_volume_unit = 2;
+static_assert(VolumeUnitTexts[inventory_volume_unit].text == u"|en|m³");
+}  // namespace detail
+
 inline void VarAttrs_TOTSUMINVENT(frame::Variable& v) {
     v.classes({2, 9});
     v.label(u"|en|SUM INVENTORY|de|SUMME INVENTAR|fr|TOTAL GENERAL|it|SOMMA INVENTARIO");
     v.handling(frame::ReadOnly);
-    v.unit(u"|en|m³");
+    v.unit(VolumeUnitTexts[detail::inventory_volume_unit].text);
     v.float_type().format(u"7.4f").min(-frame::no_limit).max(frame::no_limit);
 }
 
@@ -107,7 +115,7 @@ inline void VarAttrs_TOTOVERFLOWINVENT(frame::Variable& v) {
     v.classes({2, 9});
     v.label(u"|en|OVERFL. INVENT.|de|ÜBERLAUF INVENT.|fr|DEPASS.TOT.GEN.|it|INVENT. SUPERAM.");
     v.handling(frame::ReadOnly);
-    v.unit(u"|en|E7 m³");
+    v.unit(TotalizerOverflowUnitTexts[detail::inventory_volume_unit].text);
     v.float_type().format(u"7.0f").min(-frame::no_limit).max(frame::no_limit);
 }
 
