@@ -7,30 +7,21 @@
 #include "menus/conditions.h"
 #include "menus/labels.h"
 #include "menus/menu_builder.h"
+#include "variables/device/totalizer_model.h"
 
 namespace menus {
 
 namespace c = conditions;
 
-// Totalizer N (1 to 3): what its menus carry besides its number, one entry
-// per totalizer (the label of its group).
+// Totalizer N (1 to 3): its traits entry, whose label names its group.
 template <int N>
 struct Totalizer;
-
 template <>
-struct Totalizer<1> {
-    static constexpr Name label = u"|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1";
-};
-
+struct Totalizer<1> : device::Totalizer1 {};
 template <>
-struct Totalizer<2> {
-    static constexpr Name label = u"|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2";
-};
-
+struct Totalizer<2> : device::Totalizer2 {};
 template <>
-struct Totalizer<3> {
-    static constexpr Name label = u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3";
-};
+struct Totalizer<3> : device::Totalizer3 {};
 
 // clang-format off
 inline constexpr Node TotalizerMenu_Menu_items[] = {

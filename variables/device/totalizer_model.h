@@ -1,8 +1,9 @@
 // The three totalizers: one traits entry per totalizer, holding every name
-// and text of its own that a rule or builder reads. Their variables are named
-// by the totalizer's number; the label of a sum names it as well. The rules
-// and the builders that read a totalizer's variables are templates on its
-// traits entry; adding a totalizer is adding its traits entry and its rows.
+// and text of its own that a rule, a builder or a menu reads. Their variables
+// are named by the totalizer's number; its name and the label of its sum name
+// it as well. The rules and the builders that read a totalizer's variables
+// are templates on its traits entry; adding a totalizer is adding its traits
+// entry and its rows.
 #pragma once
 
 #include "frame/condition.h"
@@ -19,14 +20,18 @@ struct NumberedTotalizer {
     static constexpr frame::Operand volume_unit = frame::var(frame::numbered<u"TOTUNITVOL", N>);
 };
 
-// The label of each totalizer's sum.
+// Each totalizer's name (the label of its menus' group and the display's
+// choice of its sum) and the label of its sum.
 struct Totalizer1 : NumberedTotalizer<1> {
+    static constexpr frame::Name label = u"|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1";
     static constexpr frame::Name sum_label = u"|en|SUM 1|de|SUMME 1|fr|SUM 1|it|SOMMA 1";
 };
 struct Totalizer2 : NumberedTotalizer<2> {
+    static constexpr frame::Name label = u"|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2";
     static constexpr frame::Name sum_label = u"|en|SUM 2|de|SUMME 2|fr|SUM 2|it|SOMMA 2";
 };
 struct Totalizer3 : NumberedTotalizer<3> {
+    static constexpr frame::Name label = u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3";
     static constexpr frame::Name sum_label = u"|en|SUM 3|de|SUMME 3|fr|SUM 3|it|SOMMA 3";
 };
 

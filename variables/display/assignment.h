@@ -10,6 +10,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "variables/device/totalizer_model.h"
 #include "variables/display/lines.h"
 
 namespace display {
@@ -72,9 +73,9 @@ inline const auto& choices() {
         {52, u"|en|ACTUAL CURRENT3|de|ISTWERT STROM 3|fr|COURANT NOM. 3|it|CORRENTENOMIN. 3", M | A | I, dm::current_output_fitted<3>},
         {53, u"|en|ACTUAL FREQ. 1|de|ISTWERT FREQ. 1|fr|LECTURE FREQ. 1|it|FREQ.ATTUALE 1", M | A | I, dm::pulse_output_fitted<1>},
         {54, u"|en|ACTUAL FREQ. 2|de|ISTWERT FREQ. 2|fr|LECTURE FREQ. 2|it|FREQ.ATTUALE 2", M | A | I, dm::pulse_output_fitted<2>},
-        {55, u"|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1", M | A | I, dm::totalizer_assigned<1>},
-        {56, u"|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2", M | A | I, dm::totalizer_assigned<2>},
-        {57, u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3", M | A | I, dm::totalizer_assigned<3>},
+        {55, device::Totalizer1::label, M | A | I, dm::totalizer_assigned<1>},
+        {56, device::Totalizer2::label, M | A | I, dm::totalizer_assigned<2>},
+        {57, device::Totalizer3::label, M | A | I, dm::totalizer_assigned<3>},
         {58, u"|en|TAG NAME|de|MESSSTELLENBEZNG|fr|NOM REPERE|it|NOME TAG", A | I, dm::channel_on<1>},
         {62, u"|en|OPER/SYS.CONDIT.|de|BETR/SYS.ZUSTAND|fr|CONDIT.FONCT.SYS|it|CONDIZ.OPER/SIST", I},
         {65, u"|en|FLOW DIRECT. CH1|de|DURCHFL.RICHT.K1|fr|SENS ECOUL.  CH1|it|DIR.FLUSSO   CH1", A | I, dm::channel_on<1>},
