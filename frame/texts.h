@@ -15,6 +15,7 @@ inline constexpr Name user_interface = u"|en|USER INTERFACE|de|ANZEIGE|fr|INTERF
 // Measuring and display modes, and the labels of the outputs' common settings.
 inline constexpr Name standard = u"|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD";
 inline constexpr Name symmetry = u"|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO";
+inline constexpr Name pulsating_flow = u"|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE";
 inline constexpr Name measuring_mode = u"|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA";
 inline constexpr Name time_constant = u"|en|TIME CONSTANT|de|ZEITKONSTANTE|fr|CONSTANTE TEMPS|it|COSTANTE TEMPO";
 inline constexpr Name terminal_number = u"|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.";
@@ -60,10 +61,38 @@ inline constexpr Name signal_strength_ch1 =
     u"|en|SIG.STRENGTH CH1|de|SIGNALSTÄRKE  K1|fr|AMPL.SIGNAL  CH1|it|AMPIEZZA SEGNCH1";
 inline constexpr Name signal_strength_ch2 =
     u"|en|SIG.STRENGTH CH2|de|SIGNALSTÄRKE  K2|fr|AMPL.SIGNAL  CH2|it|AMPIEZZA SEGNCH2";
+// The flow direction of a channel: a display choice and a switch function.
+inline constexpr Name flow_direction_ch1 =
+    u"|en|FLOW DIRECT. CH1|de|DURCHFL.RICHT.K1|fr|SENS ECOUL.  CH1|it|DIR.FLUSSO   CH1";
+inline constexpr Name flow_direction_ch2 =
+    u"|en|FLOW DIRECT. CH2|de|DURCHFL.RICHT.K2|fr|SENS ECOUL.  CH2|it|DIR.FLUSSO   CH2";
 
-// Parts of the device that variables and menus name.
+// Parts and function groups of the device that variables and menus name.
 inline constexpr Name status_input = u"|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO";
 inline constexpr Name service_analysis = u"|en|SERVICE&ANALYSIS|de|SERVICE&ANALYSE|fr|MAINTENANCE|it|SERVICE/ANALISI";
+inline constexpr Name measuring_values = u"|en|MEASURING VALUES|de|MESSWERTE|fr|VALEURS MESUREES|it|VALORI MISURATI";
+inline constexpr Name system_units = u"|en|SYSTEM UNITS|de|SYSTEMEINHEITEN|fr|CHOIX UNITES|it|UNITA  SISTEMA";
+inline constexpr Name version_info = u"|en|VERSION-INFO|de|VERSION-INFO|fr|VERSION-INFOS|it|INFO VERSIONE";
+
+// The device's condition and its messages: the present system condition (a
+// variable and the status menu), and the two kinds of message (a system
+// error's kind and a switch function).
+inline constexpr Name actual_system_condition =
+    u"|en|ACTUAL SYS.COND|de|AKT.SYST.ZUSTAND|fr|CONDIT.SYS.ACTU.|it|COND.ATT.SISTEMA";
+inline constexpr Name notice_message = u"|en|NOTICE MESSAGE|de|HINWEISMELDUNG|fr|MESSAGE AVERTIS.|it|MESSAGGIO SEGNAL";
+inline constexpr Name fault_message = u"|en|FAULT MESSAGE|de|STöRMELDUNG|fr|MESSAGE DEFAUT|it|MESSAGGIO GUASTO";
+
+// The device's identity as the HART identity variables label it; the display
+// offers the tag, and an option module's state names the device ID.
+inline constexpr Name tag_name = u"|en|TAG NAME|de|MESSSTELLENBEZNG|fr|NOM REPERE|it|NOME TAG";
+inline constexpr Name device_id = u"|en|DEVICE ID|de|GERÄTE ID|fr|IDENT. APPAREIL|it|IDENTIF.APPAREC.";
+
+// The label of the totalizers' and the display lines' assignments; the display
+// test (its switch and a function of the status input); a demonstration (a
+// sensor type and an option module's state).
+inline constexpr Name assign = u"|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE";
+inline constexpr Name test_display = u"|en|TEST DISPLAY|de|TEST ANZEIGE|fr|TEST AFFICHEUR|it|TEST DISPLAY";
+inline constexpr Name demonstration = u"|en|DEMONSTRATION|de|DEMONSTRATION|fr|DEMONSTRATION|it|DEMONSTRATION";
 
 // The entries of a question: 0 NO, 1 YES.
 inline constexpr EnumEntry no_yes[] = {{0, no}, {1, yes}};

@@ -21,7 +21,7 @@ inline const frame::Handling tag_name_handling = frame::Handling::write_while(
 
 inline void VarAttrs_COMMHARTTAGNAME(frame::Variable& v) {
     v.classes({2});
-    v.label(u"|en|TAG NAME|de|MESSSTELLENBEZNG|fr|NOM REPERE|it|NOME TAG");
+    v.label(frame::texts::tag_name);
     v.handling(detail::tag_name_handling);
     v.ascii_type(8);
 }
@@ -57,7 +57,7 @@ inline void VarAttrs_COMMHARTMANUFACTID(frame::Variable& v) {
 
 inline void VarAttrs_COMMHARTDEVICEID(frame::Variable& v) {
     v.classes({2});
-    v.label(u"|en|DEVICE ID|de|GERÄTE ID|fr|IDENT. APPAREIL|it|IDENTIF.APPAREC.");
+    v.label(frame::texts::device_id);
     v.handling(frame::ReadOnly);
     v.ascii_type(16);
 }

@@ -29,8 +29,7 @@ inline constexpr Node MeasValuesGroup_Menu_items[] = {
     If<c::both_channels_on>, menu(u"measVarBlock149_Menu"), End,
 };
 // clang-format on
-inline constexpr Menu MeasValuesGroup_Menu{u"MeasValuesGroup_Menu",
-                                           u"|en|MEASURING VALUES|de|MESSWERTE|fr|VALEURS MESUREES|it|VALORI MISURATI",
+inline constexpr Menu MeasValuesGroup_Menu{u"MeasValuesGroup_Menu", frame::texts::measuring_values,
                                            MeasValuesGroup_Menu_items};
 
 // Channel N (1, 2): its main values.
@@ -66,9 +65,7 @@ inline constexpr Node SysUnitGroup_Menu_items[] = {
     menu(u"sysUnitBlock12_Menu"),
 };
 // clang-format on
-inline constexpr Menu SysUnitGroup_Menu{u"SysUnitGroup_Menu",
-                                        u"|en|SYSTEM UNITS|de|SYSTEMEINHEITEN|fr|CHOIX UNITES|it|UNITA  SISTEMA",
-                                        SysUnitGroup_Menu_items};
+inline constexpr Menu SysUnitGroup_Menu{u"SysUnitGroup_Menu", frame::texts::system_units, SysUnitGroup_Menu_items};
 
 // clang-format off
 inline constexpr Node sysUnitBlock5_Menu_items[] = {

@@ -4,6 +4,7 @@
 // simulation, connection) or by name (diagnosis, header, reset).
 #pragma once
 
+#include "frame/texts.h"
 #include "menus/channels.h"
 #include "menus/conditions.h"
 #include "menus/current_outputs.h"
@@ -107,9 +108,8 @@ inline constexpr Node flow_root_status_items[] = {
     variable(u"xmtr_specific_status_24", q01),
 };
 // clang-format on
-inline constexpr Menu flow_root_status{
-    u"flow_root_status", u"|en|ACTUAL SYS.COND|de|AKT.SYST.ZUSTAND|fr|CONDIT.SYS.ACTU.|it|COND.ATT.SISTEMA",
-    flow_root_status_items};
+inline constexpr Menu flow_root_status{u"flow_root_status", frame::texts::actual_system_condition,
+                                       flow_root_status_items};
 
 // clang-format off
 inline constexpr Node flow_root_device_revisions_items[] = {

@@ -88,8 +88,7 @@ inline constexpr Node SupervisionInfoGroup_Menu_items[] = {
     If<c::sub_module<4>>, menu(u"versionInfoBlock64_Menu"), End,
 };
 // clang-format on
-inline constexpr Menu SupervisionInfoGroup_Menu{u"SupervisionInfoGroup_Menu",
-                                                u"|en|VERSION-INFO|de|VERSION-INFO|fr|VERSION-INFOS|it|INFO VERSIONE",
+inline constexpr Menu SupervisionInfoGroup_Menu{u"SupervisionInfoGroup_Menu", frame::texts::version_info,
                                                 SupervisionInfoGroup_Menu_items};
 
 // clang-format off

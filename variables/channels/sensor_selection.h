@@ -38,8 +38,7 @@ const frame::Enumeration& sensor_types() {
             .when(m == MeasuringMode::pipe_sound_velocity || m == MeasuringMode::wall_thickness, {{12, u"|en|DFW-5"}})
             .when(device_model::administrator_access,
                   {{13, u"|en|SIMULATION|de|SIMULATION|fr|SIMULATION|it|SIMULATION"}})
-            .when(device_model::service_access,
-                  {{14, u"|en|DEMONSTRATION|de|DEMONSTRATION|fr|DEMONSTRATION|it|DEMONSTRATION"}})
+            .when(device_model::service_access, {{14, frame::texts::demonstration}})
             .when(m == MeasuringMode::clamp_on, {{15, u"DFC-8A"}})
             .when(m == MeasuringMode::off, {{16, u"|en|"}});
     return entries;

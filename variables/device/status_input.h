@@ -46,7 +46,7 @@ inline void VarAttrs_STATEINPASSIGN(frame::Variable& v) {
     static const frame::Enumeration entries =
         frame::Enumeration()
             .entries(detail::resets)
-            .when(administrator_access, {{7, u"|en|TEST DISPLAY|de|TEST ANZEIGE|fr|TEST AFFICHEUR|it|TEST DISPLAY"}})
+            .when(administrator_access, {{7, frame::texts::test_display}})
             .when(channel_on<1>, {{12, texts::zero_return_ch1}})
             .when(channel_on<2>, {{13, texts::zero_return_ch2}})
             .when(both_channels_on, {{14, texts::zero_return_both}})

@@ -28,8 +28,8 @@ inline constexpr auto is_StateAssign2 = frame::var(u"is_StateAssign2") == 1;
 namespace detail {
 
 inline constexpr frame::EnumEntry notice_fault[] = {
-    {0, u"|en|NOTICE MESSAGE|de|HINWEISMELDUNG|fr|MESSAGE AVERTIS.|it|MESSAGGIO SEGNAL"},
-    {1, u"|en|FAULT MESSAGE|de|STöRMELDUNG|fr|MESSAGE DEFAUT|it|MESSAGGIO GUASTO"},
+    {0, frame::texts::notice_message},
+    {1, frame::texts::fault_message},
 };
 
 }  // namespace detail
@@ -162,7 +162,7 @@ inline void VarAttrs_SUPERVISIONALARMDELAY(frame::Variable& v) {
 
 inline void VarAttrs_SUPERVISIONPRESENTSYSCONDSTRING(frame::Variable& v) {
     v.classes({2});
-    v.label(u"|en|ACTUAL SYS.COND|de|AKT.SYST.ZUSTAND|fr|CONDIT.SYS.ACTU.|it|COND.ATT.SISTEMA");
+    v.label(frame::texts::actual_system_condition);
     v.handling(frame::ReadOnly);
     v.ascii_type(17);
 }
@@ -205,8 +205,8 @@ inline void VarAttrs_SUPERVISIONRSTFCTBLOCKFAILURE(frame::Variable& v) {
     static const frame::Enumeration entries =
         frame::Enumeration()
             .entry(0, frame::texts::cancel)
-            .entry(1, u"|en|MEASURING VALUES|de|MESSWERTE|fr|VALEURS MESUREES|it|VALORI MISURATI")
-            .entry(2, u"|en|SYSTEM UNITS|de|SYSTEMEINHEITEN|fr|CHOIX UNITES|it|UNITA  SISTEMA")
+            .entry(1, frame::texts::measuring_values)
+            .entry(2, frame::texts::system_units)
             .entry(4, u"|en|QUICK SETUP|de|QUICK SETUP|fr|QUICK SETUP|it|PROGRAMM. RAPIDA")
             .entry(5, frame::texts::user_interface)
             .entry(6, u"|en|TOTALIZER|de|SUMMENZÄHLER|fr|TOTALISATEUR|it|TOTALIZZATORE")
@@ -221,7 +221,7 @@ inline void VarAttrs_SUPERVISIONRSTFCTBLOCKFAILURE(frame::Variable& v) {
             .entry(15, u"|en|SENSOR DATA|de|AUFNEHMER-DATEN|fr|PARAM. CAPTEUR|it|DATI SENSORE")
             .entry(18, u"|en|AMP PARAMETERS")
             .entry(19, frame::texts::supervision)
-            .entry(20, u"|en|VERSION-INFO|de|VERSION-INFO|fr|VERSION-INFOS|it|INFO VERSIONE")
+            .entry(20, frame::texts::version_info)
             .entry(21, frame::texts::service_analysis)
             .entry(22, u"|en|PRODUCTION INFO");
     v.classes({2});

@@ -44,7 +44,7 @@ inline constexpr frame::EnumEntry failsafe_modes[] = {
 
 inline void VarAttrs_TOTASSIGN(frame::Variable& v) {
     v.classes({2});
-    v.label(u"|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE");
+    v.label(frame::texts::assign);
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, detail::totalized_quantities);

@@ -78,14 +78,14 @@ inline constexpr frame::EnumEntry io_types[] = {
 inline constexpr frame::EnumEntry option_module_states[] = {
     {option_module_missing, u"|en|NO K-MODL HW|de|KEINE K-MODL HW|fr|NO K-MODL HW|it|NO K-MODL HW"},
     {1, u"|en|K-MODL OK|de|K-MODL OK|fr|K-MODL OK|it|K-MODL OK"},
-    {2, u"|en|DEMONSTRATION|de|DEMONSTRATION|fr|DEMONSTRATION|it|DEMONSTRATION"},
+    {2, frame::texts::demonstration},
     {3, frame::texts::service_analysis},
     {4, u"|en|P-TYPE K-MODL|de|P-TYPE K-MODL|fr|P-TYPE K-MODL|it|P-TYPE K-MODL"},
     {5, texts::unknown},
     {6, u"|en|SER. NUM. WRONG|de|SER. NUM. FALSCH|fr|SER. NUM. WRONG|it|SER. NUM. WRONG"},
     {7, u"|en|FAILURE|de|STÖRUNG|fr|DEFAUT|it|GUASTO"},
     {8, texts::critical_failure},
-    {9, u"|en|DEVICE ID|de|GERÄTE ID|fr|IDENT. APPAREIL|it|IDENTIF.APPAREC."},
+    {9, frame::texts::device_id},
 };
 
 inline constexpr frame::EnumEntry system_options[] = {

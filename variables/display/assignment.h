@@ -76,10 +76,10 @@ inline const auto& choices() {
         {55, device::Totalizer1::label, M | A | I, dm::totalizer_assigned<1>},
         {56, device::Totalizer2::label, M | A | I, dm::totalizer_assigned<2>},
         {57, device::Totalizer3::label, M | A | I, dm::totalizer_assigned<3>},
-        {58, u"|en|TAG NAME|de|MESSSTELLENBEZNG|fr|NOM REPERE|it|NOME TAG", A | I, dm::channel_on<1>},
+        {58, frame::texts::tag_name, A | I, dm::channel_on<1>},
         {62, u"|en|OPER/SYS.CONDIT.|de|BETR/SYS.ZUSTAND|fr|CONDIT.FONCT.SYS|it|CONDIZ.OPER/SIST", I},
-        {65, u"|en|FLOW DIRECT. CH1|de|DURCHFL.RICHT.K1|fr|SENS ECOUL.  CH1|it|DIR.FLUSSO   CH1", A | I, dm::channel_on<1>},
-        {66, u"|en|FLOW DIRECT. CH2|de|DURCHFL.RICHT.K2|fr|SENS ECOUL.  CH2|it|DIR.FLUSSO   CH2", A | I, dm::channel_on<2>},
+        {65, frame::texts::flow_direction_ch1, A | I, dm::channel_on<1>},
+        {66, frame::texts::flow_direction_ch2, A | I, dm::channel_on<2>},
         {67, u"|en|CALC. FLOW DIR.|de|BERECH.FL.RICHT.|fr|CALC. FLOW DIR.|it|DIREZIONeCALCOL.", A | I, dm::both_channels_on},
         {69, u"|en|DELTA T CH1|de|DELTA T K1|fr|DELTA T CH1|it|DELTA T CH1", M | A | I, dm::service_access},
         {73, u"|en|DELTA T CH2|de|DELTA T K2|fr|DELTA T CH2|it|DELTA T CH2", M | A | I, dm::service_access},
@@ -112,7 +112,7 @@ inline const frame::Enumeration& choice_list(ChoiceList list) {
 template <class L>
 void VarAttrs_HMIASSIGNLINE(frame::Variable& v) {
     v.classes({2});
-    v.label(u"|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE");
+    v.label(frame::texts::assign);
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, detail::choice_list(L::list));

@@ -48,7 +48,7 @@ inline void VarAttrs_HMILCDCONTRAST(frame::Variable& v) {
 
 inline void VarAttrs_HMITST(frame::Variable& v) {
     v.classes({2});
-    v.label(u"|en|TEST DISPLAY|de|TEST ANZEIGE|fr|TEST AFFICHEUR|it|TEST DISPLAY");
+    v.label(frame::texts::test_display);
     v.handling(frame::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, frame::texts::off_on);

@@ -16,7 +16,7 @@ const frame::Enumeration& measuring_mode_entries() {
         frame::Enumeration()
             .entry(0, frame::texts::standard)
             .when(Out::symmetry_offered, {{1, frame::texts::symmetry}})
-            .entry(2, u"|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE");
+            .entry(2, frame::texts::pulsating_flow);
     return entries;
 }
 

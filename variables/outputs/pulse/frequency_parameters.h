@@ -17,7 +17,7 @@ const frame::Enumeration& frequency_measuring_modes() {
     static const frame::Enumeration entries = frame::Enumeration()
                                                   .entry(0, frame::texts::standard)
                                                   .when(frequency_symmetry_found<N>, {{1, frame::texts::symmetry}})
-                                                  .entry(2, measuring_mode_pulsating_flow);
+                                                  .entry(2, frame::texts::pulsating_flow);
     return entries;
 }
 

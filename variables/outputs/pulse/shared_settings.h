@@ -26,14 +26,11 @@ inline void frequency_type(frame::Variable& v, FrequencyRange range) {
     v.float_type().format(u"5.4f").min(range.min).max(range.max);
 }
 
-inline constexpr frame::Name measuring_mode_pulsating_flow =
-    u"|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE";
-
 // All three measuring modes (the pulse output's, whatever its symmetry).
 inline constexpr frame::EnumEntry measuring_modes[] = {
     {0, frame::texts::standard},
     {1, frame::texts::symmetry},
-    {2, measuring_mode_pulsating_flow},
+    {2, frame::texts::pulsating_flow},
 };
 
 inline constexpr frame::EnumEntry failsafe_fallback_value = {

@@ -29,8 +29,8 @@ using Code = SwitchFunctionCode;
 inline constexpr frame::EnumEntry messages[] = {
     {Code::off, frame::texts::off},
     {Code::on, frame::texts::on},
-    {Code::fault_message, u"|en|FAULT MESSAGE|de|STöRMELDUNG|fr|MESSAGE DEFAUT|it|MESSAGGIO GUASTO"},
-    {Code::notice_message, u"|en|NOTICE MESSAGE|de|HINWEISMELDUNG|fr|MESSAGE AVERTIS.|it|MESSAGGIO SEGNAL"},
+    {Code::fault_message, frame::texts::fault_message},
+    {Code::notice_message, frame::texts::notice_message},
     {Code::fault_and_notice, u"|en|FAULT & NOTICE|de|STöR&HINWEISMELD|fr|DEFAUT / AVERT.|it|GUASTO / INDICAZ"},
 };
 
@@ -45,10 +45,8 @@ inline frame::Enumeration switch_function_entries(bool relay) {
            {{20, u"|en|LIMIT TOTALIZER2|de|GRENZWERT ZÄHL.2|fr|SEUIL TOTALISAT2|it|LIMITE TOTALIZ.2"}});
     e.when(device_model::totalizer_assigned<3>,
            {{21, u"|en|LIMIT TOTALIZER3|de|GRENZWERT ZÄHL.3|fr|SEUIL TOTALISAT3|it|LIMITE TOTALIZ.3"}});
-    e.when(device_model::channel_on<1>,
-           {{57, u"|en|FLOW DIRECT. CH1|de|DURCHFL.RICHT.K1|fr|SENS ECOUL.  CH1|it|DIR.FLUSSO   CH1"}});
-    e.when(device_model::channel_on<2>,
-           {{58, u"|en|FLOW DIRECT. CH2|de|DURCHFL.RICHT.K2|fr|SENS ECOUL.  CH2|it|DIR.FLUSSO   CH2"}});
+    e.when(device_model::channel_on<1>, {{57, frame::texts::flow_direction_ch1}});
+    e.when(device_model::channel_on<2>, {{58, frame::texts::flow_direction_ch2}});
     e.when(device_model::both_channels_on,
            {{59, u"|en|DIRECTION AVG|de|DURCHFL.RI.AVG|fr|DIRECTION AVG|it|DIREZIONE MEDIA"},
             {60, u"|en|DIRECTION SUM|de|DURCHFL.RI SUM|fr|DIRECTION SUM|it|DIREZIONE SOMMA"},
