@@ -107,12 +107,7 @@ int items(host::Session& s, const host::Options& o) {
 // One line for a failed member of the component: the file, the member with
 // the item's name, the failure.
 [[noreturn]] void component_failed(const host::Session& s, const std::string& what, const std::string& error) {
-    throw host::ComponentError(
-        host::printable(std::string_view(s.component().path())) + ": " + what + " failed: " + error, E_FAIL);
-}
-
-std::string call(host::Kind kind, std::u16string_view name) {
-    return std::string(host::member_name(kind)) + "(" + host::quoted(name) + ")";
+    throw s.component().failure(what, error, E_FAIL);
 }
 
 int compute(host::Session& s, const host::Options& o, bool traceOnly) {
@@ -126,10 +121,10 @@ int compute(host::Session& s, const host::Options& o, bool traceOnly) {
     if (traceOnly) {
         host::TraceMask mask(host::item_kind(kind) == kit::ItemKind::variable ? name : std::u16string_view());
         for (const auto& line : result.trace) std::cout << mask(line) << "\n";
-        if (FAILED(result.hr)) component_failed(s, call(kind, name), result.error);
+        if (FAILED(result.hr)) component_failed(s, host::member_call(kind, name), result.error);
         return 0;
     }
-    if (FAILED(result.hr)) component_failed(s, call(kind, name), result.error);
+    if (FAILED(result.hr)) component_failed(s, host::member_call(kind, name), result.error);
     // A validity member's answer is all it gives; attributes come with the
     // validity where the kind has one.
     const bool validity_only = result.validity.has_value();
@@ -137,7 +132,7 @@ int compute(host::Session& s, const host::Options& o, bool traceOnly) {
     if (kind == host::Kind::var || kind == host::Kind::method) {
         const host::Kind v = kind == host::Kind::var ? host::Kind::var_validity : host::Kind::method_validity;
         auto answer = s.compute(v, name);
-        if (FAILED(answer.hr)) component_failed(s, call(v, name), answer.error);
+        if (FAILED(answer.hr)) component_failed(s, host::member_call(v, name), answer.error);
         validity = answer.validity;
     }
     if (!registered)

@@ -1,5 +1,7 @@
 #include "host/kinds.h"
 
+#include "host/text.h"
+
 namespace host {
 
 namespace {
@@ -32,6 +34,10 @@ const char* kind_name(Kind kind) {
 const char* member_name(Kind kind) {
     const KindName* k = find(kind);
     return k ? k->member : "?";
+}
+
+std::string member_call(Kind kind, std::u16string_view name) {
+    return std::string(member_name(kind)) + "(" + quoted(name) + ")";
 }
 
 LONG item_kind(Kind kind) {

@@ -73,6 +73,9 @@ std::optional<Kind> parse_kind(std::string_view word);
 const char* kind_name(Kind kind);
 // The IDDDataModel member that computes a Kind ("ComputeVarAttrs", ...).
 const char* member_name(Kind kind);
+// The member's call for the item name, as messages name it:
+// ComputeVarAttrs("tag").
+std::string member_call(Kind kind, std::u16string_view name);
 // The item kind (DDItemKind) of the objects a Kind works on.
 LONG item_kind(Kind kind);
 

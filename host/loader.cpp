@@ -182,10 +182,12 @@ Component::Component(const std::string& path) : path_(path) {
     }
 }
 
+ComponentError Component::failure(const std::string& what, const std::string& error, HRESULT hr) const {
+    return ComponentError(printable(std::string_view(path_)) + ": " + what + " failed: " + error, hr);
+}
+
 void Component::fail(const char* member, const char* className, HRESULT hr) const {
-    throw ComponentError(
-        printable(std::string_view(path_)) + ": " + member + " for " + className + " failed: " + describe_failure(hr),
-        hr);
+    throw failure(std::string(member) + " for " + className, describe_failure(hr), hr);
 }
 
 Component::~Component() {

@@ -78,6 +78,10 @@ public:
     HRESULT unregister_server() const { return unregister_server_(); }
     const std::string& path() const { return path_; }
 
+    // A member of the component that failed, as one line: the file, what
+    // failed (the member with its item or class), then error.
+    ComponentError failure(const std::string& what, const std::string& error, HRESULT hr) const;
+
     // The component built next to the running program.
     static std::string default_path();
 

@@ -121,9 +121,7 @@ int run_method(Session& session, std::u16string_view name, const RunInput& input
         for (const auto& line : changed) out << line << "\n";
     }
     if (FAILED(hr))
-        throw ComponentError(printable(std::string_view(session.component().path())) + ": ExecuteMethodBody(" +
-                                 quoted(name) + ") failed: " + error,
-                             hr);
+        throw session.component().failure("ExecuteMethodBody(" + quoted(name) + ")", error, hr);
     return 0;
 }
 

@@ -117,7 +117,7 @@ private:
     }
 
     static std::optional<TreeFailure> failure(Kind kind, std::u16string_view name, const Session::Result& r) {
-        return TreeFailure{std::string(member_name(kind)) + "(" + quoted(name) + ")", r.error};
+        return TreeFailure{member_call(kind, name), r.error};
     }
 
     Session& session_;
