@@ -48,28 +48,16 @@ std::optional<std::u16string> selected(Kit& kit, const Table& table) {
     auto fresh = make<DDItemArray>(kit);
     fresh->set_reference(registered->reference());
     if (FAILED(kit.fill(*fresh))) return std::nullopt;
-    double d = 0;
-    SHORT index = 0;
-    if (FAILED(number(kit.values().get(table.index).get(), d)) || FAILED(whole(d, index))) return std::nullopt;
-    const DDElement* element = fresh->elements().find(index);
+    const std::optional<SHORT> index = whole_value<SHORT>(kit.values().get(table.index).get());
+    if (!index) return std::nullopt;
+    const DDElement* element = fresh->elements().find(*index);
     if (!element || !element->reference()) return std::nullopt;
     return element->reference()->name().value;
 }
 
 // A byte of a stored value (0 when it holds none).
 BYTE byte_of(const com::Variant& v) {
-    double d = 0;
-    SHORT s = 0;
-    if (FAILED(number(v.get(), d)) || FAILED(whole(d, s))) return 0;
-    return static_cast<BYTE>(s & 0xFF);
-}
-
-// The whole number a stored value holds, if it holds one.
-std::optional<LONG> code_of(const com::Variant& v) {
-    double d = 0;
-    LONG code = 0;
-    if (FAILED(number(v.get(), d)) || FAILED(whole(d, code))) return std::nullopt;
-    return code;
+    return static_cast<BYTE>(whole_value<SHORT>(v.get()).value_or(0) & 0xFF);
 }
 
 // The access state that the code written to the device grants: the service
@@ -77,12 +65,12 @@ std::optional<LONG> code_of(const com::Variant& v) {
 // the service state, the device's customer code the customer state, any
 // other code, 0 included, locks.
 SHORT granted(const Values& device) {
-    const std::optional<LONG> code = code_of(device.get(access_code));
+    const std::optional<LONG> code = whole_value<LONG>(device.get(access_code).get());
     if (!code || *code == 0) return locked;
     if (const std::optional<int> code_of_service = frame::service_access_code();
         code_of_service && *code == *code_of_service)
         return service;
-    const std::optional<LONG> own = code_of(device.get(customer_code));
+    const std::optional<LONG> own = whole_value<LONG>(device.get(customer_code).get());
     return own && *code == *own ? customer : locked;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "com/ptr.h"
 
@@ -35,6 +36,15 @@ HRESULT whole(double d, T& out) {
         return DISP_E_OVERFLOW;
     out = static_cast<T>(r);
     return S_OK;
+}
+
+// The whole number of type T that a stored value holds, if it holds one.
+template <class T>
+std::optional<T> whole_value(const VARIANT& v) {
+    double d = 0;
+    T out{};
+    if (FAILED(number(v, d)) || FAILED(whole(d, out))) return std::nullopt;
+    return out;
 }
 
 }  // namespace refkit
