@@ -42,6 +42,10 @@ public:
 
     // Objects of this kit alive now.
     long live() const { return live_.load(); }
+    // The references held to objects of this kit now, in all (the sum of their
+    // reference counts): a reference kept on an object that the kit keeps
+    // alive anyway shows here, not in live().
+    long references() const { return references_.load(); }
 
     Trace& trace() { return trace_; }
     Values& values() { return values_; }
@@ -75,8 +79,9 @@ public:
 
 private:
     friend class KitObject;
-    // First, so that it outlives every object that the members hold.
+    // First, so that they outlive every object that the members hold.
     std::atomic<long> live_{0};
+    std::atomic<long> references_{0};
     Trace trace_;
     Values values_;
     com::Ptr<Kernel> kernel_;

@@ -11,7 +11,11 @@ std::atomic<std::uint64_t> next_serial{1};
 }
 
 KitObject::KitObject(Kit& kit, const char* class_name, const char* interface_name)
-    : kit_(kit), class_name_(class_name), interface_name_(interface_name), serial_(next_serial++) {
+    : kit_(kit),
+      kit_references_(kit.references_),
+      class_name_(class_name),
+      interface_name_(interface_name),
+      serial_(next_serial++) {
     ++live_;
     ++kit.live_;
 }

@@ -1,7 +1,8 @@
 // The base of every object of the reference kit: COM identity and reference
-// counting, a name for the trace, a count of live objects, and the one path
-// through which every member called on the kit's interfaces runs (recording,
-// fault injection, no exception leaving the object).
+// counting, a name for the trace, counts of live objects and of the
+// references held to them, and the one path through which every member
+// called on the kit's interfaces runs (recording, fault injection, no
+// exception leaving the object).
 #pragma once
 
 #include <atomic>
@@ -51,6 +52,10 @@ protected:
     // interface_name: the interface that a member name without a dot belongs to.
     KitObject(Kit& kit, const char* class_name, const char* interface_name);
     virtual ~KitObject();
+
+    // Adds d to the kit's count of the references held to its objects (the
+    // creator's reference, every AddRef, less every Release).
+    void count_references(long d) { kit_references_.fetch_add(d, std::memory_order_relaxed); }
 
     Trace& trace() const;
 
@@ -170,6 +175,7 @@ private:
     static void clear(T& v) { v = T{}; }
 
     Kit& kit_;
+    std::atomic<long>& kit_references_;
     const char* class_name_;
     const char* interface_name_;
     std::uint64_t serial_;
@@ -194,8 +200,12 @@ public:
         AddRef();
         return S_OK;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
+    ULONG STDMETHODCALLTYPE AddRef() override {
+        count_references(1);
+        return ++refs_;
+    }
     ULONG STDMETHODCALLTYPE Release() override {
+        count_references(-1);
         const ULONG left = --refs_;
         if (!left) delete static_cast<Derived*>(this);
         return left;
@@ -204,8 +214,11 @@ public:
     ULONG references() const override { return refs_.load(); }
 
 protected:
+    // The object starts with its creator's reference.
     Impl(Kit& kit, const char* class_name, const char* interface_name)
-        : KitObject(kit, class_name, interface_name) {}
+        : KitObject(kit, class_name, interface_name) {
+        count_references(1);
+    }
     ~Impl() override = default;
 
 private:

@@ -413,6 +413,34 @@ TEST(RefKitLifetime, LiveObjectsReturnToZero) {
     EXPECT_EQ(refkit::KitObject::live(), before);
 }
 
+// Every reference held to a kit's objects is counted, so that one kept on an
+// object that the kit keeps alive anyway (a registered item) shows where the
+// count of live objects does not.
+TEST(RefKitLifetime, ReferencesCountOnesKeptOnObjectsTheKitHolds) {
+    refkit::Kit kit;
+    const long resting = kit.references();
+    {
+        auto variable = create<IDDVariable>(kit::CLSID_DDVariable);
+        variable->SetReference(reference(u"x", 0).get());
+        Ptr<IDDItem> item;
+        variable->get_Item(item.put());
+        kit.registry().Add(item.get());
+    }
+    const long registered = kit.references(), live = kit.live();
+    EXPECT_GT(registered, resting);
+    Ptr<IDDVariable> handed;
+    ASSERT_EQ(kit.kernel().GetVariable(reference(u"x", 0).get(), handed.put()), S_OK);
+    EXPECT_EQ(kit.references(), registered + 1);
+    handed->AddRef();
+    EXPECT_EQ(kit.references(), registered + 2);
+    EXPECT_EQ(kit.live(), live);
+    handed->Release();
+    handed.reset();
+    EXPECT_EQ(kit.references(), registered);
+    kit.reset();
+    EXPECT_EQ(kit.references(), resting);
+}
+
 // Kits on several threads: each thread's calls create objects of its own kit,
 // recorded in its own trace and counted in its own count.
 TEST(RefKitThreads, EachThreadCreatesThroughItsOwnKit) {
