@@ -5,7 +5,10 @@
 // Every run, clean or not, must leave the reference counts of the host's own
 // objects (kernel, component model, registry, error log, lists) as it found
 // them, and a clean run repeated must leave as many kit objects alive as the
-// first. A failure must come back as the member's result, with error info (the
+// first. Every run but the first clean one (which may have the kit compute
+// and keep what it hands out) must also leave as many references held to the
+// kit's other objects as it found: a reference kept on an object that the kit
+// keeps alive anyway, such as a registered variable, is seen there. A failure must come back as the member's result, with error info (the
 // kit's own where the failing call set one, which names that call), with no
 // kit call after the failing one (so nothing written before is undone), and
 // leave no more kit objects alive than the clean run. A null answer must fail
@@ -82,6 +85,53 @@ struct Figures {
     long targets = 0, positions = 0, fault_runs = 0, null_runs = 0, null_taken = 0;
 };
 
+// "3 more" or "1 fewer".
+std::string more(long d) { return std::to_string(d > 0 ? d : -d) + (d > 0 ? " more" : " fewer"); }
+
+// The references that one member's runs leave on the kit's objects other
+// than the host's own, told in one line: from its repeated clean run, or
+// else from its first fault or null run that leaves any, with the number of
+// such runs. Where the clean run leaves some, the first fault run that does
+// too names the call after which the member makes the change.
+class KeptReferences {
+public:
+    // first_position: the first failing call that the fault runs try.
+    explicit KeptReferences(const Outcome& again, long first_position)
+        : again_(again.references), first_position_(first_position) {}
+
+    // A fault run failing call (or a null run, call 0) described by at.
+    void note(const std::string& at, const Outcome& run, long call) {
+        if (!run.references) return;
+        if (!runs_++) first_ = at + " leaves " + what(run.references);
+        if (call && !call_) call_ = call;
+    }
+
+    // The line, or nothing where every run left them as it found them.
+    std::string line(const Outcome& clean) const {
+        if (!again_ && !runs_) return {};
+        std::string out = again_ ? "the clean run repeated leaves " + what(again_) : first_;
+        const long others = again_ ? runs_ : runs_ - 1;
+        if (others) out += "; so do " + std::to_string(others) + (again_ ? "" : " more") + " fault and null runs";
+        if (again_ && call_ && (call_ == 1 || call_ > first_position_)) {
+            out += "; the first fault run that does fails call " + std::to_string(call_) +
+                   ", so the change is made " +
+                   (call_ == 1 ? std::string("before the first call")
+                               : "after call " + std::to_string(call_ - 1) + " (" +
+                                     clean.lines[static_cast<std::size_t>(call_ - 2)] + ")");
+        }
+        return out;
+    }
+
+private:
+    static std::string what(long d) { return more(d) + " reference(s) on kit objects"; }
+
+    long again_;
+    long first_position_;
+    std::string first_;
+    long runs_ = 0;
+    long call_ = 0;
+};
+
 // Positions n of a member's L calls in part p of parts: sqrt(p/parts) * L < n
 // <= sqrt((p+1)/parts) * L, so that the parts cost about the same (a run
 // makes n calls).
@@ -100,8 +150,6 @@ protected:
             if (faults.size() < 30) faults.push_back(target.label() + " (" + target.member() + "): " + what);
             else if (faults.size() == 30) faults.push_back("...");
         };
-        // "3 more" or "1 fewer".
-        auto more = [](long d) { return std::to_string(d > 0 ? d : -d) + (d > 0 ? " more" : " fewer"); };
         // References that a run left on the host's objects.
         auto held = [&](const Target& target, const std::string& at, const Outcome& run) {
             for (const auto& [object, d] : run.held)
@@ -122,6 +170,7 @@ protected:
                                  " kit object(s) alive");
             const long resting = again.live_after;
             const auto [first, last] = positions(clean.calls, part, parts);
+            KeptReferences kept(again, first);
             ++figures.targets;
             figures.positions += last - first + 1;
             for (long n = first; n <= last; ++n) {
@@ -147,6 +196,7 @@ protected:
                 }
                 if (run.returned_obj) fail(target, at + ": a failed member gave its object");
                 held(target, at, run);
+                kept.note(at, run, n);
                 if (run.live_after != resting)
                     fail(target, at + ": " + std::to_string(run.live_after - resting) + " kit objects left alive");
             }
@@ -175,7 +225,9 @@ protected:
                 if (run.live_after != resting)
                     fail(target, at + ": " + std::to_string(run.live_after - resting) + " kit objects left alive");
                 held(target, at, run);
+                kept.note(at, run, 0);
             }
+            if (const std::string line = kept.line(clean); !line.empty()) fail(target, line);
         }
     }
 };
@@ -218,6 +270,38 @@ TEST_P(FaultSweep, EveryCallFailsCleanlyAndEveryNullAnswerIsHandled) {
     std::string all;
     for (const auto& f : faults) all += "  " + f + "\n";
     EXPECT_TRUE(faults.empty()) << all;
+}
+
+// The runner's own accounting: a reference that a run keeps on a registered
+// variable (which the kit keeps alive anyway) leaves the live objects as they
+// were but shows in the run's references; one kept on a host object shows
+// in held alone.
+TEST(Runner, SeesAReferenceKeptOnAnyKitObject) {
+    refkit::Kit kit;
+    auto model = component().create<IDDDataModel>(frame::CLSID_DDDataModel);
+    kit.attach(model.get());
+    robustness::Runner runner(kit, *model);
+    ASSERT_EQ(runner.prepare(robustness::value_grid("fixed")), S_OK);
+    const Target target{-1, host::Kind::var, false, u"CURROUTPTIMECONST1"};
+    refkit::DDItem* item = kit.registry().find(target.name, kit::ItemKind::variable);
+    ASSERT_NE(item, nullptr);
+    runner.run(target);
+    const Outcome clean = runner.run(target, {}, false);
+    EXPECT_EQ(clean.references, 0);
+    EXPECT_TRUE(clean.held.empty());
+    struct Case {
+        IUnknown* kept;
+        long references;
+        std::vector<std::pair<std::string, long>> held;
+    };
+    for (const Case& c : {Case{item->object(), 1, {}}, Case{kit.kernel().unknown(), 0, {{"Kernel", 1}}}}) {
+        const Outcome run = runner.run(target, [&](refkit::Trace&) { c.kept->AddRef(); }, false);
+        c.kept->Release();
+        EXPECT_EQ(run.references, c.references);
+        EXPECT_EQ(run.held, c.held);
+        EXPECT_EQ(run.live_after, clean.live_after);
+    }
+    kit.attach(nullptr);
 }
 
 std::vector<std::pair<std::string, int>> params() {

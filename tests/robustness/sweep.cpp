@@ -93,6 +93,13 @@ std::vector<std::pair<std::string, long>> changed(const References& before, cons
     return out;
 }
 
+// Of the change in the references held to all kit objects, the part that
+// is not on the host's own objects (those are in held).
+long on_other_objects(long change, const std::vector<std::pair<std::string, long>>& held) {
+    for (const auto& [object, d] : held) change -= d;
+    return change;
+}
+
 // Takes the thread's error info into out.
 void take_error_info(Outcome& out) {
     com::Ptr<IErrorInfo> info;
@@ -226,6 +233,7 @@ Outcome Runner::run_init(int index, const std::function<void(refkit::Trace&)>& i
     if (inject) inject(t);
     t.keep_lines(lines);
     const References before = host_references(kit_);
+    const long all_before = kit_.references();
     t.start();
     out.hr = (model_.*init_members[index])(&kit_.component_model(), &kit_.command_list(), &kit_.relation_list());
     t.stop();
@@ -240,6 +248,7 @@ Outcome Runner::run_init(int index, const std::function<void(refkit::Trace&)>& i
     out.reported = kit_.error_log().texts();
     kit_.reset();
     out.live_after = kit_.live();
+    out.references = on_other_objects(kit_.references() - all_before, out.held);
     // Registration was undone: the items are registered again.
     if (!items_.empty()) {
         const auto values = values_;
@@ -254,6 +263,7 @@ Outcome Runner::run_item(const Target& target, const std::function<void(refkit::
     refkit::DDItem* item = kit_.registry().find(target.name, item_kind);
     const refkit::Values values = kit_.values();
     const References before = host_references(kit_);
+    const long all_before = kit_.references();
     {
         com::Ptr<IUnknown> object = fresh_object(kit_, item_kind, item ? item->object() : nullptr);
         com::Ptr<IDDItem> item_view;
@@ -314,6 +324,7 @@ Outcome Runner::run_item(const Target& target, const std::function<void(refkit::
     kit_.values() = values;
     out.live_after = kit_.live();
     out.held = changed(before, host_references(kit_));
+    out.references = on_other_objects(kit_.references() - all_before, out.held);
     return out;
 }
 

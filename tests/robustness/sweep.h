@@ -5,7 +5,8 @@
 // registered one's reference, nothing else), so that a call leaves nothing
 // behind that the next one sees; the tests inject a failure or a null answer
 // into one call and compare with the clean run. Every call also notes the
-// references that it left on the host's own objects.
+// references that it left on the host's own objects and on every other kit
+// object.
 #pragma once
 
 #include <functional>
@@ -52,6 +53,11 @@ struct Outcome {
     // and lists) whose reference count the call changed, by their role, and
     // by how much.
     std::vector<std::pair<std::string, long>> held;
+    // How many more references are held to the kit's other objects once the
+    // call's objects are gone (Kit::references, less those in held): a
+    // reference kept on an object that the kit keeps alive anyway, such as a
+    // registered variable, shows here and not in live_after.
+    long references = 0;
 
     // The trace, the result and the error log as one text.
     std::string text() const;
