@@ -96,7 +96,7 @@ std::string more(long d) { return std::to_string(d > 0 ? d : -d) + (d > 0 ? " mo
 class KeptReferences {
 public:
     // first_position: the first failing call that the fault runs try.
-    explicit KeptReferences(const Outcome& again, long first_position)
+    KeptReferences(const Outcome& again, long first_position)
         : again_(again.references), first_position_(first_position) {}
 
     // A fault run failing call (or a null run, call 0) described by at.
@@ -113,8 +113,7 @@ public:
         const long others = again_ ? runs_ : runs_ - 1;
         if (others) out += "; so do " + std::to_string(others) + (again_ ? "" : " more") + " fault and null runs";
         if (again_ && call_ && (call_ == 1 || call_ > first_position_)) {
-            out += "; the first fault run that does fails call " + std::to_string(call_) +
-                   ", so the change is made " +
+            out += "; the first fault run that leaves any fails call " + std::to_string(call_) + ": the change comes " +
                    (call_ == 1 ? std::string("before the first call")
                                : "after call " + std::to_string(call_ - 1) + " (" +
                                      clean.lines[static_cast<std::size_t>(call_ - 2)] + ")");
