@@ -56,13 +56,13 @@ bool holds(const ValueOf& value_of, const frame::Or<L, R>& c) {
 
 // Whether the I/O modules that an output needs are fitted, read through the
 // method's context.
-using ModuleTest = bool (*)(Run& run);
+using ModuleTest = bool (*)(Steps& run);
 template <const auto& Fitted>
-bool modules_fitted(Run& run) {
+bool modules_fitted(Steps& run) {
     return detail::holds([&run](frame::Name variable) { return run.integer_value(variable); }, Fitted);
 }
 // The current outputs are not tested: nothing read.
-inline bool no_module_test(Run&) {
+inline bool no_module_test(Steps&) {
     return true;
 }
 
@@ -165,7 +165,7 @@ inline bool same_sign(double a, double b) {
 
 template <const SymmetryCheck& Check>
 void MethodBody_IsSymmetry(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort) {
-    Run run(kernel, model, name, obj, inAbort, status_local);
+    Run<status_local> run(kernel, model, name, obj, inAbort);
     bool flag = true;
     run.assign_boolean(Check.flag, flag);
     run.check_handling();
@@ -215,7 +215,7 @@ inline constexpr PulseFreqOutput pulse_freq_outputs[] = {pulse_freq_output<1>, p
 
 inline void MethodBody_IsPulseFreqAssign(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
                                          bool inAbort) {
-    Run run(kernel, model, name, obj, inAbort, status_local);
+    Run<status_local> run(kernel, model, name, obj, inAbort);
     for (const detail::PulseFreqOutput& output : detail::pulse_freq_outputs)
         for (frame::Name flag : output.flags) run.assign_boolean(flag, false);
     run.check_handling();
