@@ -30,8 +30,9 @@ inline constexpr Locals trim_locals{
 inline constexpr Locals note_locals{.disp_string1 = true, .slen1 = true};
 inline constexpr Locals status_local{.status = true};
 
-// The steps that use no local of the body, which helpers shared by bodies
-// with different locals take (Steps& run); a body makes its Run<locals>.
+// The opening and the steps that use no local of the body. Helpers shared
+// by bodies with different locals take a Steps& run; a body makes its
+// Run<locals>, never a Steps.
 class Steps {
 public:
     Steps(const Steps&) = delete;
