@@ -79,7 +79,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         // (timed against it, as the machine may be busy), if timed.
         std::vector<std::string> as_fast_as{};
     };
-    const std::vector<Row> rows = {
+    std::vector<Row> rows = {
         // Script names go through the registry check, with the line.
         {{"run", "TrimmCurrOutp1", "--script", misspelt},
          2,
@@ -161,13 +161,16 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
          component() + ": ExecuteMethodBody(\"TrimmCurrOutp1\") failed: 0x80020005",
          "outcome: failed at DDBuiltins#1: IDDBuiltins.IntegerValue(\"CURROUTPADJSEL1\") -> FAILED 0x80020005\n"},
         {{"--set", "HMISTATELOCKING=null", "show", "var", "tag"}, 1, component() + ": ComputeVarAttrs(\"tag\") failed: "},
-        // Output that cannot be written.
-        {{"tree"}, 1, "cannot write to standard output", "", "/dev/full"},
-        {{"--help"}, 1, "cannot write to standard output", "", "/dev/full"},
         // A language that no text carries.
         {{"--lang", "xx", "tree"}, 2, "no text of the description is in language 'xx' (en, "},
         {{"run", "TrimmCurrOutp1", "--lang", "zz"}, 2, "no text of the description is in language 'zz' (en, "},
     };
+    // Output that cannot be written, whether it fails while a command writes
+    // or when the rest is flushed at the end.
+    for (const char* command : {"tree", "items var", "--help", "info", "run give_update_notice", "show var tag",
+                                "trace var tag"})
+        rows.push_back({ddhost_process::words(command), 1,
+                        "cannot write to standard output: No space left on device\n", "", "/dev/full"});
     for (const Row& row : rows) {
         Launch launch;
         launch.out_file = row.out_file;
