@@ -74,7 +74,7 @@ std::vector<std::u16string> nearest_names(const refkit::DDItemRegistry& registry
 std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, LONG itemKind,
                                         std::u16string_view name) {
     if (registry.find(name, itemKind)) return std::nullopt;
-    std::string line = std::string("no ") + item_kind_noun(itemKind) + " is named '" + printable(name) + "'";
+    std::string line = std::string("no ") + item_kind_noun(itemKind) + " is named " + word(name);
     std::string others;
     for (const auto& k : item_kinds)
         if (k.kind != itemKind && registry.find(name, k.kind))
