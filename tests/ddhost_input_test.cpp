@@ -87,7 +87,8 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         // Script names go through the registry check, with the line.
         {{"run", "TrimmCurrOutp1", "--script", misspelt},
          2,
-         "script " + misspelt + " line 1: no variable is named 'CURROUTPADJSEL'; nearest: CURROUTPADJSEL1"},
+         "script " + misspelt + " line 1: no variable is named 'CURROUTPADJSEL'; nearest: CURROUTPADJSEL1, "
+         "CURROUTPADJSEL2, CURROUTPADJSEL3\n"},
         {{"run", "TrimmCurrOutp1", "--script", blank},
          2,
          "script " + blank + " line 2: no variable is named 'CURROUTPADJVAL1 '; nearest: CURROUTPADJVAL1"},
@@ -132,6 +133,19 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"tree", "SYSUNITVOL"}, 2, "no menu is named 'SYSUNITVOL'; it is a variable"},
         {{"show", "menu", "TrimmCurrOutp1"}, 2, "no menu is named 'TrimmCurrOutp1'; it is a method"},
         {{"show", "var", "x"}, 2, "no variable is named 'x'; no close name"},
+        // A name remembered in part: the names that contain it, after the
+        // close ones.
+        {{"show", "var", "DAMPING"},
+         2,
+         "no variable is named 'DAMPING'; containing it: HMIDAMPING, SYSPARAFLOWDAMPING1, SYSPARAFLOWDAMPING2\n"},
+        {{"show", "var", "TIMECONST"},
+         2,
+         "no variable is named 'TIMECONST'; containing it: CURROUTPTIMECONST1, CURROUTPTIMECONST2, "
+         "CURROUTPTIMECONST3, FREQOUTPTIMECONST1, FREQOUTPTIMECONST2 and 4 more\n"},
+        {{"show", "var", "damp"},
+         2,
+         "no variable is named 'damp'; nearest: date; containing it: HMIDAMPING, SYSPARAFLOWDAMPING1, "
+         "SYSPARAFLOWDAMPING2\n"},
         // Invisible characters that would change how the line reads, and
         // names too long for a line.
         {{"show", "var", "\xE2\x80\xAEtag"}, 2, "no variable is named '\\u202Etag'; nearest: tag\n"},
