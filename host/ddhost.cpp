@@ -1,6 +1,5 @@
 // ddhost: loads the component through its exports, as a host does, registers
 // every item with the reference kit and answers questions about them.
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <iostream>
