@@ -7,6 +7,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 
 namespace hart::identity {
 
@@ -29,7 +30,7 @@ inline void VarAttrs_COMMHARTTAGNAME(frame::Variable& v) {
 inline void VarAttrs_COMMHARTBUSADDRESS(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|FIELDBUS ADDRESS|de|BUS-ADRESSE|fr|ADRESSE BUS|it|INDIRIZZO BUS");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"|en|");
     v.float_type().format(u"2.0f").min(0).max(15);
 }

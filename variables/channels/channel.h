@@ -10,6 +10,7 @@
 #include "frame/condition.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel_model.h"
 
 namespace channels {
@@ -65,13 +66,13 @@ inline void value_head(frame::Variable& v, bool measured, frame::Name label, con
 // An enumerated setting: class 2, its label, written under LockRule, then its
 // entries (size 1).
 inline void choice(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
-    head(v, {2}, label, frame::LockRule);
+    head(v, {2}, label, device_model::LockRule);
     v.enum_type(1, entries);
 }
 
 // The same with give_update_notice after an edit.
 inline void choice_with_notice(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
-    head(v, {2}, label, frame::LockRule);
+    head(v, {2}, label, device_model::LockRule);
     v.post_edit_actions({give_update_notice});
     v.enum_type(1, entries);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel.h"
 #include "variables/channels/unit_texts.h"
 
@@ -37,7 +38,7 @@ struct PipeValue {
 
 // A value: its head, its unit, then a float type with its format and range.
 inline void pipe_value(frame::Variable& v, const PipeValue& value) {
-    value_head(v, value.measured, value.label, value.measured ? frame::ReadOnly : frame::LockRule);
+    value_head(v, value.measured, value.label, value.measured ? frame::ReadOnly : device_model::LockRule);
     value.unit(v);
     v.float_type().format(value.format).min(value.min).max(value.max);
 }
