@@ -15,8 +15,8 @@ namespace detail {
 
 // The tag name may be written while write protection is off and the device is
 // not locked; both are read on every call.
-inline const frame::Handling tag_name_handling = frame::Handling::write_while(
-    frame::var(u"COMMHARTWRITEPROTECT") == 0 && device_model::unlocked);
+inline const frame::Handling tag_name_handling =
+    frame::Handling::write_while(device_model::write_protection_off && device_model::unlocked);
 
 }  // namespace detail
 

@@ -15,7 +15,7 @@ namespace device {
 
 // The category of the chosen system error exists while an error is chosen;
 // that of the chosen process error whatever is chosen.
-inline constexpr auto system_error_chosen = frame::var(u"SUPERVISIONASSIGNSYSERROR") != 0;
+inline constexpr auto system_error_chosen = device_model::assigned(frame::var(u"SUPERVISIONASSIGNSYSERROR"));
 
 // The flags that the pulse/frequency method leaves: which outputs work as
 // frequency, pulse or status outputs.

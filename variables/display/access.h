@@ -12,7 +12,7 @@ namespace display {
 inline constexpr frame::Name access_code_label = u"|en|ACCESS CODE|de|CODE EINGABE|fr|ENTREE CODE|it|CODICE ACCESSO";
 
 // The customer's code is offered while the device is not locked.
-inline constexpr auto private_code_valid = device_model::access_state != device_model::Access::locked;
+inline constexpr auto private_code_valid = device_model::not_locked;
 
 namespace detail {
 
