@@ -36,6 +36,10 @@ template <class Ch>
 inline constexpr auto flow_mode =
     Ch::measuring_mode == MeasuringMode::clamp_on || Ch::measuring_mode == MeasuringMode::insertion ||
     Ch::measuring_mode == MeasuringMode::liquid_sound_velocity;
+// The modes that measure the pipe: its sound velocity or its wall thickness.
+template <class Ch>
+inline constexpr auto pipe_mode =
+    Ch::measuring_mode == MeasuringMode::pipe_sound_velocity || Ch::measuring_mode == MeasuringMode::wall_thickness;
 // Insertion sensors; insertion sensors on two paths.
 template <class Ch>
 inline constexpr auto insertion_mode = Ch::measuring_mode == MeasuringMode::insertion;

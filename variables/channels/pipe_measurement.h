@@ -10,14 +10,12 @@
 
 namespace channels {
 
-// The modes that measure the pipe: its sound velocity or its wall thickness.
+// Each mode that measures the pipe (pipe_mode, channel.h): its sound velocity
+// or its wall thickness.
 template <class Ch>
 inline constexpr auto pipe_sound_velocity_mode = Ch::measuring_mode == MeasuringMode::pipe_sound_velocity;
 template <class Ch>
 inline constexpr auto wall_thickness_mode = Ch::measuring_mode == MeasuringMode::wall_thickness;
-template <class Ch>
-inline constexpr auto pipe_mode =
-    Ch::measuring_mode == MeasuringMode::pipe_sound_velocity || Ch::measuring_mode == MeasuringMode::wall_thickness;
 
 namespace detail {
 
