@@ -78,12 +78,25 @@ as 0) unless --set gives them a value.
 Options (before or after the command):
   --component PATH      the component file (default: the one built beside
                         ddhost). Off Windows it is checked before it is
-                        loaded: a file that is not a regular file, is
-                        truncated, is not an ELF shared object of this
-                        machine (class, byte order, machine), or has
-                        malformed program headers or segments is refused.
-                        A file that passes and whose code or data are
-                        corrupted is beyond any loader's check.
+                        loaded and refused if it is not a regular file, not
+                        an ELF shared object of this machine (class, byte
+                        order, machine), or if its program headers break
+                        the ELF rules: a malformed program header table,
+                        headers or a segment past the end of the file (a
+                        file cut inside a segment), a segment larger in the
+                        file than in memory or past the end of the address
+                        space, an alignment that is not a power of two, an
+                        address and offset that differ modulo the
+                        alignment, no loadable segment, loadable segments
+                        out of address order or overlapping, more than one
+                        dynamic segment, or a dynamic, note, TLS,
+                        program-header, GNU-property, exception-frame or
+                        RELRO segment not inside one loadable segment at
+                        its offset-to-address shift. Section headers and
+                        symbols are not read (nor by the system loader): a
+                        file cut after its last segment loads. A file that
+                        passes and whose code or data are corrupted is
+                        beyond any loader's check.
   --set NAME=VALUE      give a registered variable a current value first
                         (repeatable): 30 or 0x1E is I2 (I4 when it does not
                         fit), 0.5 is R8, "text" is BSTR, empty is EMPTY, null

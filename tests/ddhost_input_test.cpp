@@ -3,12 +3,10 @@
 // access codes never echoed; failures that name their file and member.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "host/text.h"
 #include "host/values.h"
 #include "tests/ddhost_process.h"
+#include "tests/scratch_files.h"
 
 namespace {
 
@@ -30,20 +29,8 @@ using ddhost_process::Process;
 using ddhost_process::shown;
 
 // Script files and other paths in a directory of their own.
-class Files {
-public:
-    Files() : dir_(std::filesystem::temp_directory_path() / ("ddhost_input_" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(dir_);
-    }
-    ~Files() { std::filesystem::remove_all(dir_); }
-    std::string write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-        return path(name);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-private:
-    std::filesystem::path dir_;
+struct Files : ScratchFiles {
+    Files() : ScratchFiles("ddhost_input_") {}
 };
 
 std::string component() {
