@@ -33,8 +33,8 @@ namespace detail {
 template <class Ch>
 inline constexpr frame::EnumEntry simulated_quantities[] = {
     {SimulatedQuantity::off, frame::texts::off},
-    {SimulatedQuantity::volume_flow, Ch::volume_flow},
-    {SimulatedQuantity::sound_velocity, Ch::sound_velocity},
+    {SimulatedQuantity::volume_flow, Ch::volume_flow.label},
+    {SimulatedQuantity::sound_velocity, Ch::sound_velocity.label},
 };
 
 }  // namespace detail
