@@ -177,7 +177,7 @@ std::string next(int argc, char** argv, int& i, const std::string& a, const char
 Options parse_options(int argc, char** argv) {
     Options o;
     std::optional<std::string> run_only;  // the first run option given
-    int answers = 0;
+    int answers = 0, replies = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto argument = [&](const char* what) { return next(argc, argv, i, a, what); };
@@ -200,23 +200,17 @@ Options parse_options(int argc, char** argv) {
         } else if (a == "--unchecked") {
             o.unchecked = true;
         } else if (a == "--answer") {
-            auto answer = parse_answer(argument("ok, abort or a value"));
-            if (!answer) throw BadInput{"malformed --answer: expected ok, abort or a value"};
-            o.run.answers.push_back({std::move(*answer), "--answer #" + std::to_string(++answers)});
+            const std::string text = argument("ok, abort or a value");
+            o.run.answers.push_back(parse_answer(text, {"--answer #" + std::to_string(++answers), {}}));
         } else if (a == "--reply") {
             const std::string text = argument("CMD:REPLY");
+            const Place place{"--reply #" + std::to_string(++replies), {}};
             const auto colon = text.find(':');
-            auto reply = colon == std::string::npos ? std::nullopt
-                                                    : parse_reply(std::string_view(text).substr(0, colon),
-                                                                  std::string_view(text).substr(colon + 1));
-            if (!reply) throw BadInput{"malformed --reply " + word(text) + ": expected CMD:REPLY (see --help)"};
-            reply->origin = "--reply";
-            o.run.replies.push_back(std::move(*reply));
+            if (colon == std::string::npos) throw place.malformed(text, "expected CMD:REPLY (see --help)");
+            const std::string_view written(text);
+            o.run.replies.push_back(parse_reply(written.substr(0, colon), written.substr(colon + 1), written, place));
         } else if (a == "--abort-after") {
-            const std::string text = argument("a number");
-            const auto n = parse_abort_after(text);
-            if (!n) throw BadInput{"malformed --abort-after " + word(text) + ": expected a whole number from 1"};
-            o.run.abort_after = *n;
+            o.run.abort_after = parse_abort_after(argument("a number"), {"--abort-after", {}});
         } else if (a == "--script") {
             o.scripts.push_back(argument("a file"));
         } else if (a == "--trace") {

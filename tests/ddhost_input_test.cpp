@@ -96,7 +96,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         // Answers and replies that the run never used.
         {{"run", "give_update_notice", "--answer", "3.98", "--reply", "999:none"},
          2,
-         "run give_update_notice left unused: answer a value (--answer #1), reply 999:none (--reply)"},
+         "run give_update_notice left unused: answer a value (--answer #1), reply 999:none (--reply #1)"},
         {{"run", "give_update_notice", "--script", unused},
          2,
          "left unused: answer ok (script " + unused + " line 1), reply 38:none (script " + unused + " line 3)"},
@@ -120,7 +120,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "give_update_notice", "--script", fifo}, 2, "not a regular file"},
         {{"run", "give_update_notice", "--script", big}, 2, "larger than 1048576 bytes (1048577)"},
         {{"run", "give_update_notice", "--script", files.path("no\nsuch")}, 2, "cannot read script "},
-        {{"run", "give_update_notice", "--script", split}, 2, "new\\nline/bad.txt line 1: expected answer ok"},
+        {{"run", "give_update_notice", "--script", split}, 2, "new\\nline/bad.txt line 1: malformed answer 'maybe': not ok, abort or a value"},
         {{"run", "give_update_notice", "--script", bom}, 2, "script " + bom + " line 1: unknown word 'say'"},
         // A long name answers at once, names far off are not offered, a
         // name of another kind says so.
@@ -265,7 +265,9 @@ TEST(DdhostInput, TheRunsInputInOrder) {
     EXPECT_EQ(in.replies[1].text, "38:response=5");
     EXPECT_EQ(in.replies[2].text, "38:none");
     EXPECT_EQ(in.replies[2].origin, "script " + script + " line 2");
-    EXPECT_EQ(in.abort_after, 2);
+    ASSERT_TRUE(in.abort_after);
+    EXPECT_EQ(in.abort_after->after, 2);
+    EXPECT_EQ(in.abort_after->origin, "--abort-after");
     EXPECT_EQ(in.language, u"de");
     ASSERT_EQ(in.values.size(), 2u);  // set in this order: the command line's last
     EXPECT_EQ(in.values[1].origin, "--set 'tag=BSTR:command line'");
@@ -421,7 +423,9 @@ TEST(DdhostInput, ScriptLines) {
     EXPECT_EQ(input.replies[1].command, 175);
     EXPECT_EQ(input.replies[1].reply.response_code, 16);
     EXPECT_EQ(input.replies[1].reply.device_status, 0x40);
-    EXPECT_EQ(input.abort_after, 3);
+    ASSERT_TRUE(input.abort_after);
+    EXPECT_EQ(input.abort_after->after, 3);
+    EXPECT_EQ(input.abort_after->origin, "script s.txt line 6");
     EXPECT_EQ(input.language, u"fr");
     ASSERT_EQ(input.values.size(), 1u);
     EXPECT_EQ(input.values[0].origin, "script s.txt line 8");
@@ -430,9 +434,10 @@ TEST(DdhostInput, ScriptLines) {
         const char* text;
         const char* message;
     } bad[] = {
-        {"answer ok\nanswer 3,5\n", "script s.txt line 2: expected answer ok, abort or a value"},
-        {"reply 175\n", "script s.txt line 1: expected reply CMD REPLY (see --help)"},
-        {"abort after 0\n", "script s.txt line 1: expected abort after N"},
+        {"answer ok\nanswer 3,5\n", "script s.txt line 2: malformed answer '3,5': not ok, abort or a value (see --help)"},
+        {"reply 175\n", "script s.txt line 1: malformed reply '175': expected reply CMD REPLY (see --help)"},
+        {"abort after 0\n", "script s.txt line 1: malformed abort after '0': expected a whole number from 1 to 1000000"},
+        {"abort 3\n", "script s.txt line 1: expected abort after N"},
         {"language french\n", "script s.txt line 1: expected language and two letters"},
         {"set X\n", "script s.txt line 1: malformed set: expected NAME=VALUE"},
         {"\n\ndevice X=1x\n", "script s.txt line 3: bad value in device 'X=1x': not a value (see --help)"},

@@ -109,7 +109,9 @@ TEST(DdhostRun, ExitStatus) {
     }
     const Process line = ddhost("run TrimmCurrOutp1 --script " + bad_line);
     EXPECT_EQ(line.status, 2);
-    EXPECT_EQ(line.err, "ddhost: script " + bad_line + " line 4: expected reply CMD REPLY (see --help)\n");
+    EXPECT_EQ(line.err, "ddhost: script " + bad_line +
+                            " line 4: malformed reply '175 sometimes': unknown entry 'sometimes' (ok, none, abort, "
+                            "result=N, response=N, status=N)\n");
     EXPECT_EQ(line.out, "");
     const Process word = ddhost("run TrimmCurrOutp1 --script " + bad_word);
     EXPECT_EQ(word.err, "ddhost: script " + bad_word + " line 2: unknown word 'say'\n");
