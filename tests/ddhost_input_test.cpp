@@ -68,6 +68,9 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     const std::string code_script = files.write("code.txt", "set HMIACCESSCODE_LOCAL=4711x\n");
     const std::string code_case = files.write("case.txt", "device hmiaccesscode_local=I2:4711\n");
     const std::string shifted = files.write("shifted.txt", "set CURROUTPADJSEL1=1\nanswer 4.02\n");
+    const std::string too_large = files.write("large.txt", "set CURROUTPADJSEL1=1\nanswer ok\nanswer ok\nanswer 1e22\n");
+    const std::string no_status = files.write("status.txt", "reply 174 ok\nreply 175 none,status=0x40\n");
+    const std::string late = files.write("late.txt", "abort after 3\n");
 
     struct Row {
         std::vector<std::string> args;
@@ -113,6 +116,62 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "4711"},
          2,
          "a value (--answer #1) answered the prompt"},
+        // A value that the variable prompted for cannot hold, refused as
+        // --set refuses it, before the variable or the device takes it.
+        {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "ok", "--answer",
+          "\"abc\""},
+         2,
+         "run TrimmCurrOutp1: the value '\"abc\"' (--answer #3) at the prompt \"Enter meter value\" for "
+         "CURROUTPADJVAL1 is refused: not a number for a float of 4 bytes"},
+        {{"run", "TrimmCurrOutp1", "--script", too_large, "--trace"},
+         2,
+         "the value '1e22' (script " + too_large + " line 4) at the prompt \"Enter meter value\" for CURROUTPADJVAL1 is "
+         "refused: outside its minimum and maximum (-1e+21 to 1e+21)"},
+        {{"--set", "CURROUTPADJSEL1=1", "--set", "CURROUTPASSIGN1=null", "run", "TrimmCurrOutp1", "--answer", "ok",
+          "--answer", "ok", "--answer", "4"},
+         2,
+         "for CURROUTPADJVAL1 is refused: its type cannot be computed (ComputeVarType -> FAILED 0x80020005)"},
+        // Answers, replies and abort points: the word as written, which one,
+        // why, and the bound.
+        {{"run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "4,02"},
+         2,
+         "malformed --answer #2 '4,02': not ok, abort or a value (see --help)"},
+        {{"run", "TrimmCurrOutp1", "--answer", "I2:70000"},
+         2,
+         "malformed --answer #1 'I2:70000': out of the range of I2 (-32768 to 32767)"},
+        {{"run", "TrimmCurrOutp1", "--answer", "o\nk"}, 2, "malformed --answer #1 'o\\nk': not ok, abort or a value"},
+        {{"run", "TrimmCurrOutp1", "--abort-after", "1000001"},
+         2,
+         "malformed --abort-after '1000001': expected a whole number from 1 to 1000000"},
+        {{"run", "TrimmCurrOutp1", "--reply", "175:status=256"},
+         2,
+         "malformed --reply #1 '175:status=256': status=N takes a whole number from 0 to 255, not '256'"},
+        {{"run", "TrimmCurrOutp1", "--reply", "0x10000:ok"},
+         2,
+         "malformed --reply #1 '0x10000:ok': the command '0x10000' is neither a whole number from 0 to 32767 nor all"},
+        {{"run", "TrimmCurrOutp1", "--reply", "175:ok,,abort"}, 2, "malformed --reply #1 '175:ok,,abort': an empty entry"},
+        // A reply that contradicts itself.
+        {{"run", "TrimmCurrOutp1", "--reply", "174:ok", "--reply", "175:ok,none"},
+         2,
+         "malformed --reply #2 '175:ok,none': ok and none contradict each other"},
+        {{"run", "TrimmCurrOutp1", "--reply", "175:result=1,abort,result=1"},
+         2,
+         "malformed --reply #1 '175:result=1,abort,result=1': result= given twice"},
+        {{"run", "TrimmCurrOutp1", "--reply", "all:none,response=5"},
+         2,
+         "'all:none,response=5': none and response= contradict each other: only a reply carries a response code"},
+        {{"run", "TrimmCurrOutp1", "--script", no_status},
+         2,
+         "script " + no_status + " line 2: malformed reply '175 none,status=0x40': none and status= contradict each "
+         "other"},
+        // An abort point that the run never reaches.
+        {{"run", "give_update_notice", "--abort-after", "1"},
+         2,
+         "run give_update_notice left unused: abort after 1 (--abort-after: the run made 0 sends, prompts and response "
+         "displays)"},
+        {{"run", "TrimmCurrOutp1", "--script", late, "--answer", "abort"},
+         2,
+         "run TrimmCurrOutp1 left unused: abort after 3 (script " + late + " line 1: the run made 2 sends"},
         // Script files that are no script.
         {{"run", "give_update_notice", "--script", "."}, 2, "cannot read script .: it is a directory"},
         {{"run", "give_update_notice", "--script", "/dev/zero"}, 2, "cannot read script /dev/zero: not a regular file"},
