@@ -85,7 +85,8 @@ Options (before or after the command):
                         A file that passes and whose code or data are
                         corrupted is beyond any loader's check.
   --set NAME=VALUE      give a registered variable a current value first
-                        (repeatable): 30 or 0x1E is I2 (I4 when it does not
+                        (repeatable; of several for one variable the last
+                        counts): 30 or 0x1E is I2 (I4 when it does not
                         fit), 0.5 is R8, "text" is BSTR, empty is EMPTY, null
                         is NULL; an explicit subtype: I2:, I4:, R4:, R8:, UI1:,
                         BOOL:, BSTR: as in NAME=I4:70000, NAME=R4:1.5,
@@ -130,20 +131,48 @@ Running a method:
                         in order); VALUE in the forms of --set, only at a
                         prompt for a value (ok there keeps the value shown;
                         a value at a prompt that asks for ok or abort is
-                        refused, naming the prompt).
+                        refused, naming the prompt). The value must be one
+                        that the variable prompted for can hold, by the type
+                        the component computes for it (ComputeVarType): a
+                        float a number within single precision (double for
+                        size 8) and its minimum and maximum, an integer a
+                        whole number within its size and limits, an
+                        enumeration one of its values, an ASCII text a text
+                        of at most its size; one it cannot hold reaches
+                        neither the variable nor the device and is refused.
                         Unanswered prompts are acknowledged, a value prompt
                         keeps its value.
   --reply CMD:REPLY     the device's reply to the next send of command CMD
                         (repeatable, in order per command); CMD "all" sets
                         the reply to every send without one. REPLY is a
-                        comma-separated list of: ok, none (no reply), abort
-                        (the run counts as aborted after it), result=N (what
-                        the send returns to the method: 0 success, by default
-                        1 without a reply), response=N (the response code of
-                        the reply), status=N (its device status byte).
-                        Unscripted sends succeed.
+                        comma-separated list of, each at most once:
+                          ok          the device answers (the default)
+                          none        no reply: nothing is copied, the send
+                                      returns 1, the last communication
+                                      status is 1
+                          abort       the run counts as aborted after it
+                          result=N    what the send returns (by default 0,
+                                      1 without a reply); no method reads it,
+                                      so it changes nothing else
+                          response=N  the reply's response code, which
+                                      response_code takes; a non-zero one
+                                      carries nothing out of the reply (a
+                                      read copies nothing; a write changes
+                                      neither the device's value nor bit
+                                      0x40; command 38 leaves the bit
+                                      set); the methods go on, and
+                                      __QIR__ResetCCFMethod shows it (a
+                                      response display)
+                          status=N    the reply's device status byte, which
+                                      device_status takes (by default the
+                                      device's own)
+                        ok and none, and none with response= or status=,
+                        contradict each other and are refused. Unscripted
+                        sends succeed.
   --abort-after N       the run counts as aborted after its N-th interaction
-                        (a send, a prompt or a response display)
+                        (a send, a prompt or a response display, counted
+                        over the method and its abort methods), N from 1 to
+                        )usage" + std::to_string(max_abort_after) + R"usage(
   --script FILE         read answers, replies and values from FILE (a regular
                         file of at most )usage" + std::to_string(max_script_size >> 20) + R"usage( MiB; repeatable), one per line; #
                         starts a comment:
@@ -156,11 +185,26 @@ Running a method:
                           language xx
   --trace               print the call trace of the run instead
 These options go with run only. The command line wins over a script where
-both give one thing (a value, the abort point, the language); answers and
-replies are taken from the command line first, then from each script in
-turn. Every answer and every reply to a command must be used by the run:
-those left over are refused (status 2) before anything is printed. The
-device starts with the host's values.
+both give one thing (a value, the abort point, the language, the reply to
+every send); answers and replies are taken from the command line first,
+then from each script in turn. Where one place gives one thing more than
+once (--set or set for one variable, device for one variable, --lang or
+language, --abort-after or abort after, a reply to every send), the last
+counts; scripts are read in the order given. Every answer and every reply
+to a command must be used by the run, and the abort point reached (the run
+makes at least N sends, prompts and response displays): those left over
+are refused (status 2) before anything is printed. A malformed answer,
+reply or abort point is refused naming which one (--answer #3, --reply #1,
+or the script and line), with the word as written and why.
+
+The simulated device starts with the host's values. Reads through the
+parameter tables (174, 176, 178, 180) bring the device's value of the
+selected parameter into the host; writes (175, 177, 179, 181) take the
+host's value to the device and set the configuration-changed bit (0x40) of
+its device status, which command 38 clears. A code written to
+HMIACCESSCODE sets the device's own access state (HMISTATELOCKING): 2 for
+the service code (QIRMVS_SERVICE_ACCESS_CODE, as the component reads it), 1
+for the device's customer code (HMIPRIVATECODE), 0 for any other.
 )usage";
 }
 
