@@ -214,8 +214,8 @@ public:
     long interactions() const { return interactions_; }
     // Whether the run counts as aborted.
     bool aborted() const { return aborted_; }
-    // The first scripted answer since the last reset that did not fit its
-    // prompt, if any.
+    // The first answer since the last reset that did not fit its prompt, if
+    // any (a refused value is the last: its call failed and ended the body).
     const std::optional<Misfit>& misfit() const { return misfit_; }
     // Forgets the contexts, the counts, the device and the dialogue and puts
     // the script back to its defaults.
