@@ -19,7 +19,7 @@ Assignment parse_assignment(std::string_view text, std::string_view what, const 
         throw BadInput{at + "malformed " + std::string(what) + ": expected NAME=VALUE"};
     std::string why;
     auto value = parse_value(text.substr(eq + 1), &why);
-    const std::string shown = std::string(what) + " '" + shown_assignment(text) + "'";
+    const std::string shown = std::string(what) + " " + shown_assignment(text);
     if (!value) throw BadInput{at + "bad value in " + shown + ": " + why};
     return {com::utf16(text.substr(0, eq)), std::move(*value), where.empty() ? shown : where};
 }

@@ -78,12 +78,25 @@ as 0) unless --set gives them a value.
 Options (before or after the command):
   --component PATH      the component file (default: the one built beside
                         ddhost). Off Windows it is checked before it is
-                        loaded: a file that is not a regular file, is
-                        truncated, is not an ELF shared object of this
-                        machine (class, byte order, machine), or has
-                        malformed program headers or segments is refused.
-                        A file that passes and whose code or data are
-                        corrupted is beyond any loader's check.
+                        loaded and refused if it is not a regular file, not
+                        an ELF shared object of this machine (class, byte
+                        order, machine), or if its program headers break
+                        the ELF rules: a malformed program header table,
+                        headers or a segment past the end of the file (a
+                        file cut inside a segment), a segment larger in the
+                        file than in memory or past the end of the address
+                        space, an alignment that is not a power of two, an
+                        address and offset that differ modulo the
+                        alignment, no loadable segment, loadable segments
+                        out of address order or overlapping, more than one
+                        dynamic segment, or a dynamic, note, TLS,
+                        program-header, GNU-property, exception-frame or
+                        RELRO segment not inside one loadable segment at
+                        its offset-to-address shift. Section headers and
+                        symbols are not read (nor by the system loader): a
+                        file cut after its last segment loads. A file that
+                        passes and whose code or data are corrupted is
+                        beyond any loader's check.
   --set NAME=VALUE      give a registered variable a current value first
                         (repeatable; of several for one variable the last
                         counts): 30 or 0x1E is I2 (I4 when it does not
@@ -111,11 +124,12 @@ Trace lines: "Receiver: Interface.Member(args) -> result"; see the README.
 Exit status: 0 when the command did what it was asked (a run that completed
 or was aborted), 1 when a member of the component failed (one line on
 standard error naming the file and the member) or the output could not be
-written, 2 for bad input (one line on standard error saying what is wrong).
-Every echoed word of the input goes through one printable form (control
-characters escaped, invalid UTF-8 as U+FFFD), on standard output too; the
-values of the access codes (HMIACCESSCODE_LOCAL, HMIACCESSCODE,
-HMIPRIVATECODE) print as ****.
+written (one line with the reason), 2 for bad input (one line on standard
+error saying what is wrong). Every echoed word of the input goes through one
+printable form (control characters and invisible format characters escaped,
+invalid UTF-8 as U+FFFD, a text longer than )usage" + std::to_string(max_shown) + R"usage( bytes cut, saying how
+long it was), on standard output too; the values of the access codes
+(HMIACCESSCODE_LOCAL, HMIACCESSCODE, HMIPRIVATECODE) print as ****.
 
 Running a method:
   run NAME              run the method's body against the reference kit's

@@ -76,7 +76,7 @@ void read_script(std::string_view text, const std::string& name, RunInput& input
             if (!language_tag(rest)) throw bad("expected language and two letters");
             input.language = com::utf16(rest);
         } else {
-            throw bad("unknown word " + host::word(word.substr(0, 20)));
+            throw bad("unknown word " + host::word(word));
         }
     }
 }
