@@ -56,6 +56,9 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     const std::string code_script = files.write("code.txt", "set HMIACCESSCODE_LOCAL=4711x\n");
     const std::string code_case = files.write("case.txt", "device hmiaccesscode_local=I2:4711\n");
     const std::string shifted = files.write("shifted.txt", "set CURROUTPADJSEL1=1\nanswer 4.02\n");
+    const std::string too_large = files.write("large.txt", "set CURROUTPADJSEL1=1\nanswer ok\nanswer ok\nanswer 1e22\n");
+    const std::string no_status = files.write("status.txt", "reply 174 ok\nreply 175 none,status=0x40\n");
+    const std::string late = files.write("late.txt", "abort after 3\n");
     const std::string boms = files.write("boms.txt", "\xEF\xBB\xBF\xEF\xBB\xBFset tag=1\n");
     const std::string huge = files.write("huge.txt", "set " + std::string(900000, 'B') + "=1\n");
     const std::string cut_name(131000, 'A');
@@ -88,7 +91,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         // Answers and replies that the run never used.
         {{"run", "give_update_notice", "--answer", "3.98", "--reply", "999:none"},
          2,
-         "run give_update_notice left unused: answer a value (--answer #1), reply 999:none (--reply)"},
+         "run give_update_notice left unused: answer a value (--answer #1), reply 999:none (--reply #1)"},
         {{"run", "give_update_notice", "--script", unused},
          2,
          "left unused: answer ok (script " + unused + " line 1), reply 38:none (script " + unused + " line 3)"},
@@ -105,6 +108,62 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "4711"},
          2,
          "a value (--answer #1) answered the prompt"},
+        // A value that the variable prompted for cannot hold, refused as
+        // --set refuses it, before the variable or the device takes it.
+        {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "ok", "--answer",
+          "\"abc\""},
+         2,
+         "run TrimmCurrOutp1: the value '\"abc\"' (--answer #3) at the prompt \"Enter meter value\" for "
+         "CURROUTPADJVAL1 is refused: not a number for a float of 4 bytes"},
+        {{"run", "TrimmCurrOutp1", "--script", too_large, "--trace"},
+         2,
+         "the value '1e22' (script " + too_large + " line 4) at the prompt \"Enter meter value\" for CURROUTPADJVAL1 is "
+         "refused: outside its minimum and maximum (-1e+21 to 1e+21)"},
+        {{"--set", "CURROUTPADJSEL1=1", "--set", "CURROUTPASSIGN1=null", "run", "TrimmCurrOutp1", "--answer", "ok",
+          "--answer", "ok", "--answer", "4"},
+         2,
+         "for CURROUTPADJVAL1 is refused: its type cannot be computed (ComputeVarType -> FAILED 0x80020005)"},
+        // Answers, replies and abort points: the word as written, which one,
+        // why, and the bound.
+        {{"run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "4,02"},
+         2,
+         "malformed --answer #2 '4,02': not ok, abort or a value (see --help)"},
+        {{"run", "TrimmCurrOutp1", "--answer", "I2:70000"},
+         2,
+         "malformed --answer #1 'I2:70000': out of the range of I2 (-32768 to 32767)"},
+        {{"run", "TrimmCurrOutp1", "--answer", "o\nk"}, 2, "malformed --answer #1 'o\\nk': not ok, abort or a value"},
+        {{"run", "TrimmCurrOutp1", "--abort-after", "1000001"},
+         2,
+         "malformed --abort-after '1000001': expected a whole number from 1 to 1000000"},
+        {{"run", "TrimmCurrOutp1", "--reply", "175:status=256"},
+         2,
+         "malformed --reply #1 '175:status=256': status=N takes a whole number from 0 to 255, not '256'"},
+        {{"run", "TrimmCurrOutp1", "--reply", "0x10000:ok"},
+         2,
+         "malformed --reply #1 '0x10000:ok': the command '0x10000' is neither a whole number from 0 to 32767 nor all"},
+        {{"run", "TrimmCurrOutp1", "--reply", "175:ok,,abort"}, 2, "malformed --reply #1 '175:ok,,abort': an empty entry"},
+        // A reply that contradicts itself.
+        {{"run", "TrimmCurrOutp1", "--reply", "174:ok", "--reply", "175:ok,none"},
+         2,
+         "malformed --reply #2 '175:ok,none': ok and none contradict each other"},
+        {{"run", "TrimmCurrOutp1", "--reply", "175:result=1,abort,result=1"},
+         2,
+         "malformed --reply #1 '175:result=1,abort,result=1': result= given twice"},
+        {{"run", "TrimmCurrOutp1", "--reply", "all:none,response=5"},
+         2,
+         "'all:none,response=5': none and response= contradict each other: only a reply carries a response code"},
+        {{"run", "TrimmCurrOutp1", "--script", no_status},
+         2,
+         "script " + no_status + " line 2: malformed reply '175 none,status=0x40': none and status= contradict each "
+         "other"},
+        // An abort point that the run never reaches.
+        {{"run", "give_update_notice", "--abort-after", "1"},
+         2,
+         "run give_update_notice left unused: abort after 1 (--abort-after: the run made 0 sends, prompts and response "
+         "displays)"},
+        {{"run", "TrimmCurrOutp1", "--script", late, "--answer", "abort"},
+         2,
+         "run TrimmCurrOutp1 left unused: abort after 3 (script " + late + " line 1: the run made 2 sends"},
         // Script files that are no script.
         {{"run", "give_update_notice", "--script", "."}, 2, "cannot read script .: it is a directory"},
         {{"run", "give_update_notice", "--script", "/dev/zero"}, 2, "cannot read script /dev/zero: not a regular file"},
@@ -112,7 +171,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "give_update_notice", "--script", fifo}, 2, "not a regular file"},
         {{"run", "give_update_notice", "--script", big}, 2, "larger than 1048576 bytes (1048577)"},
         {{"run", "give_update_notice", "--script", files.path("no\nsuch")}, 2, "cannot read script "},
-        {{"run", "give_update_notice", "--script", split}, 2, "new\\nline/bad.txt line 1: expected answer ok"},
+        {{"run", "give_update_notice", "--script", split}, 2, "new\\nline/bad.txt line 1: malformed answer 'maybe': not ok, abort or a value"},
         {{"run", "give_update_notice", "--script", bom}, 2, "script " + bom + " line 1: unknown word 'say'"},
         // A long name answers at once, names far off are not offered, a
         // name of another kind says so.
@@ -334,7 +393,9 @@ TEST(DdhostInput, TheRunsInputInOrder) {
     EXPECT_EQ(in.replies[1].text, "38:response=5");
     EXPECT_EQ(in.replies[2].text, "38:none");
     EXPECT_EQ(in.replies[2].origin, "script " + script + " line 2");
-    EXPECT_EQ(in.abort_after, 2);
+    ASSERT_TRUE(in.abort_after);
+    EXPECT_EQ(in.abort_after->after, 2);
+    EXPECT_EQ(in.abort_after->origin, "--abort-after");
     EXPECT_EQ(in.language, u"de");
     ASSERT_EQ(in.values.size(), 2u);  // set in this order: the command line's last
     EXPECT_EQ(in.values[1].origin, "--set 'tag=BSTR:command line'");
@@ -490,7 +551,9 @@ TEST(DdhostInput, ScriptLines) {
     EXPECT_EQ(input.replies[1].command, 175);
     EXPECT_EQ(input.replies[1].reply.response_code, 16);
     EXPECT_EQ(input.replies[1].reply.device_status, 0x40);
-    EXPECT_EQ(input.abort_after, 3);
+    ASSERT_TRUE(input.abort_after);
+    EXPECT_EQ(input.abort_after->after, 3);
+    EXPECT_EQ(input.abort_after->origin, "script s.txt line 6");
     EXPECT_EQ(input.language, u"fr");
     ASSERT_EQ(input.values.size(), 1u);
     EXPECT_EQ(input.values[0].origin, "script s.txt line 8");
@@ -499,9 +562,10 @@ TEST(DdhostInput, ScriptLines) {
         std::string text;
         std::string message;
     } bad[] = {
-        {"answer ok\nanswer 3,5\n", "script s.txt line 2: expected answer ok, abort or a value"},
-        {"reply 175\n", "script s.txt line 1: expected reply CMD REPLY (see --help)"},
-        {"abort after 0\n", "script s.txt line 1: expected abort after N"},
+        {"answer ok\nanswer 3,5\n", "script s.txt line 2: malformed answer '3,5': not ok, abort or a value (see --help)"},
+        {"reply 175\n", "script s.txt line 1: malformed reply '175': expected reply CMD REPLY (see --help)"},
+        {"abort after 0\n", "script s.txt line 1: malformed abort after '0': expected a whole number from 1 to 1000000"},
+        {"abort 3\n", "script s.txt line 1: expected abort after N"},
         {"language french\n", "script s.txt line 1: expected language and two letters"},
         {"set X\n", "script s.txt line 1: malformed set: expected NAME=VALUE"},
         {"\n\ndevice X=1x\n", "script s.txt line 3: bad value in device 'X=1x': not a value (see --help)"},
