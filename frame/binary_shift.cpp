@@ -8,21 +8,21 @@ namespace frame::BinaryShift {
 
 namespace {
 
-enum class Direction { right, left };
+enum class ShiftDirection { right, left };
 
-constexpr std::u16string_view source(Direction d) {
-    return d == Direction::right ? u"BinaryShift.RShift" : u"BinaryShift.LShift";
+constexpr std::u16string_view source(ShiftDirection d) {
+    return d == ShiftDirection::right ? u"BinaryShift.RShift" : u"BinaryShift.LShift";
 }
 
 template <class Unsigned>
-Unsigned shift(Unsigned bits, LONG count, Direction d, int width) {
+Unsigned shift(Unsigned bits, LONG count, ShiftDirection d, int width) {
     if (count >= width) return 0;
-    return d == Direction::right ? static_cast<Unsigned>(bits >> count) : static_cast<Unsigned>(bits << count);
+    return d == ShiftDirection::right ? static_cast<Unsigned>(bits >> count) : static_cast<Unsigned>(bits << count);
 }
 
-com::Variant run(const VARIANT& value, LONG count, Direction d) {
+com::Variant run(const VARIANT& value, LONG count, ShiftDirection d) {
     if (count < 0) {
-        const Direction other = d == Direction::right ? Direction::left : Direction::right;
+        const ShiftDirection other = d == ShiftDirection::right ? ShiftDirection::left : ShiftDirection::right;
         if (count == std::numeric_limits<LONG>::min())
             throw com::Error(DISP_E_OVERFLOW, std::u16string(source(other)), u"overflow");
         return run(value, -count, other);
@@ -44,8 +44,8 @@ com::Variant run(const VARIANT& value, LONG count, Direction d) {
 
 }  // namespace
 
-com::Variant RShift(const VARIANT& value, LONG count) { return run(value, count, Direction::right); }
-com::Variant LShift(const VARIANT& value, LONG count) { return run(value, count, Direction::left); }
+com::Variant RShift(const VARIANT& value, LONG count) { return run(value, count, ShiftDirection::right); }
+com::Variant LShift(const VARIANT& value, LONG count) { return run(value, count, ShiftDirection::left); }
 
 }  // namespace frame::BinaryShift
 

@@ -59,7 +59,8 @@ struct NameTable {
     }
 };
 
-// Merges the tables; a name found twice stops the compilation.
+// Merges the tables; a name found twice stops the compilation (frame/lookup.cpp
+// checks its tables first, so that the fault is named).
 template <class E, std::size_t... N>
 constexpr NameTable<E, (N + ... + 0)> name_table(const std::array<E, N>&... parts) {
     NameTable<E, (N + ... + 0)> table;
@@ -75,19 +76,6 @@ constexpr NameTable<E, (N + ... + 0)> name_table(const std::array<E, N>&... part
         table.slots[at] = static_cast<std::uint16_t>(k + 1);
     }
     return table;
-}
-
-// Whether the table has exactly one entry for every name of the catalogue
-// list and none besides: every entry names a listed item, and there are as
-// many entries as listed names. The merge has stopped on a name found twice,
-// so the entries name as many different items as the list holds; the list
-// thus holds each name once, and each has its entry.
-template <class T, std::size_t M>
-constexpr bool names_listed(const T& table, const std::array<Name, M>& catalogue) {
-    if (table.entries.size() != M) return false;
-    for (const auto& e : table.entries)
-        if (std::find(catalogue.begin(), catalogue.end(), e.name) == catalogue.end()) return false;
-    return true;
 }
 
 }  // namespace frame

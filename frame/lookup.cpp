@@ -1,14 +1,17 @@
 // The merge of every subsystem's tables: the dispatchers' hash tables, and
 // what registration takes from the tables (each kind's order, each
-// variable's owner). Checked as it compiles: every catalogued variable has
-// its row in exactly one table and every row is catalogued, and each table
-// lists its variables in the order they register.
+// variable's owner). Checked as it compiles, each fault named with its item
+// and table (frame/table_check.h): every catalogued variable has its row in
+// exactly one table and every row is catalogued, each table lists its
+// variables in the order they register, and no name of a kind is listed
+// twice.
 #include "frame/lookup.h"
 
 #include <tuple>
 
 #include "frame/catalogue.h"
 #include "frame/dispatch_table.h"
+#include "frame/table_check.h"
 #include "hart/commands_table.h"
 #include "hart/device_variables_table.h"
 #include "hart/identity_table.h"
@@ -29,46 +32,45 @@ namespace {
 
 using catalogue::Subsystem;
 
-// The positions of the catalogued variables, by name.
-struct Catalogued {
-    Name name;
-};
-constexpr auto catalogue_positions = [] {
-    std::array<Catalogued, catalogue::variables.size()> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {catalogue::variables[i]};
-    return name_table(rows);
-}();
+// The variables' tables, each with its file.
+constexpr auto variable_tables = std::to_array<RowTable<VariableEntry>>({
+    {u"hart/parameters_table.h", hart::parameters::variables},
+    {u"hart/identity_table.h", hart::identity::variables},
+    {u"hart/status_table.h", hart::status::variables},
+    {u"variables/channels/channels_table.h", channels::variables},
+    {u"variables/device/device_table.h", device::variables},
+    {u"variables/display/display_table.h", display::variables},
+    {u"variables/outputs/current/current_outputs_table.h", current_outputs::variables},
+    {u"variables/outputs/pulse/pulse_outputs_table.h", pulse_outputs::variables},
+    {u"variables/outputs/switching/switching_outputs_table.h", switching_outputs::variables},
+});
+constexpr TableFault variable_rows() { return row_fault(catalogue::variables, variable_tables); }
+static_assert(tables_pass<variable_rows>);
 
-// Whether a table lists its variables in the order they register (a row
-// that is not catalogued is left to the check of names_listed below).
-template <std::size_t N>
-constexpr bool in_registration_order(const std::array<VariableEntry, N>& rows) {
-    std::size_t next = 0;  // the first position that the next row may have
-    for (const VariableEntry& row : rows) {
-        const std::size_t at = catalogue_positions.index(row.name);
-        if (at == catalogue::variables.size()) continue;
-        if (at < next) return false;
-        next = at + 1;
-    }
-    return true;
+// Each other kind's names: the merges below stop, unnamed, on a name listed
+// twice, so these are checked first.
+constexpr TableFault names_listed_once() {
+    return first_of({
+        listed_twice(u"hart/commands_table.h", hart::commands::commands),
+        listed_twice(u"hart/parameters_table.h, hart/device_variables_table.h", hart::parameters::arrays,
+                     hart::device_variables::arrays),
+        listed_twice(u"hart/device_variables_table.h", hart::device_variables::collections),
+        listed_twice(u"menus/menus_table.h", menus::menus),
+        listed_twice(u"methods/methods_table.h", methods::methods),
+        listed_twice(u"frame/relation_table.h", catalogue::relations),
+    });
 }
-
-// A subsystem's variables: its tables merged, each in registration order.
-template <std::size_t... N>
-constexpr auto subsystem(const std::array<VariableEntry, N>&... tables) {
-    if (!(in_registration_order(tables) && ...)) throw "a table lists its variables out of registration order";
-    return name_table(tables...);
-}
+static_assert(tables_pass<names_listed_once>);
 
 // The variables of each subsystem, in the order of catalogue::Subsystem.
 constexpr auto subsystems = std::tuple{
-    subsystem(hart::parameters::variables, hart::identity::variables, hart::status::variables),
-    subsystem(channels::variables),
-    subsystem(device::variables),
-    subsystem(display::variables),
-    subsystem(current_outputs::variables),
-    subsystem(pulse_outputs::variables),
-    subsystem(switching_outputs::variables),
+    name_table(hart::parameters::variables, hart::identity::variables, hart::status::variables),
+    name_table(channels::variables),
+    name_table(device::variables),
+    name_table(display::variables),
+    name_table(current_outputs::variables),
+    name_table(pulse_outputs::variables),
+    name_table(switching_outputs::variables),
 };
 static_assert(std::tuple_size_v<decltype(subsystems)> == std::size_t(Subsystem::switching_outputs) + 1);
 
@@ -79,11 +81,8 @@ constexpr auto collections = name_table(hart::device_variables::collections);
 constexpr auto menus = name_table(menus::menus);
 constexpr auto methods = name_table(methods::methods);
 
-// The merge of all variables stopped on a name found in two tables; each
-// catalogued variable has its row, and no row is left out of the catalogue.
-static_assert(names_listed(variables, catalogue::variables));
-
-// The subsystem whose tables hold each catalogued variable: exactly one.
+// The subsystem whose tables hold each catalogued variable: exactly one, as
+// checked above.
 constexpr auto owners = std::apply(
     [](const auto&... s) {
         std::array<Subsystem, catalogue::variables.size()> found{};
@@ -103,17 +102,11 @@ constexpr auto owners = std::apply(
     subsystems);
 
 // Each kind's names, in the order of its entries.
-template <class E, std::size_t N>
-constexpr std::array<Name, N> names_of(const NameTable<E, N>& table) {
-    std::array<Name, N> names{};
-    for (std::size_t i = 0; i < N; ++i) names[i] = table.entries[i].name;
-    return names;
-}
-constexpr auto command_names = names_of(commands);
-constexpr auto array_names = names_of(arrays);
-constexpr auto collection_names = names_of(collections);
-constexpr auto menu_names = names_of(menus);
-constexpr auto method_names = names_of(methods);
+constexpr auto command_names = names_of(commands.entries);
+constexpr auto array_names = names_of(arrays.entries);
+constexpr auto collection_names = names_of(collections.entries);
+constexpr auto menu_names = names_of(menus.entries);
+constexpr auto method_names = names_of(methods.entries);
 
 // The relation table by name.
 struct RelationIndex {

@@ -5,7 +5,6 @@
 
 #include "com/convert.h"
 #include "frame/clear_flags.h"
-#include "hart/device_model.h"
 
 namespace frame {
 
@@ -29,9 +28,6 @@ void Handling::apply(Variable& v) const {
 const Handling ReadOnly = Handling::read_only();
 const Handling ReadWrite = Handling::read_write();
 const Handling WriteOnly = Handling::write_only();
-const Handling LockRule = Handling::write_while(device_model::unlocked);
-const Handling ServiceLockRule = Handling::write_while(device_model::service_access);
-const Handling CustomerLockRule = Handling::write_while(device_model::customer_access);
 
 // Enumeration
 

@@ -6,7 +6,7 @@
 //   inline void VarAttrs_CURROUTPTIMECONST(Variable& v) {
 //       v.classes({2});
 //       v.label(u"|en|TIME CONSTANT|de|ZEITKONSTANTE|fr|CONSTANTE TEMPS|it|COSTANTE TEMPO");
-//       v.handling(LockRule);
+//       v.handling(device_model::LockRule);
 //       v.unit(u"|en|s");
 //       v.float_type().format(u"5.2f").min(0.01).max(100);
 //   }
@@ -72,14 +72,11 @@ private:
     std::vector<AnyCondition> condition_;
 };
 
-// The fixed handling forms and the three lock rules, which grant writing by
-// the device model's access state (read on every call).
+// The fixed handling forms. A form whose write grant depends on the device
+// is made by the description with write_while.
 extern const Handling ReadOnly;
 extern const Handling ReadWrite;
 extern const Handling WriteOnly;
-extern const Handling LockRule;          // write while unlocked (any access)
-extern const Handling ServiceLockRule;   // write at service access
-extern const Handling CustomerLockRule;  // write at customer access
 
 // The entries of an enumeration in the builder's order, some in blocks that
 // are offered while a condition holds. Declared once (a function-local static

@@ -7,6 +7,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 
 namespace hart::identity {
 
@@ -14,8 +15,8 @@ namespace detail {
 
 // The tag name may be written while write protection is off and the device is
 // not locked; both are read on every call.
-inline const frame::Handling tag_name_handling = frame::Handling::write_while(
-    frame::var(u"COMMHARTWRITEPROTECT") == 0 && device_model::unlocked);
+inline const frame::Handling tag_name_handling =
+    frame::Handling::write_while(device_model::write_protection_off && device_model::unlocked);
 
 }  // namespace detail
 
@@ -29,7 +30,7 @@ inline void VarAttrs_COMMHARTTAGNAME(frame::Variable& v) {
 inline void VarAttrs_COMMHARTBUSADDRESS(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|FIELDBUS ADDRESS|de|BUS-ADRESSE|fr|ADRESSE BUS|it|INDIRIZZO BUS");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"|en|");
     v.float_type().format(u"2.0f").min(0).max(15);
 }

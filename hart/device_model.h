@@ -1,10 +1,12 @@
 // The device's facts that variables, menus and methods test: the I/O module
 // table and which outputs and inputs its modules bring, the measuring
-// channels and their modes, the access states, the assignments of the
-// totalizers, outputs and input with the pulse/frequency outputs' operation
-// modes, and the switch functions; an instance's variables are named by its
-// number (frame/numbered.h). Each is written once here; every condition
-// reads its operands anew, in the order written.
+// channels and their modes, the access states and the write protection, the
+// assignments of the totalizers, outputs and input with the pulse/frequency
+// outputs' operation modes, and the switch functions; an instance's
+// variables are named by its number (frame/numbered.h). Each is written once
+// here and read by its name; every condition reads its operands anew, in the
+// order written. The lock rules made from the access tests are beside it
+// (hart/lock_rules.h).
 #pragma once
 
 #include "frame/condition.h"
@@ -137,16 +139,23 @@ struct Access {
     };
 };
 
-// Any access but locked (the lock rule), and each access level exactly (the
+// Any access but locked, as the lock rule tests it (above locked) and as the
+// customer's own code is offered (other than locked; the two differ only for
+// a value below 0, which no state has), and each access level exactly (the
 // service level does not include the administrator's).
 inline constexpr auto unlocked = access_state > Access::locked;
+inline constexpr auto not_locked = access_state != Access::locked;
 inline constexpr auto customer_access = access_state == Access::customer;
 inline constexpr auto service_access = access_state == Access::service;
 inline constexpr auto administrator_access = access_state == Access::administrator;
 
+// The write protection switch of the HART interface: OFF (0) or ON (1).
+inline constexpr auto write_protection_off = frame::var(u"COMMHARTWRITEPROTECT") == 0;
+
 // The assignments: what a totalizer sums, what an output shows or switches
-// on, what the status input does. An assignment holds a quantity or a
-// function while it is not OFF (0).
+// on, what the status input does, which system error the supervision sets
+// up. An assignment holds a quantity, a function or an error while it is not
+// 0 (OFF; CANCEL in the supervision's choice).
 inline constexpr int assignment_off = 0;
 constexpr frame::Comparison assigned(frame::Operand assignment) {
     return assignment != assignment_off;
@@ -181,6 +190,21 @@ template <int N>
 inline constexpr frame::Operand frequency_assignment = detail::numbered_var<u"FREQOUTPASSIGN", N, 2>();
 template <int N>
 inline constexpr frame::Operand status_assignment = detail::numbered_var<u"STATEOUTPASSIGN", N, 2>();
+
+// Pulse/frequency output N in each operation mode, and at work in it: in that
+// mode and assigned (the mode read first).
+template <int N>
+inline constexpr auto in_pulse_mode = pulse_output_mode<N> == PulseOutputMode::pulse;
+template <int N>
+inline constexpr auto in_frequency_mode = pulse_output_mode<N> == PulseOutputMode::frequency;
+template <int N>
+inline constexpr auto in_status_mode = pulse_output_mode<N> == PulseOutputMode::status;
+template <int N>
+inline constexpr auto works_as_pulse_output = in_pulse_mode<N>&& assigned(pulse_assignment<N>);
+template <int N>
+inline constexpr auto works_as_frequency_output = in_frequency_mode<N>&& assigned(frequency_assignment<N>);
+template <int N>
+inline constexpr auto works_as_status_output = in_status_mode<N>&& assigned(status_assignment<N>);
 
 // Relay output N (1 or 2) and the status input: their assignments.
 template <int N>

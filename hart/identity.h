@@ -8,6 +8,7 @@
 #include "frame/variable.h"
 #include "hart/common_tables.h"
 #include "hart/identity_codes.h"
+#include "hart/lock_rules.h"
 #include "hart/texts.h"
 
 namespace hart::identity {
@@ -282,7 +283,7 @@ inline void VarAttrs_tag(frame::Variable& v) {
         u"|kt|tagu");
     v.classes({8});
     v.packed_ascii_type(8);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
 }
 
 inline void VarAttrs_message(frame::Variable& v) {
@@ -302,7 +303,7 @@ inline void VarAttrs_message(frame::Variable& v) {
         u"|kt|meltuse-zi");
     v.classes({8});
     v.packed_ascii_type(32);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
 }
 
 inline void VarAttrs_descriptor(frame::Variable& v) {
@@ -322,7 +323,7 @@ inline void VarAttrs_descriptor(frame::Variable& v) {
         u"|kt|kizyutu");
     v.classes({8});
     v.packed_ascii_type(16);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
 }
 
 inline void VarAttrs_date(frame::Variable& v) {
@@ -342,7 +343,7 @@ inline void VarAttrs_date(frame::Variable& v) {
         u"|kt|hiduke");
     v.classes({8});
     v.date_type();
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
 }
 
 inline void VarAttrs_write_protect(frame::Variable& v) {
@@ -436,7 +437,7 @@ inline void VarAttrs_flow_percent_range(frame::Variable& v) {
 inline void VarAttrs_ALARMSELECTCODEDUMMY(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ALARM SELECT CODE (dummy)");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, detail::ALARMSELECTCODEDUMMY_entries);
 }
 

@@ -42,10 +42,10 @@ bool may_be_access_code(std::u16string_view name) {
 
 std::string shown_assignment(std::string_view text) {
     const auto eq = text.find('=');
-    if (eq == std::string_view::npos) return printable(text);
+    if (eq == std::string_view::npos) return word(text);
     const std::string_view name = text.substr(0, eq);
-    if (!may_be_access_code(com::utf16(name))) return printable(text);
-    return printable(name) + "=" + std::string(masked);
+    if (!may_be_access_code(com::utf16(name))) return word(text);
+    return word(std::string(name) + "=" + std::string(masked));
 }
 
 TraceMask::TraceMask(std::u16string_view item) {

@@ -15,8 +15,8 @@ const std::set<std::u16string>& access_code_variables();
 // them, in any letter case, or close to one (a misspelt name).
 bool may_be_access_code(std::u16string_view name);
 
-// NAME=VALUE as a message shows it: printable, the value as **** where it
-// may be an access code.
+// NAME=VALUE as a message echoes it: a word in single quotes, the value as
+// **** where it may be an access code.
 std::string shown_assignment(std::string_view text);
 
 // The lines of one call trace with the values of the access-code variables

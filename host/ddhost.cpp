@@ -1,7 +1,5 @@
 // ddhost: loads the component through its exports, as a host does, registers
 // every item with the reference kit and answers questions about them.
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -20,6 +18,7 @@
 #include "host/run.h"
 #include "host/session.h"
 #include "host/show.h"
+#include "host/standard_output.h"
 #include "host/text.h"
 #include "host/tree.h"
 
@@ -156,14 +155,11 @@ int tree(host::Session& s, const host::Options& o, std::u16string_view language)
     return 0;
 }
 
-// Standard output written whole, or one line and status 1.
-int flushed(int status) {
-    errno = 0;
-    std::cout.flush();
-    if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-    const int error = errno;
-    std::cerr << "ddhost: cannot write to standard output" << (error ? std::string(": ") + std::strerror(error) : "")
-              << "\n";
+// Standard output written whole, or one line with the reason and status 1.
+int flushed(host::StandardOutput& output, int status) {
+    const std::optional<int> error = output.flush();
+    if (!error) return status;
+    std::cerr << "ddhost: cannot write to standard output: " << std::strerror(*error) << "\n";
     return 1;
 }
 
@@ -200,8 +196,9 @@ int main(int argc, char** argv) {
     // registration asks.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 #endif
+    host::StandardOutput output;
     try {
-        return flushed(perform(host::parse_options(argc, argv)));
+        return flushed(output, perform(host::parse_options(argc, argv)));
     } catch (const host::BadInput& u) {
         std::cerr << "ddhost: " << u.message << "\n";
         return 2;

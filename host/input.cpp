@@ -1,6 +1,7 @@
 #include "host/input.h"
 
 #include <cstdint>
+#include <set>
 
 #include "com/text.h"
 #include "host/access_codes.h"
@@ -18,7 +19,7 @@ Assignment parse_assignment(std::string_view text, std::string_view what, const 
         throw BadInput{at + "malformed " + std::string(what) + ": expected NAME=VALUE"};
     std::string why;
     auto value = parse_value(text.substr(eq + 1), &why);
-    const std::string shown = std::string(what) + " '" + shown_assignment(text) + "'";
+    const std::string shown = std::string(what) + " " + shown_assignment(text);
     if (!value) throw BadInput{at + "bad value in " + shown + ": " + why};
     return {com::utf16(text.substr(0, eq)), std::move(*value), where.empty() ? shown : where};
 }
@@ -28,59 +29,79 @@ void check_variables(const refkit::DDItemRegistry& registry, const std::vector<A
         if (auto miss = unregistered(registry, kit::ItemKind::variable, a.name)) throw BadInput{a.origin + ": " + *miss};
 }
 
-std::optional<refkit::Answer> parse_answer(std::string_view text) {
-    if (text == "ok") return refkit::Answer::ok();
-    if (text == "abort") return refkit::Answer::abort();
-    auto value = parse_value(text);
-    if (!value) return std::nullopt;
-    return refkit::Answer::entry(std::move(*value));
+BadInput Place::malformed(std::string_view text, const std::string& why) const {
+    return BadInput{(where.empty() ? std::string() : where + ": ") + "malformed " + what + " " + word(text) + ": " +
+                    why};
 }
 
-std::optional<RunInput::Reply> parse_reply(std::string_view command, std::string_view spec) {
+RunInput::Answer parse_answer(std::string_view text, const Place& place) {
+    RunInput::Answer out{refkit::Answer::ok(), std::string(text), place.origin()};
+    if (text == "abort") {
+        out.answer = refkit::Answer::abort();
+    } else if (text != "ok") {
+        std::string why;
+        auto value = parse_value(text, &why);
+        if (!value) throw place.malformed(text, why == not_a_value ? "not ok, abort or a value (see --help)" : why);
+        out.answer = refkit::Answer::entry(std::move(*value));
+    }
+    return out;
+}
+
+RunInput::Reply parse_reply(std::string_view command, std::string_view spec, std::string_view text,
+                            const Place& place) {
+    auto refuse = [&](const std::string& why) { return place.malformed(text, why); };
     RunInput::Reply out;
     if (command != "all") {
         const auto n = parse_whole(command, 0, 32767);
-        if (!n) return std::nullopt;
+        if (!n) throw refuse("the command " + word(command) + " is neither a whole number from 0 to 32767 nor all");
         out.command = static_cast<SHORT>(*n);
     }
     out.text = std::string(command) + ":" + std::string(spec);
+    out.origin = place.origin();
+    if (spec.empty()) throw refuse("no reply after the command (see --help)");
     refkit::Reply& reply = out.reply;
-    if (spec.empty()) return std::nullopt;
-    while (!spec.empty()) {
-        const auto comma = spec.find(',');
-        const std::string_view item = spec.substr(0, comma);
-        spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
-        if (comma != std::string_view::npos && spec.empty()) return std::nullopt;
+    // The entries given, by name ("ok", "result=").
+    std::set<std::string> given;
+    for (std::string_view rest = spec;;) {
+        const auto comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
         const auto eq = item.find('=');
+        const std::string_view key = item.substr(0, eq), number = item.substr(eq + 1);
+        if (item.empty()) throw refuse("an empty entry in the list");
         if (item == "ok") {
             reply.answered = true;
         } else if (item == "none") {
             reply.answered = false;
         } else if (item == "abort") {
             reply.abort = true;
-        } else if (eq != std::string_view::npos) {
-            const std::string_view key = item.substr(0, eq), number = item.substr(eq + 1);
-            if (key == "result") {
-                const auto n = parse_whole(number, INT32_MIN, INT32_MAX);
-                if (!n) return std::nullopt;
-                reply.result = static_cast<LONG>(*n);
-            } else if (key == "response" || key == "status") {
-                const auto n = parse_whole(number, 0, 255);
-                if (!n) return std::nullopt;
-                (key == "response" ? reply.response_code : reply.device_status.emplace()) = static_cast<BYTE>(*n);
-            } else {
-                return std::nullopt;
-            }
+        } else if (eq != std::string_view::npos && key == "result") {
+            const auto n = parse_whole(number, INT32_MIN, INT32_MAX);
+            if (!n) throw refuse("result=N takes a whole number from -2147483648 to 2147483647, not " + word(number));
+            reply.result = static_cast<LONG>(*n);
+        } else if (eq != std::string_view::npos && (key == "response" || key == "status")) {
+            const auto n = parse_whole(number, 0, 255);
+            if (!n) throw refuse(std::string(key) + "=N takes a whole number from 0 to 255, not " + word(number));
+            (key == "response" ? reply.response_code : reply.device_status.emplace()) = static_cast<BYTE>(*n);
         } else {
-            return std::nullopt;
+            throw refuse("unknown entry " + word(item) + " (ok, none, abort, result=N, response=N, status=N)");
         }
+        const std::string name = std::string(key) + (eq == std::string_view::npos ? "" : "=");
+        if (!given.insert(name).second) throw refuse(name + " given twice");
+        if (comma == std::string_view::npos) break;
+        rest = rest.substr(comma + 1);
     }
+    if (given.count("ok") && given.count("none")) throw refuse("ok and none contradict each other");
+    for (const char* carried : {"response=", "status="})
+        if (given.count("none") && given.count(carried))
+            throw refuse(std::string("none and ") + carried + " contradict each other: only a reply carries " +
+                         (carried[0] == 'r' ? "a response code" : "a device status"));
     return out;
 }
 
-std::optional<long> parse_abort_after(std::string_view text) {
-    const auto n = parse_whole(text, 1, 1000000);
-    return n ? std::optional<long>(static_cast<long>(*n)) : std::nullopt;
+RunInput::AbortPoint parse_abort_after(std::string_view text, const Place& place) {
+    const auto n = parse_whole(text, 1, max_abort_after);
+    if (!n) throw place.malformed(text, "expected a whole number from 1 to " + std::to_string(max_abort_after));
+    return {static_cast<long>(*n), place.origin()};
 }
 
 bool language_tag(std::string_view text) {

@@ -36,34 +36,58 @@ Assignment parse_assignment(std::string_view text, std::string_view what, const 
 // not is refused with its origin and the names close to it.
 void check_variables(const refkit::DDItemRegistry& registry, const std::vector<Assignment>& assignments);
 
+// Where a piece of a run's input stands: on the command line, what names it
+// ("--answer #3", "--abort-after") and where is empty; in a script, where is
+// the line ("script FILE line 4") and what the line's form ("answer").
+struct Place {
+    std::string what, where;
+    // The place as a message names it: "--answer #3", "script FILE line 4".
+    std::string origin() const { return where.empty() ? what : where; }
+    // Bad input saying that text, as written there, is malformed and why:
+    // "[WHERE: ]malformed WHAT 'TEXT': WHY", the text in its printable form.
+    BadInput malformed(std::string_view text, const std::string& why) const;
+};
+
 // What a run is given: the operator's answers and the device's replies in
 // the order they are taken, the abort point, the language of the prompts,
 // the device's values where they differ from the host's.
 struct RunInput {
     struct Answer {
         refkit::Answer answer;
+        std::string text;    // as written
         std::string origin;  // "--answer #2", "script FILE line 4"
     };
     struct Reply {
         std::optional<SHORT> command;  // none: the reply to every send without one
         refkit::Reply reply;
         std::string text;    // CMD:REPLY as a message names it
-        std::string origin;  // "--reply", "script FILE line 5"
+        std::string origin;  // "--reply #1", "script FILE line 5"
+    };
+    struct AbortPoint {
+        long after = 0;      // the run counts as aborted after its n-th interaction
+        std::string origin;  // "--abort-after", "script FILE line 6"
     };
     std::vector<Answer> answers;
     std::vector<Reply> replies;
-    std::optional<long> abort_after;
+    std::optional<AbortPoint> abort_after;
     std::optional<std::u16string> language;
     std::vector<Assignment> values, device;
 };
 
-// An operator's answer: ok, abort, or a value in the forms of --set.
-std::optional<refkit::Answer> parse_answer(std::string_view text);
-// A reply: command CMD (a whole number or "all"), SPEC a comma-separated
-// list of ok, none, abort, result=N, response=N, status=N.
-std::optional<RunInput::Reply> parse_reply(std::string_view command, std::string_view spec);
-// N of --abort-after and a script's abort after, 1 to 1000000.
-std::optional<long> parse_abort_after(std::string_view text);
+// An operator's answer: ok, abort, or a value in the forms of --set. Throws
+// BadInput (place.malformed) with the reason for anything else.
+RunInput::Answer parse_answer(std::string_view text, const Place& place);
+// A reply, written as text: command CMD (a whole number from 0 to 32767, or
+// "all"), SPEC a comma-separated list of ok, none, abort, result=N,
+// response=N, status=N, each at most once and none of them contradicting
+// another (ok and none; none and response= or status=, which only a reply
+// carries). Throws BadInput (place.malformed) naming the entry at fault.
+RunInput::Reply parse_reply(std::string_view command, std::string_view spec, std::string_view text, const Place& place);
+// The largest abort point taken.
+inline constexpr long max_abort_after = 1000000;
+// N of --abort-after and a script's abort after, 1 to max_abort_after.
+// Throws BadInput (place.malformed) with the bounds for anything else.
+RunInput::AbortPoint parse_abort_after(std::string_view text, const Place& place);
 // A language tag: two small letters.
 bool language_tag(std::string_view text);
 

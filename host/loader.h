@@ -30,15 +30,24 @@ private:
 // failed member left, if any.
 std::string describe_failure(HRESULT hr);
 
-// A component file. Off Windows its layout is checked before it is mapped,
-// and a LoadError refuses a file that is not a regular file, is too short,
-// is not an ELF shared object of this machine's class, byte order and
-// machine, has a malformed program header table or segment, or has program
-// headers or segments that reach past its end (a truncated file). That is
-// all a check before loading can see: a file whose layout passes but whose
-// code or data are corrupted reaches the system loader and the component's
-// own initialisers, and may crash the process there. On Windows the system
-// loader does its own checks.
+// A component file. Off Windows its layout is checked before it is mapped
+// (host/elf_check.h), and a LoadError refuses a file that is not a regular
+// file, not an ELF shared object of this machine's class, byte order and
+// machine, or whose program headers break the ELF rules: a malformed program
+// header table, the headers or a segment reaching past the end of the file
+// (a file cut inside a segment), a segment larger in the file than in memory
+// or reaching past the end of the address space, an alignment that is not a
+// power of two, an address and offset that differ modulo the alignment, no
+// loadable segment, loadable segments out of address order or overlapping,
+// more than one dynamic segment, or a dynamic, note, TLS, program-header,
+// GNU-property, exception-frame or RELRO segment that is not inside one
+// loadable segment at that segment's offset-to-address shift. Section
+// headers and symbols are not read, as the system loader does not read them:
+// a file cut after its last segment loads. That is all a check before
+// loading can see: a file whose layout passes but whose code or data are
+// corrupted reaches the system loader and the component's own initialisers,
+// and may crash the process there. On Windows the system loader does its own
+// checks.
 class Component {
 public:
     explicit Component(const std::string& path);

@@ -31,11 +31,37 @@ std::size_t distance(std::u16string_view a, std::u16string_view b, bool caseless
     return row[b.size()];
 }
 
+bool same_caseless(char16_t a, char16_t b) {
+    return lower(a) == lower(b);
+}
+
 bool starts_with_caseless(std::u16string_view text, std::u16string_view prefix) {
-    if (prefix.size() > text.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (lower(text[i]) != lower(prefix[i])) return false;
-    return true;
+    return prefix.size() <= text.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), same_caseless);
+}
+
+bool contains_caseless(std::u16string_view text, std::u16string_view part) {
+    return part.size() <= text.size() &&
+           std::search(text.begin(), text.end(), part.begin(), part.end(), same_caseless) != text.end();
+}
+
+// The registered names of itemKind, each once, in registration order.
+std::vector<std::u16string_view> registered_names(const refkit::DDItemRegistry& registry, LONG itemKind) {
+    std::vector<std::u16string_view> names;
+    for (const auto& item : registry.items()) {
+        const refkit::DDReference* r = item->owner().reference();
+        if (!r || r->kind() != itemKind || r->name().null) continue;
+        const std::u16string_view name = r->name().value;
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
+// Names joined by ", ", at most count of them, then how many more there are.
+std::string listed(const std::vector<std::u16string>& names, std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size() && i < count; ++i) out += (i ? ", " : "") + printable(names[i]);
+    if (names.size() > count) out += " and " + std::to_string(names.size() - count) + " more";
+    return out;
 }
 
 }  // namespace
@@ -54,14 +80,8 @@ bool close_name(std::u16string_view name, std::u16string_view candidate) {
 std::vector<std::u16string> nearest_names(const refkit::DDItemRegistry& registry, LONG itemKind,
                                           std::u16string_view name, std::size_t count) {
     std::vector<std::pair<std::size_t, std::u16string>> ranked;
-    for (const auto& item : registry.items()) {
-        const refkit::DDReference* r = item->owner().reference();
-        if (!r || r->kind() != itemKind || r->name().null) continue;
-        const std::u16string& candidate = r->name().value;
-        if (!close_name(name, candidate)) continue;
-        if (std::any_of(ranked.begin(), ranked.end(), [&](const auto& x) { return x.second == candidate; })) continue;
-        ranked.emplace_back(distance(name, candidate, false), candidate);
-    }
+    for (const std::u16string_view candidate : registered_names(registry, itemKind))
+        if (close_name(name, candidate)) ranked.emplace_back(distance(name, candidate, false), candidate);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<std::u16string> out;
     for (auto& [d, n] : ranked) {
@@ -71,18 +91,35 @@ std::vector<std::u16string> nearest_names(const refkit::DDItemRegistry& registry
     return out;
 }
 
+std::vector<std::u16string> containing_names(const refkit::DDItemRegistry& registry, LONG itemKind,
+                                             std::u16string_view name) {
+    std::vector<std::u16string> out;
+    if (name.size() < 3) return out;
+    for (const std::u16string_view candidate : registered_names(registry, itemKind))
+        if (contains_caseless(candidate, name)) out.emplace_back(candidate);
+    return out;
+}
+
 std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, LONG itemKind,
                                         std::u16string_view name) {
     if (registry.find(name, itemKind)) return std::nullopt;
-    std::string line = std::string("no ") + item_kind_noun(itemKind) + " is named '" + printable(name) + "'";
+    std::string line = std::string("no ") + item_kind_noun(itemKind) + " is named " + word(name);
     std::string others;
     for (const auto& k : item_kinds)
         if (k.kind != itemKind && registry.find(name, k.kind))
             others += (others.empty() ? "; it is a " : " and a ") + std::string(k.noun);
     if (!others.empty()) return line + others;
     const auto nearest = nearest_names(registry, itemKind, name);
-    if (nearest.empty()) return line + "; no close name";
-    for (std::size_t i = 0; i < nearest.size(); ++i) line += (i ? ", " : "; nearest: ") + printable(nearest[i]);
+    auto containing = containing_names(registry, itemKind, name);
+    containing.erase(std::remove_if(containing.begin(), containing.end(),
+                                    [&](const auto& n) {
+                                        return std::find(nearest.begin(), nearest.end(), n) != nearest.end();
+                                    }),
+                     containing.end());
+    if (nearest.empty() && containing.empty()) return line + "; no close name";
+    if (!nearest.empty()) line += "; nearest: " + listed(nearest, nearest.size());
+    constexpr std::size_t containing_shown = 5;
+    if (!containing.empty()) line += "; containing it: " + listed(containing, containing_shown);
     return line;
 }
 

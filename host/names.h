@@ -13,8 +13,10 @@
 namespace host {
 
 // Nothing when name is a registered item of itemKind; otherwise one line
-// saying so: the kinds it is registered as instead, else the close
-// registered names of itemKind (nearest_names), else "no close name".
+// saying so: the kinds it is registered as instead; else the close
+// registered names of itemKind (nearest_names, "; nearest: A, B"), then the
+// others that contain it (containing_names, "; containing it: C, D, E, F, G
+// and 4 more"); else "no close name".
 std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, LONG itemKind,
                                         std::u16string_view name);
 
@@ -28,5 +30,11 @@ bool close_name(std::u16string_view name, std::u16string_view candidate);
 // in registration order.
 std::vector<std::u16string> nearest_names(const refkit::DDItemRegistry& registry, LONG itemKind,
                                           std::u16string_view name, std::size_t count = 3);
+
+// The registered names of itemKind that contain name, letter case aside,
+// in registration order; none for a name of fewer than three characters.
+// Work is bounded by the registry's names, whatever the length of name.
+std::vector<std::u16string> containing_names(const refkit::DDItemRegistry& registry, LONG itemKind,
+                                             std::u16string_view name);
 
 }  // namespace host

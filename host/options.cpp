@@ -78,14 +78,28 @@ as 0) unless --set gives them a value.
 Options (before or after the command):
   --component PATH      the component file (default: the one built beside
                         ddhost). Off Windows it is checked before it is
-                        loaded: a file that is not a regular file, is
-                        truncated, is not an ELF shared object of this
-                        machine (class, byte order, machine), or has
-                        malformed program headers or segments is refused.
-                        A file that passes and whose code or data are
-                        corrupted is beyond any loader's check.
+                        loaded and refused if it is not a regular file, not
+                        an ELF shared object of this machine (class, byte
+                        order, machine), or if its program headers break
+                        the ELF rules: a malformed program header table,
+                        headers or a segment past the end of the file (a
+                        file cut inside a segment), a segment larger in the
+                        file than in memory or past the end of the address
+                        space, an alignment that is not a power of two, an
+                        address and offset that differ modulo the
+                        alignment, no loadable segment, loadable segments
+                        out of address order or overlapping, more than one
+                        dynamic segment, or a dynamic, note, TLS,
+                        program-header, GNU-property, exception-frame or
+                        RELRO segment not inside one loadable segment at
+                        its offset-to-address shift. Section headers and
+                        symbols are not read (nor by the system loader): a
+                        file cut after its last segment loads. A file that
+                        passes and whose code or data are corrupted is
+                        beyond any loader's check.
   --set NAME=VALUE      give a registered variable a current value first
-                        (repeatable): 30 or 0x1E is I2 (I4 when it does not
+                        (repeatable; of several for one variable the last
+                        counts): 30 or 0x1E is I2 (I4 when it does not
                         fit), 0.5 is R8, "text" is BSTR, empty is EMPTY, null
                         is NULL; an explicit subtype: I2:, I4:, R4:, R8:, UI1:,
                         BOOL:, BSTR: as in NAME=I4:70000, NAME=R4:1.5,
@@ -110,11 +124,12 @@ Trace lines: "Receiver: Interface.Member(args) -> result"; see the README.
 Exit status: 0 when the command did what it was asked (a run that completed
 or was aborted), 1 when a member of the component failed (one line on
 standard error naming the file and the member) or the output could not be
-written, 2 for bad input (one line on standard error saying what is wrong).
-Every echoed word of the input goes through one printable form (control
-characters escaped, invalid UTF-8 as U+FFFD), on standard output too; the
-values of the access codes (HMIACCESSCODE_LOCAL, HMIACCESSCODE,
-HMIPRIVATECODE) print as ****.
+written (one line with the reason), 2 for bad input (one line on standard
+error saying what is wrong). Every echoed word of the input goes through one
+printable form (control characters and invisible format characters escaped,
+invalid UTF-8 as U+FFFD, a text longer than )usage" + std::to_string(max_shown) + R"usage( bytes cut, saying how
+long it was), on standard output too; the values of the access codes
+(HMIACCESSCODE_LOCAL, HMIACCESSCODE, HMIPRIVATECODE) print as ****.
 
 Running a method:
   run NAME              run the method's body against the reference kit's
@@ -130,20 +145,48 @@ Running a method:
                         in order); VALUE in the forms of --set, only at a
                         prompt for a value (ok there keeps the value shown;
                         a value at a prompt that asks for ok or abort is
-                        refused, naming the prompt).
+                        refused, naming the prompt). The value must be one
+                        that the variable prompted for can hold, by the type
+                        the component computes for it (ComputeVarType): a
+                        float a number within single precision (double for
+                        size 8) and its minimum and maximum, an integer a
+                        whole number within its size and limits, an
+                        enumeration one of its values, an ASCII text a text
+                        of at most its size; one it cannot hold reaches
+                        neither the variable nor the device and is refused.
                         Unanswered prompts are acknowledged, a value prompt
                         keeps its value.
   --reply CMD:REPLY     the device's reply to the next send of command CMD
                         (repeatable, in order per command); CMD "all" sets
                         the reply to every send without one. REPLY is a
-                        comma-separated list of: ok, none (no reply), abort
-                        (the run counts as aborted after it), result=N (what
-                        the send returns to the method: 0 success, by default
-                        1 without a reply), response=N (the response code of
-                        the reply), status=N (its device status byte).
-                        Unscripted sends succeed.
+                        comma-separated list of, each at most once:
+                          ok          the device answers (the default)
+                          none        no reply: nothing is copied, the send
+                                      returns 1, the last communication
+                                      status is 1
+                          abort       the run counts as aborted after it
+                          result=N    what the send returns (by default 0,
+                                      1 without a reply); no method reads it,
+                                      so it changes nothing else
+                          response=N  the reply's response code, which
+                                      response_code takes; a non-zero one
+                                      carries nothing out of the reply (a
+                                      read copies nothing; a write changes
+                                      neither the device's value nor bit
+                                      0x40; command 38 leaves the bit
+                                      set); the methods go on, and
+                                      __QIR__ResetCCFMethod shows it (a
+                                      response display)
+                          status=N    the reply's device status byte, which
+                                      device_status takes (by default the
+                                      device's own)
+                        ok and none, and none with response= or status=,
+                        contradict each other and are refused. Unscripted
+                        sends succeed.
   --abort-after N       the run counts as aborted after its N-th interaction
-                        (a send, a prompt or a response display)
+                        (a send, a prompt or a response display, counted
+                        over the method and its abort methods), N from 1 to
+                        )usage" + std::to_string(max_abort_after) + R"usage(
   --script FILE         read answers, replies and values from FILE (a regular
                         file of at most )usage" + std::to_string(max_script_size >> 20) + R"usage( MiB; repeatable), one per line; #
                         starts a comment:
@@ -156,11 +199,26 @@ Running a method:
                           language xx
   --trace               print the call trace of the run instead
 These options go with run only. The command line wins over a script where
-both give one thing (a value, the abort point, the language); answers and
-replies are taken from the command line first, then from each script in
-turn. Every answer and every reply to a command must be used by the run:
-those left over are refused (status 2) before anything is printed. The
-device starts with the host's values.
+both give one thing (a value, the abort point, the language, the reply to
+every send); answers and replies are taken from the command line first,
+then from each script in turn. Where one place gives one thing more than
+once (--set or set for one variable, device for one variable, --lang or
+language, --abort-after or abort after, a reply to every send), the last
+counts; scripts are read in the order given. Every answer and every reply
+to a command must be used by the run, and the abort point reached (the run
+makes at least N sends, prompts and response displays): those left over
+are refused (status 2) before anything is printed. A malformed answer,
+reply or abort point is refused naming which one (--answer #3, --reply #1,
+or the script and line), with the word as written and why.
+
+The simulated device starts with the host's values. Reads through the
+parameter tables (174, 176, 178, 180) bring the device's value of the
+selected parameter into the host; writes (175, 177, 179, 181) take the
+host's value to the device and set the configuration-changed bit (0x40) of
+its device status, which command 38 clears. A code written to
+HMIACCESSCODE sets the device's own access state (HMISTATELOCKING): 2 for
+the service code (QIRMVS_SERVICE_ACCESS_CODE, as the component reads it), 1
+for the device's customer code (HMIPRIVATECODE), 0 for any other.
 )usage";
 }
 
@@ -177,7 +235,7 @@ std::string next(int argc, char** argv, int& i, const std::string& a, const char
 Options parse_options(int argc, char** argv) {
     Options o;
     std::optional<std::string> run_only;  // the first run option given
-    int answers = 0;
+    int answers = 0, replies = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto argument = [&](const char* what) { return next(argc, argv, i, a, what); };
@@ -200,23 +258,17 @@ Options parse_options(int argc, char** argv) {
         } else if (a == "--unchecked") {
             o.unchecked = true;
         } else if (a == "--answer") {
-            auto answer = parse_answer(argument("ok, abort or a value"));
-            if (!answer) throw BadInput{"malformed --answer: expected ok, abort or a value"};
-            o.run.answers.push_back({std::move(*answer), "--answer #" + std::to_string(++answers)});
+            const std::string text = argument("ok, abort or a value");
+            o.run.answers.push_back(parse_answer(text, {"--answer #" + std::to_string(++answers), {}}));
         } else if (a == "--reply") {
             const std::string text = argument("CMD:REPLY");
+            const Place place{"--reply #" + std::to_string(++replies), {}};
             const auto colon = text.find(':');
-            auto reply = colon == std::string::npos ? std::nullopt
-                                                    : parse_reply(std::string_view(text).substr(0, colon),
-                                                                  std::string_view(text).substr(colon + 1));
-            if (!reply) throw BadInput{"malformed --reply " + word(text) + ": expected CMD:REPLY (see --help)"};
-            reply->origin = "--reply";
-            o.run.replies.push_back(std::move(*reply));
+            if (colon == std::string::npos) throw place.malformed(text, "expected CMD:REPLY (see --help)");
+            const std::string_view written(text);
+            o.run.replies.push_back(parse_reply(written.substr(0, colon), written.substr(colon + 1), written, place));
         } else if (a == "--abort-after") {
-            const std::string text = argument("a number");
-            const auto n = parse_abort_after(text);
-            if (!n) throw BadInput{"malformed --abort-after " + word(text) + ": expected a whole number from 1"};
-            o.run.abort_after = *n;
+            o.run.abort_after = parse_abort_after(argument("a number"), {"--abort-after", {}});
         } else if (a == "--script") {
             o.scripts.push_back(argument("a file"));
         } else if (a == "--trace") {

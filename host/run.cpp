@@ -13,8 +13,10 @@ namespace host {
 namespace {
 
 // The answers and replies to a command that the run left, as one list:
-// the last ones given of each queue, as many as are left in it.
-std::string unused(const RunInput& input, const refkit::MethodContextScript& script) {
+// the last ones given of each queue, as many as are left in it; then the
+// abort point, if the run made fewer interactions than it waits for.
+std::string unused(const RunInput& input, refkit::MethodContexts& contexts) {
+    const refkit::MethodContextScript& script = contexts.script();
     std::vector<std::string> items;
     const std::size_t answers_left = script.answers.size();
     for (std::size_t i = input.answers.size() - answers_left; i < input.answers.size(); ++i) {
@@ -36,9 +38,25 @@ std::string unused(const RunInput& input, const refkit::MethodContextScript& scr
         if (index >= given[*r.command] - left[*r.command])
             items.push_back("reply " + printable(std::string_view(r.text)) + " (" + r.origin + ")");
     }
+    if (const auto& point = input.abort_after; point && contexts.interactions() < point->after)
+        items.push_back("abort after " + std::to_string(point->after) + " (" + point->origin + ": the run made " +
+                        std::to_string(contexts.interactions()) + " sends, prompts and response displays)");
     std::string line;
     for (const auto& item : items) line += (line.empty() ? "" : ", ") + item;
     return line;
+}
+
+// What was wrong with an answer that did not fit its prompt: a value where
+// the prompt asks for ok or abort, or one that the variable prompted for
+// cannot hold (shown as **** for an access code).
+std::string misfitting(const RunInput::Answer& answer, const refkit::Misfit& misfit) {
+    if (misfit.variable.empty())
+        return "a value (" + answer.origin + ") answered the prompt " + quoted(misfit.prompt) +
+               ", which asks for ok or abort";
+    const bool code = access_code_variables().count(misfit.variable) > 0;
+    return "the value " + (code ? std::string("'****'") : word(answer.text)) + " (" + answer.origin +
+           ") at the prompt " + quoted(misfit.prompt) + " for " + printable(misfit.variable) +
+           " is refused: " + misfit.reason;
 }
 
 // The outcome line of the dialogue.
@@ -62,7 +80,7 @@ int run_method(Session& session, std::u16string_view name, const RunInput& input
     refkit::MethodContextScript& script = contexts.script();
     script.language = input.language.value_or(u"en");
     for (const auto& a : input.answers) script.answers.push_back(a.answer);
-    script.abort_after = input.abort_after.value_or(0);
+    script.abort_after = input.abort_after ? input.abort_after->after : 0;
     for (const auto& r : input.replies) {
         if (r.command)
             script.replies[*r.command].push_back(r.reply);
@@ -87,10 +105,9 @@ int run_method(Session& session, std::u16string_view name, const RunInput& input
     const std::string error = FAILED(hr) ? describe_failure(hr) : std::string();
     t.clear_role("Obj");
 
-    if (const auto& misfit = contexts.misfit(); misfit && misfit->answer <= input.answers.size())
-        throw BadInput{"run " + printable(name) + ": a value (" + input.answers[misfit->answer - 1].origin +
-                       ") answered the prompt " + quoted(misfit->prompt) + ", which asks for ok or abort"};
-    if (const std::string left = unused(input, script); !left.empty())
+    if (const auto& misfit = contexts.misfit(); misfit && misfit->answer >= 1 && misfit->answer <= input.answers.size())
+        throw BadInput{"run " + printable(name) + ": " + misfitting(input.answers[misfit->answer - 1], *misfit)};
+    if (const std::string left = unused(input, contexts); !left.empty())
         throw BadInput{"run " + printable(name) + " left unused: " + left};
 
     std::vector<std::string> lines;

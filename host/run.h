@@ -17,9 +17,10 @@ namespace host {
 // changed values (or, with trace, the masked call trace) on out. Returns 0
 // when the body returned success (completed or aborted). Throws BadInput for
 // an unknown method, for a value answered at a prompt that asks for ok or
-// abort, or for answers and replies the run left unused (then nothing is
-// printed), ComponentError naming the file and the method when
-// the body failed (after the output).
+// abort, for a value that the variable prompted for cannot hold (the run
+// stops at that prompt), or for answers, replies or an abort point that the
+// run left unused (then nothing is printed), ComponentError naming the file
+// and the method when the body failed (after the output).
 int run_method(Session& session, std::u16string_view name, const RunInput& input, bool trace, std::ostream& out);
 
 }  // namespace host

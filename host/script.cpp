@@ -61,27 +61,22 @@ void read_script(std::string_view text, const std::string& name, RunInput& input
         const std::string_view word = line.substr(0, space);
         const std::string_view rest = space == std::string_view::npos ? std::string_view() : trim(line.substr(space));
         if (word == "answer") {
-            auto answer = parse_answer(rest);
-            if (!answer) throw bad("expected answer ok, abort or a value");
-            input.answers.push_back({std::move(*answer), where});
+            input.answers.push_back(parse_answer(rest, {"answer", where}));
         } else if (word == "reply") {
+            const Place place{"reply", where};
             const auto gap = rest.find_first_of(" \t");
-            auto reply =
-                gap == std::string_view::npos ? std::nullopt : parse_reply(rest.substr(0, gap), trim(rest.substr(gap)));
-            if (!reply) throw bad("expected reply CMD REPLY (see --help)");
-            reply->origin = where;
-            input.replies.push_back(std::move(*reply));
+            if (gap == std::string_view::npos) throw place.malformed(rest, "expected reply CMD REPLY (see --help)");
+            input.replies.push_back(parse_reply(rest.substr(0, gap), trim(rest.substr(gap)), rest, place));
         } else if (word == "device" || word == "set") {
             (word == "device" ? input.device : input.values).push_back(parse_assignment(rest, word, where));
         } else if (word == "abort") {
-            const auto n = rest.substr(0, 5) == "after" ? parse_abort_after(trim(rest.substr(5))) : std::nullopt;
-            if (!n) throw bad("expected abort after N");
-            input.abort_after = *n;
+            if (rest.substr(0, 5) != "after") throw bad("expected abort after N");
+            input.abort_after = parse_abort_after(trim(rest.substr(5)), {"abort after", where});
         } else if (word == "language") {
             if (!language_tag(rest)) throw bad("expected language and two letters");
             input.language = com::utf16(rest);
         } else {
-            throw bad("unknown word " + host::word(word.substr(0, 20)));
+            throw bad("unknown word " + host::word(word));
         }
     }
 }

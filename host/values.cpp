@@ -144,7 +144,7 @@ std::optional<com::Variant> parse_value(std::string_view text, std::string* why)
         return com::Variant::i4(static_cast<LONG>(*i));
     }
     if (auto d = real<double>(text, "R8", why)) return com::Variant::r8(*d);
-    if (why && why->rfind("not a number", 0) == 0) *why = "not a value (see --help)";
+    if (why && why->rfind("not a number", 0) == 0) *why = not_a_value;
     return std::nullopt;
 }
 

@@ -27,5 +27,7 @@ std::optional<long long> parse_whole(std::string_view text, long long low, long 
 // refused like a malformed text. Nothing when the text is refused; why (if
 // given) then receives the reason, which never repeats the text.
 std::optional<com::Variant> parse_value(std::string_view text, std::string* why = nullptr);
+// The reason parse_value gives for a text in none of its forms.
+inline constexpr std::string_view not_a_value = "not a value (see --help)";
 
 }  // namespace host

@@ -139,7 +139,7 @@ inline constexpr Node ProcessGroup_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu ProcessGroup_Menu{numbered<u"ProcessGroup", N, u"_Menu">, Channel<N>::process_group,
+inline constexpr Menu ProcessGroup_Menu{numbered<u"ProcessGroup", N, u"_Menu">, ChannelMenus<N>::process_group,
                                         ProcessGroup_Menu_items<N>};
 
 inline constexpr Menu BasicFctMenu_Menu_OFFLINE = offline<BasicFctMenu_Menu>();
@@ -234,8 +234,8 @@ inline constexpr Node sensParaBlock15x_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu sensParaBlock15x_Menu{numbered<u"sensParaBlock15", N, u"_Menu">, Channel<N>::calibration_block,
-                                            sensParaBlock15x_Menu_items<N>};
+inline constexpr Menu sensParaBlock15x_Menu{numbered<u"sensParaBlock15", N, u"_Menu">,
+                                            ChannelMenus<N>::calibration_block, sensParaBlock15x_Menu_items<N>};
 
 // clang-format off
 template <int N>
@@ -244,7 +244,7 @@ inline constexpr Node SystemGroupCh_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu SystemGroupCh_Menu{numbered<u"SystemGroupCh", N, u"_Menu">, Channel<N>::system_group,
+inline constexpr Menu SystemGroupCh_Menu{numbered<u"SystemGroupCh", N, u"_Menu">, ChannelMenus<N>::system_group,
                                          SystemGroupCh_Menu_items<N>};
 
 template <int N>
@@ -261,7 +261,7 @@ inline constexpr Node SensorGroupCh_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu SensorGroupCh_Menu{numbered<u"SensorGroupCh", N, u"_Menu">, Channel<N>::sensor_group,
+inline constexpr Menu SensorGroupCh_Menu{numbered<u"SensorGroupCh", N, u"_Menu">, ChannelMenus<N>::sensor_group,
                                          SensorGroupCh_Menu_items<N>};
 
 template <int N>

@@ -1,19 +1,22 @@
-// The measuring channels' entries, which the basic-function, service,
-// measured-value and simulation menus read.
+// The labels and names of the measuring channels' menus, which the
+// basic-function, service, measured-value and simulation menus read; the
+// items they list that are not a number apart (the measured values, the
+// simulation) are named by the channel's traits entry (channels::Channel<N>).
 #pragma once
 
 #include "menus/labels.h"
 #include "menus/menu_builder.h"
+#include "variables/channels/channel_model.h"
 
 namespace menus {
 
-// Measuring channel N (1, 2): what its menus carry besides its number, one
-// entry per channel.
+// Measuring channel N (1, 2): the labels and names of its menus, one entry
+// per channel.
 template <int N>
-struct Channel;
+struct ChannelMenus;
 
 template <>
-struct Channel<1> {
+struct ChannelMenus<1> {
     // The labels of the process, system and sensor groups and of the
     // calibration and service blocks.
     static constexpr Name process_group =
@@ -29,23 +32,17 @@ struct Channel<1> {
     static constexpr Name amplifier_block =
         u"|en|AMP OPERAT. CH1|de|VERST.BETRIEB K1|fr|AMP OPERAT. CH1|it|FUNZION. AMP.CH1";
 
-    // The block of the main values: its name, label and items.
+    // The block of the main values: its name and label.
     static constexpr Name main_values_block = u"measVarBlock7_Menu";
     static constexpr Name main_values_label =
         u"|en|MAIN VALUES  CH1|de|HAUPTWERTE    K1|fr|MAIN VALUES CH1|it|VALORI PRINC.CH1";
-    static constexpr Name volume_flow = u"MEASVARVOLFLOW";
-    static constexpr Name sound_velocity = u"MEASVARSOUNDVELOCITY";
-    static constexpr Name flow_velocity = u"MEASVARFLOWVELOCITY";
-    static constexpr Name signal_strength = u"MEASVARSIGNALSTRENGTH";
 
-    // The simulation of the measured variable: its label and items.
+    // The label of the simulation of the measured variable.
     static constexpr Label simulation_label = labels::system;
-    static constexpr Name simulated_variable = u"SUPERVISIONSIMMEASVAR";
-    static constexpr Name simulated_value = u"SUPERVISIONSIMVAL";
 };
 
 template <>
-struct Channel<2> {
+struct ChannelMenus<2> {
     // The labels of the process, system and sensor groups and of the
     // calibration and service blocks.
     static constexpr Name process_group =
@@ -61,20 +58,14 @@ struct Channel<2> {
     static constexpr Name amplifier_block =
         u"|en|AMP OPERAT. CH2|de|VERST.BETRIEB K2|fr|AMP OPERAT. CH2|it|FUNZION. AMP.CH2";
 
-    // The block of the main values: its name, label and items.
+    // The block of the main values: its name and label.
     static constexpr Name main_values_block = u"measVarBlock140_Menu";
     static constexpr Name main_values_label =
         u"|en|MAIN VALUES  CH2|de|HAUPTWERTE    K2|fr|MAIN VALUES CH2|it|VALORI PRINC.CH2";
-    static constexpr Name volume_flow = u"MEASVARVOLFLOWCH2";
-    static constexpr Name sound_velocity = u"MEASVARSOUNDVELOCITYCH2";
-    static constexpr Name flow_velocity = u"MEASVARFLOWVELOCITYCH2";
-    static constexpr Name signal_strength = u"MEASVARSIGNALSTRENGTHCH2";
 
-    // The simulation of the measured variable: its label and items.
+    // The label of the simulation of the measured variable.
     static constexpr Label simulation_label = Label::joined(u"|en|SYSTEM       CH2", u"|de|SYSTEM       CH2",
                                                             u"|fr|SYSTEME      CH2", u"|it|SISTEMA      CH2");
-    static constexpr Name simulated_variable = u"SUPERVISIONSIMMEASVARCH2";
-    static constexpr Name simulated_value = u"SUPERVISIONSIMVALCH2";
 };
 
 }  // namespace menus

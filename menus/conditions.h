@@ -18,19 +18,17 @@ using device_model::channel_on;
 using device_model::current_output_assigned;
 using device_model::current_output_fitted;
 using device_model::either_channel_on;
-using device_model::frequency_assignment;
 using device_model::pulse_output_fitted;
-using device_model::pulse_output_mode;
-using device_model::PulseOutputMode;
 using device_model::relay_assignment;
 using device_model::relay_output_fitted;
 using device_model::service_access;
-using device_model::status_assignment;
 using device_model::status_input_assignment;
 using device_model::status_input_fitted;
 using device_model::sub_module;
 using device_model::table_complete;
 using device_model::totalizer_assigned;
+using device_model::works_as_frequency_output;
+using device_model::works_as_status_output;
 
 // The service menus: at service or administrator access; the totalizers'
 // inventory: at service access alone.
@@ -44,8 +42,6 @@ inline constexpr auto input_assigned = assigned(status_input_assignment);
 // Pulse/frequency output N (1, 2) in operation: a frequency output with a
 // quantity, or a status output with a switch function.
 template <int N>
-inline constexpr auto pulse_output_working =
-    (pulse_output_mode<N> == PulseOutputMode::frequency && assigned(frequency_assignment<N>)) ||
-    (pulse_output_mode<N> == PulseOutputMode::status && assigned(status_assignment<N>));
+inline constexpr auto pulse_output_working = works_as_frequency_output<N> || works_as_status_output<N>;
 
 }  // namespace menus::conditions

@@ -11,23 +11,24 @@ namespace menus {
 
 namespace c = conditions;
 
-// Current output N (1 to 3): what its menus carry besides its number, one
-// entry per output (the label of its group and of its simulation menu).
+// Current output N (1 to 3): what its menus carry besides its number and its
+// traits entry, one entry per output (the label of its group and of its
+// simulation menu).
 template <int N>
-struct CurrentOutput;
+struct CurrentOutputMenus;
 
 template <>
-struct CurrentOutput<1> {
+struct CurrentOutputMenus<1> {
     static constexpr Name label = u"|en|CURRENT OUTPUT 1|de|STROMAUSGANG 1|fr|SORTIE COURANT 1|it|USCITA CORRENTE1";
 };
 
 template <>
-struct CurrentOutput<2> {
+struct CurrentOutputMenus<2> {
     static constexpr Name label = u"|en|CURRENT OUTPUT 2|de|STROMAUSGANG 2|fr|SORTIE COURANT 2|it|USCITA CORRENTE2";
 };
 
 template <>
-struct CurrentOutput<3> {
+struct CurrentOutputMenus<3> {
     static constexpr Name label = u"|en|CURRENT OUTPUT 3|de|STROMAUSGANG 3|fr|SORTIE COURANT 3|it|USCITA CORRENTE3";
 };
 
@@ -52,7 +53,8 @@ inline constexpr Node CurrOutp1Group_Menu_items[] = {
     menu(u"currOutpBlock221_Menu"),
 };
 // clang-format on
-inline constexpr Menu CurrOutp1Group_Menu{u"CurrOutp1Group_Menu", CurrentOutput<1>::label, CurrOutp1Group_Menu_items};
+inline constexpr Menu CurrOutp1Group_Menu{u"CurrOutp1Group_Menu", CurrentOutputMenus<1>::label,
+                                          CurrOutp1Group_Menu_items};
 
 // Current output N (1 to 3): its configuration, operation and information
 // blocks (the groups list them in different blocks).
@@ -105,7 +107,8 @@ inline constexpr Node CurrOutp2Group_Menu_items[] = {
     If<c::current_output_fitted<2>>, menu(u"currOutpBlock222_Menu"), End,
 };
 // clang-format on
-inline constexpr Menu CurrOutp2Group_Menu{u"CurrOutp2Group_Menu", CurrentOutput<2>::label, CurrOutp2Group_Menu_items};
+inline constexpr Menu CurrOutp2Group_Menu{u"CurrOutp2Group_Menu", CurrentOutputMenus<2>::label,
+                                          CurrOutp2Group_Menu_items};
 
 // clang-format off
 inline constexpr Node CurrOutp3Group_Menu_items[] = {
@@ -116,7 +119,8 @@ inline constexpr Node CurrOutp3Group_Menu_items[] = {
     End,
 };
 // clang-format on
-inline constexpr Menu CurrOutp3Group_Menu{u"CurrOutp3Group_Menu", CurrentOutput<3>::label, CurrOutp3Group_Menu_items};
+inline constexpr Menu CurrOutp3Group_Menu{u"CurrOutp3Group_Menu", CurrentOutputMenus<3>::label,
+                                          CurrOutp3Group_Menu_items};
 
 inline constexpr Menu OutputMenu_Menu_OFFLINE = offline<OutputMenu_Menu>();
 

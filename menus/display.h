@@ -6,6 +6,7 @@
 #include "menus/conditions.h"
 #include "menus/labels.h"
 #include "menus/menu_builder.h"
+#include "variables/display/lines.h"
 
 namespace menus {
 
@@ -61,8 +62,9 @@ inline constexpr Node hmiBlock16_Menu_items[] = {
 // clang-format on
 inline constexpr Menu hmiBlock16_Menu{u"hmiBlock16_Menu", labels::operation, hmiBlock16_Menu_items};
 
-// The settings of a display line as its block lists them: the line's own
-// settings or its multiplex set; the main lines have no display mode.
+// The settings of a display line as its block lists them: the block and its
+// label, then the names of the line's own settings or of its multiplex set,
+// from the line's traits entry; the main lines have no display mode.
 struct LineSettings {
     Name block;
     Label label;
@@ -72,40 +74,39 @@ struct LineSettings {
     Name display_mode{};
 };
 
-// The display lines, one entry per line: its group, and the blocks of its own
-// settings and of its multiplex set (the block and its label, then the items).
-// clang-format off
-struct MainLine {
+template <class Line>
+constexpr LineSettings line_settings(Name block, Label label) {
+    LineSettings settings{block, label, Line::assignment.name, Line::hundred_percent, Line::format};
+    if constexpr (!display::is_main_line<Line>) settings.display_mode = Line::display_mode;
+    return settings;
+}
+
+// The menus of the display lines, one entry per line: its group and label,
+// and the blocks of its own settings and of its multiplex set.
+struct MainLineMenus {
     static constexpr Name group = u"MainLineGroup_Menu";
     static constexpr Name label = u"|en|MAIN LINE|de|HAUPTZEILE|fr|LIGNE PRINCIPALE|it|LINEA PRINCIPALE";
-    static constexpr LineSettings own{
-        u"hmiBlock20_Menu", frame::texts::configuration,
-        u"HMIASSIGNLINE", u"HMIHUNDREDPERCENTVAL", u"HMIFORMAT"};
-    static constexpr LineSettings multiplex{
-        u"hmiBlock26_Menu", labels::multiplex,
-        u"HMIASSIGNLINEMULTMAIN", u"HMIHUNDREDPERCENTVALMULTMAIN", u"HMIFORMATMULTMAIN"};
+    static constexpr LineSettings own =
+        line_settings<display::MainLine>(u"hmiBlock20_Menu", frame::texts::configuration);
+    static constexpr LineSettings multiplex =
+        line_settings<display::MultiplexMainLine>(u"hmiBlock26_Menu", labels::multiplex);
 };
-struct AdditionalLine {
+struct AdditionalLineMenus {
     static constexpr Name group = u"AddLineGroup_Menu";
     static constexpr Name label = u"|en|ADDITION LINE|de|ZUSATZZEILE|fr|LIGNE ADDITIONN.|it|LINEA ADDIZION.";
-    static constexpr LineSettings own{
-        u"hmiBlock32_Menu", frame::texts::configuration,
-        u"HMIASSIGNLINEADD", u"HMIHUNDREDPERCENTVALADD", u"HMIFORMATADD", u"HMIDISPLAYMODEADD"};
-    static constexpr LineSettings multiplex{
-        u"hmiBlock38_Menu", labels::multiplex,
-        u"HMIASSIGNLINEMULTADD", u"HMIHUNDREDPERCENTVALMULTADD", u"HMIFORMATMULTADD", u"HMIDISPLAYMODEMULTADD"};
+    static constexpr LineSettings own =
+        line_settings<display::AdditionalLine>(u"hmiBlock32_Menu", frame::texts::configuration);
+    static constexpr LineSettings multiplex =
+        line_settings<display::MultiplexAdditionalLine>(u"hmiBlock38_Menu", labels::multiplex);
 };
-struct InformationLine {
+struct InformationLineMenus {
     static constexpr Name group = u"InfoLineGroup_Menu";
     static constexpr Name label = u"|en|INFORMATION LINE|de|INFOZEILE|fr|INFORMAT. LIGNE|it|LINEA INFORMAZ.";
-    static constexpr LineSettings own{
-        u"hmiBlock44_Menu", frame::texts::configuration,
-        u"HMIASSIGNLINEINFO", u"HMIHUNDREDPERCENTVALINFO", u"HMIFORMATINFO", u"HMIDISPLAYMODEINFO"};
-    static constexpr LineSettings multiplex{
-        u"hmiBlock50_Menu", labels::multiplex,
-        u"HMIASSIGNLINEMULTINFO", u"HMIHUNDREDPERCENTVALMULTINFO", u"HMIFORMATMULTINFO", u"HMIDISPLAYMODEMULTINFO"};
+    static constexpr LineSettings own =
+        line_settings<display::InformationLine>(u"hmiBlock44_Menu", frame::texts::configuration);
+    static constexpr LineSettings multiplex =
+        line_settings<display::MultiplexInformationLine>(u"hmiBlock50_Menu", labels::multiplex);
 };
-// clang-format on
 
 // A line's group: the blocks of its own settings and of its multiplex set.
 // clang-format off

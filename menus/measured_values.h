@@ -36,14 +36,14 @@ inline constexpr Menu MeasValuesGroup_Menu{u"MeasValuesGroup_Menu", frame::texts
 // clang-format off
 template <int N>
 inline constexpr Node measVarChannelBlock_Menu_items[] = {
-    variable(Channel<N>::volume_flow),
-    variable(Channel<N>::sound_velocity),
-    variable(Channel<N>::flow_velocity),
-    variable(Channel<N>::signal_strength),
+    variable(channels::Channel<N>::volume_flow.variable),
+    variable(channels::Channel<N>::sound_velocity.variable),
+    variable(channels::Channel<N>::flow_velocity.variable),
+    variable(channels::Channel<N>::signal_strength.variable),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu measVarChannelBlock_Menu{Channel<N>::main_values_block, Channel<N>::main_values_label,
+inline constexpr Menu measVarChannelBlock_Menu{ChannelMenus<N>::main_values_block, ChannelMenus<N>::main_values_label,
                                                measVarChannelBlock_Menu_items<N>};
 
 // clang-format off

@@ -23,11 +23,14 @@
 //
 // The menus of numbered instances (outputs, totalizers, measuring channels,
 // I/O sub-modules) are one definition on the instance number N. A name that
-// carries the number is numbered<Stem, N, Tail>; what an instance carries
-// besides its number (labels, names that are not a number apart) stands in
-// its family's entry for that instance (CurrentOutput<N>, Channel<N>, ...).
+// carries the number is numbered<Stem, N, Tail>; the names of an instance's
+// items that are not a number apart, and the texts its variables share with
+// its menus, come from the family's traits entry (channels::Channel<N>,
+// device::Totalizer<N>); the labels and names of its menus alone stand in the
+// menus' entry for that instance (CurrentOutputMenus<N>, ChannelMenus<N>, ...).
 // The display lines, which have no number, are one definition on each line's
-// entry (MainLine, AdditionalLine, InformationLine).
+// menus entry (MainLineMenus, AdditionalLineMenus, InformationLineMenus),
+// which reads the lines' traits entries.
 #pragma once
 
 #include <algorithm>

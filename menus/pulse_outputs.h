@@ -12,17 +12,18 @@ namespace menus {
 namespace c = conditions;
 
 // Pulse/frequency output N (1, 2): what its menus carry besides its number,
-// one entry per output (the label of its group).
+// one entry per output (the label of its group; its variables are a number
+// apart and its rules are written on the number).
 template <int N>
-struct PulseOutput;
+struct PulseOutputMenus;
 
 template <>
-struct PulseOutput<1> {
+struct PulseOutputMenus<1> {
     static constexpr Name label = u"|en|PULS/FREQ.OUT. 1|de|IMP/FREQ.AUSG. 1|fr|SORT.PULS/FREQ 1|it|USCITA IMP/FREQ1";
 };
 
 template <>
-struct PulseOutput<2> {
+struct PulseOutputMenus<2> {
     static constexpr Name label = u"|en|PULS/FREQ.OUT. 2|de|IMP/FREQ.AUSG. 2|fr|SORT.PULS/FREQ 2|it|USCITA IMP/FREQ2";
 };
 
@@ -97,7 +98,7 @@ inline constexpr Node FreqOutpGroup_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu FreqOutpGroup_Menu{numbered<u"FreqOutp", N, u"Group_Menu">, PulseOutput<N>::label,
+inline constexpr Menu FreqOutpGroup_Menu{numbered<u"FreqOutp", N, u"Group_Menu">, PulseOutputMenus<N>::label,
                                          FreqOutpGroup_Menu_items<N>};
 
 template <int N>

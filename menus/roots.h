@@ -186,13 +186,13 @@ inline constexpr Menu menu_Simulation{u"menu_Simulation", u"Simulation", menu_Si
 // clang-format off
 template <int N>
 inline constexpr Node menu_Simulation_Input_CH_items[] = {
-    variable(Channel<N>::simulated_variable),
-    variable(Channel<N>::simulated_value),
+    variable(channels::Channel<N>::simulated_quantity.name),
+    variable(channels::Channel<N>::simulated_value),
 };
 // clang-format on
 template <int N>
-inline constexpr Menu menu_Simulation_Input_CH{numbered<u"menu_Simulation_Input_CH_", N>, Channel<N>::simulation_label,
-                                               menu_Simulation_Input_CH_items<N>};
+inline constexpr Menu menu_Simulation_Input_CH{numbered<u"menu_Simulation_Input_CH_", N>,
+                                               ChannelMenus<N>::simulation_label, menu_Simulation_Input_CH_items<N>};
 
 // The simulation of current output N (1 to 3).
 // clang-format off
@@ -203,8 +203,8 @@ inline constexpr Node menu_Simulation_Output_CH_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu menu_Simulation_Output_CH{numbered<u"menu_Simulation_Output_CH_", N>, CurrentOutput<N>::label,
-                                                menu_Simulation_Output_CH_items<N>};
+inline constexpr Menu menu_Simulation_Output_CH{numbered<u"menu_Simulation_Output_CH_", N>,
+                                                CurrentOutputMenus<N>::label, menu_Simulation_Output_CH_items<N>};
 
 // The members of DTMData: the tag and the polling address, as the host resolves them.
 // clang-format off

@@ -34,8 +34,8 @@ inline constexpr Node serviceBlock5x_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu serviceBlock5x_Menu{numbered<u"serviceBlock5", N, u"_Menu">, Channel<N>::time_measurement_block,
-                                          serviceBlock5x_Menu_items<N>};
+inline constexpr Menu serviceBlock5x_Menu{numbered<u"serviceBlock5", N, u"_Menu">,
+                                          ChannelMenus<N>::time_measurement_block, serviceBlock5x_Menu_items<N>};
 
 // Channel N: its amplifier in operation.
 // clang-format off
@@ -50,7 +50,7 @@ inline constexpr Node serviceBlock14x_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu serviceBlock14x_Menu{numbered<u"serviceBlock14", N, u"_Menu">, Channel<N>::amplifier_block,
+inline constexpr Menu serviceBlock14x_Menu{numbered<u"serviceBlock14", N, u"_Menu">, ChannelMenus<N>::amplifier_block,
                                            serviceBlock14x_Menu_items<N>};
 
 inline constexpr Menu ServiceMenu_Menu_OFFLINE = offline<ServiceMenu_Menu>();

@@ -141,30 +141,31 @@ inline constexpr Menu versionInfoBlock36_Menu{u"versionInfoBlock36_Menu",
                                               versionInfoBlock36_Menu_items};
 
 // I/O sub-module N (1 to 4): what its version block carries besides its
-// number, one entry per sub-module (the block's name and label).
+// number and its traits entry (device::SubModule<N>, whose rules gate the
+// block's variables), one entry per sub-module (the block's name and label).
 template <int N>
-struct SubModule;
+struct SubModuleMenus;
 
 template <>
-struct SubModule<1> {
+struct SubModuleMenus<1> {
     static constexpr Name block = u"versionInfoBlock43_Menu";
     static constexpr Name label = u"|en|I/O SUB MODULE 1|de|A/E SUBMODUL 1|fr|MODULE E/S 1|it|SUBMODULO 1 I/O";
 };
 
 template <>
-struct SubModule<2> {
+struct SubModuleMenus<2> {
     static constexpr Name block = u"versionInfoBlock50_Menu";
     static constexpr Name label = u"|en|I/O SUB MODULE 2|de|A/E SUBMODUL 2|fr|MODULE E/S 2|it|SUBMODULO 2 I/O";
 };
 
 template <>
-struct SubModule<3> {
+struct SubModuleMenus<3> {
     static constexpr Name block = u"versionInfoBlock57_Menu";
     static constexpr Name label = u"|en|I/O SUB MODULE 3|de|A/E SUBMODUL 3|fr|MODULE E/S 3|it|SUBMODULO 3 I/O";
 };
 
 template <>
-struct SubModule<4> {
+struct SubModuleMenus<4> {
     static constexpr Name block = u"versionInfoBlock64_Menu";
     static constexpr Name label = u"|en|I/O SUB MODULE 4|de|A/E SUBMODUL 4|fr|MODULE E/S 4|it|SUBMODULO 4 I/O";
 };
@@ -182,7 +183,7 @@ inline constexpr Node versionInfoSubModuleBlock_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu versionInfoSubModuleBlock_Menu{SubModule<N>::block, SubModule<N>::label,
+inline constexpr Menu versionInfoSubModuleBlock_Menu{SubModuleMenus<N>::block, SubModuleMenus<N>::label,
                                                      versionInfoSubModuleBlock_Menu_items<N>};
 
 inline constexpr Menu SupervisionMenu_Menu_OFFLINE = offline<SupervisionMenu_Menu>();

@@ -13,16 +13,6 @@ namespace menus {
 
 namespace c = conditions;
 
-// Totalizer N (1 to 3): its traits entry, whose label names its group.
-template <int N>
-struct Totalizer;
-template <>
-struct Totalizer<1> : device::Totalizer1 {};
-template <>
-struct Totalizer<2> : device::Totalizer2 {};
-template <>
-struct Totalizer<3> : device::Totalizer3 {};
-
 // clang-format off
 inline constexpr Node TotalizerMenu_Menu_items[] = {
     menu(u"Tot1Group_Menu"),
@@ -62,6 +52,7 @@ template <int N>
 inline constexpr Menu totBlock14x_Menu{numbered<u"totBlock14", N, u"_Menu">, labels::operation,
                                        totBlock14x_Menu_items<N>};
 
+// Its group, labelled with the totalizer's name from its traits entry.
 // clang-format off
 template <int N>
 inline constexpr Node TotGroup_Menu_items[] = {
@@ -70,7 +61,8 @@ inline constexpr Node TotGroup_Menu_items[] = {
 };
 // clang-format on
 template <int N>
-inline constexpr Menu TotGroup_Menu{numbered<u"Tot", N, u"Group_Menu">, Totalizer<N>::label, TotGroup_Menu_items<N>};
+inline constexpr Menu TotGroup_Menu{numbered<u"Tot", N, u"Group_Menu">, device::Totalizer<N>::label,
+                                    TotGroup_Menu_items<N>};
 
 // clang-format off
 inline constexpr Node totBlock18_Menu_items[] = {

@@ -34,7 +34,7 @@ inline void MethodBody_set_locking_state_offline(IKernel* kernel, IComponentMode
                                                  bool inAbort) {
     using device_model::Access;
     constexpr frame::Name access_state = device_model::access_state.name;
-    Run run(kernel, model, name, obj, inAbort);
+    Run<no_locals> run(kernel, model, name, obj, inAbort);
     if (run.long_value(detail::entered_code) == 0) return;
 
     if (detail::is_service_code(run.long_value(detail::entered_code))) {

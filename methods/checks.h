@@ -56,13 +56,13 @@ bool holds(const ValueOf& value_of, const frame::Or<L, R>& c) {
 
 // Whether the I/O modules that an output needs are fitted, read through the
 // method's context.
-using ModuleTest = bool (*)(Run& run);
+using ModuleTest = bool (*)(Steps& run);
 template <const auto& Fitted>
-bool modules_fitted(Run& run) {
+bool modules_fitted(Steps& run) {
     return detail::holds([&run](frame::Name variable) { return run.integer_value(variable); }, Fitted);
 }
 // The current outputs are not tested: nothing read.
-inline bool no_module_test(Run&) {
+inline bool no_module_test(Steps&) {
     return true;
 }
 
@@ -136,12 +136,20 @@ inline constexpr SymmetryCheck IsRel2Symmetry = relay_output_check<2>();
 
 namespace detail {
 
+// Every operand's value: x, read before.
+inline auto read_before(LONG x) {
+    return [x](frame::Name) { return x; };
+}
+
+// Whether an assignment, read as x, holds a quantity or function.
+inline bool assigned(frame::Name assignment, LONG x) {
+    return holds(read_before(x), device_model::assigned(frame::var(assignment)));
+}
+
 // Whether the check's assignment, read as x, counts.
 inline bool assignment_holds(const SymmetryCheck& check, LONG x) {
-    const auto read = [x](frame::Name) { return x; };
-    const frame::Operand assignment = frame::var(check.assignment);
-    if (check.assigned == Assigned::not_zero) return holds(read, device_model::assigned(assignment));
-    return holds(read, device_model::switch_off_range(assignment));
+    if (check.assigned == Assigned::not_zero) return assigned(check.assignment, x);
+    return holds(read_before(x), device_model::switch_off_range(frame::var(check.assignment)));
 }
 
 // A value rounded to single precision; beyond the single range it keeps its
@@ -165,7 +173,7 @@ inline bool same_sign(double a, double b) {
 
 template <const SymmetryCheck& Check>
 void MethodBody_IsSymmetry(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort) {
-    Run run(kernel, model, name, obj, inAbort, status_local);
+    Run<status_local> run(kernel, model, name, obj, inAbort);
     bool flag = true;
     run.assign_boolean(Check.flag, flag);
     run.check_handling();
@@ -215,7 +223,7 @@ inline constexpr PulseFreqOutput pulse_freq_outputs[] = {pulse_freq_output<1>, p
 
 inline void MethodBody_IsPulseFreqAssign(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
                                          bool inAbort) {
-    Run run(kernel, model, name, obj, inAbort, status_local);
+    Run<status_local> run(kernel, model, name, obj, inAbort);
     for (const detail::PulseFreqOutput& output : detail::pulse_freq_outputs)
         for (frame::Name flag : output.flags) run.assign_boolean(flag, false);
     run.check_handling();
@@ -223,8 +231,8 @@ inline void MethodBody_IsPulseFreqAssign(IKernel* kernel, IComponentModel* model
         if (!output.modules(run)) continue;
         const SHORT mode = run.integer_value(output.mode);
         if (mode < detail::Mode::pulse || mode > detail::Mode::status) continue;
-        const bool assigned = run.integer_value(output.assignments[mode]) != device_model::assignment_off;
-        run.assign_boolean(output.flags[mode], assigned);
+        const LONG x = run.integer_value(output.assignments[mode]);
+        run.assign_boolean(output.flags[mode], detail::assigned(output.assignments[mode], x));
     }
     run.save_values();
     run.check_handling();

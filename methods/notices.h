@@ -25,7 +25,7 @@ inline constexpr LONG status_bits_but_configuration_changed = 0xBF;
 
 inline void MethodBody_give_update_notice(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
                                           bool inAbort) {
-    const Run run(kernel, model, name, obj, inAbort);
+    const Run<no_locals> run(kernel, model, name, obj, inAbort);
 }
 
 // Help first, then label; no class.
@@ -36,7 +36,7 @@ inline void MethodAttrs_give_update_notice(frame::Method& m) {
 
 inline void MethodBody_SetFloatValToZero(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
                                          bool inAbort) {
-    Run run(kernel, model, name, obj, inAbort);
+    Run<no_locals> run(kernel, model, name, obj, inAbort);
     run.set_action_float_value(0.0);
 }
 
@@ -46,7 +46,7 @@ inline void MethodAttrs_SetFloatValToZero(frame::Method& m) {
 
 inline void MethodBody_reset_config_change_flag(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
                                                 bool inAbort) {
-    Run run(kernel, model, name, obj, inAbort);
+    Run<no_locals> run(kernel, model, name, obj, inAbort);
     static_cast<void>(run.send_command(detail::reset_configuration_change_flag));
 }
 
@@ -56,7 +56,7 @@ inline void MethodAttrs_reset_config_change_flag(frame::Method& m) {
 
 inline void MethodBody___QIR__ResetCCFMethod(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
                                              bool inAbort) {
-    Run run(kernel, model, name, obj, inAbort, status_local);
+    Run<status_local> run(kernel, model, name, obj, inAbort);
     run.reset_handling();
     if (!run.send_with_status(detail::reset_configuration_change_flag)) return;
     if (run.status_byte() != 0)
@@ -75,7 +75,7 @@ inline void MethodAttrs___QIR__ResetCCFMethod(frame::Method& m) {
 
 inline void MethodBody_header_status_update(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
                                             bool inAbort) {
-    Run run(kernel, model, name, obj, inAbort);
+    Run<no_locals> run(kernel, model, name, obj, inAbort);
     const LONG status = run.integer_var_value(u"device_status");
     run.assign_integer(u"header_state", 0);
     if ((status & detail::status_bits_but_configuration_changed) > 0) {

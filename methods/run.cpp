@@ -25,7 +25,7 @@ VARIANT reference_to(IUnknown** object) {
 
 }  // namespace
 
-Run::Run(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort, Locals locals)
+Steps::Steps(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort, Locals locals)
     : kernel_(kernel), model_(model), obj_(obj), in_abort_(inAbort), has_(locals) {
     if (has_.status) make_array(status_, 3);
     if (has_.disp_string1) make_array(disp_string1_, 60);
@@ -38,126 +38,126 @@ Run::Run(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool 
     if (has_.slen2) slen2_ = 60;
 }
 
-void Run::make_array(CharArray& local, LONG size) {
+void Steps::make_array(CharArray& local, LONG size) {
     local.array = frame::create<IDDLocalCharArray>(kit::CLSID_DDLocalCharArray);
     local.unknown = local.array.get();
     com::check(local.array->SetSize(size));
 }
 
-void Run::trim_handling() {
+void Steps::trim_handling() {
     com::check(context_->SetStatusHandlingA(255, 0));
     com::check(context_->SetErrorHandlingA(0));
     com::check(context_->SetStatusHandlingB(255, 0));
     com::check(context_->SetErrorHandlingB(0));
 }
 
-void Run::reset_handling() {
+void Steps::reset_handling() {
     com::check(context_->SetErrorHandlingA(0));
     com::check(context_->SetErrorHandlingB(0));
     com::check(context_->SetStatusHandlingA(255, 0));
     com::check(context_->SetStatusHandlingB(255, 0));
 }
 
-void Run::check_handling() {
+void Steps::check_handling() {
     com::check(context_->SetErrorHandlingA(0));
     com::check(context_->SetStatusHandlingA(255, 0));
     com::check(context_->SetErrorHandlingB(0));
     com::check(context_->SetStatusHandlingB(255, 0));
 }
 
-SHORT Run::integer_value(Name variable) {
+SHORT Steps::integer_value(Name variable) {
     SHORT value = 0;
     com::check(context_->IntegerValue(com::Bstr(variable).get(), &value));
     return value;
 }
 
-SHORT Run::integer_var_value(Name variable) {
+SHORT Steps::integer_var_value(Name variable) {
     SHORT value = 0;
     com::check(context_->IntegerVarValue(com::Bstr(variable).get(), &value));
     return value;
 }
 
-LONG Run::long_value(Name variable) {
+LONG Steps::long_value(Name variable) {
     LONG value = 0;
     com::check(context_->LongValue(com::Bstr(variable).get(), &value));
     return value;
 }
 
-double Run::float_value(Name variable) {
+double Steps::float_value(Name variable) {
     DOUBLE value = 0;
     com::check(context_->FloatValue(com::Bstr(variable).get(), &value));
     return value;
 }
 
-void Run::assign_integer(Name variable, SHORT value) {
+void Steps::assign_integer(Name variable, SHORT value) {
     VARIANT_BOOL ok = VARIANT_FALSE;
     com::check(context_->AssignInteger(com::Bstr(variable).get(), value, &ok));
 }
 
-void Run::assign_long(Name variable, LONG value) {
+void Steps::assign_long(Name variable, LONG value) {
     VARIANT_BOOL ok = VARIANT_FALSE;
     com::check(context_->AssignLong(com::Bstr(variable).get(), value, &ok));
 }
 
-void Run::assign_boolean(Name variable, bool value) {
+void Steps::assign_boolean(Name variable, bool value) {
     VARIANT_BOOL ok = VARIANT_FALSE;
     com::check(context_->AssignBoolean(com::Bstr(variable).get(), value ? SHORT{1} : SHORT{0}, &ok));
 }
 
-void Run::assign_float(Name variable, FLOAT value) {
+void Steps::assign_float(Name variable, FLOAT value) {
     VARIANT_BOOL ok = VARIANT_FALSE;
     com::check(context_->AssignFloat(com::Bstr(variable).get(), value, &ok));
 }
 
-void Run::assign_variable(Name target, Name source) {
+void Steps::assign_variable(Name target, Name source) {
     VARIANT_BOOL ok = VARIANT_FALSE;
     com::check(context_->AssignVariable(com::Bstr(target).get(), com::Bstr(source).get(), &ok));
 }
 
-void Run::save_values() {
+void Steps::save_values() {
     LONG result = 0;
     com::check(context_->SaveValues(&result));
 }
 
-void Run::set_action_float_value(double value) {
+void Steps::set_action_float_value(double value) {
     DOUBLE result = 0;
     com::check(context_->SetActionFloatValue(value, &result));
 }
 
-void Run::add_abort_method(Name method) {
+void Steps::add_abort_method(Name method) {
     VARIANT_BOOL ok = VARIANT_FALSE;
     com::check(context_->AddAbortMethod(com::Bstr(method).get(), &ok));
 }
 
-bool Run::send_command(SHORT command) {
+bool Steps::send_command(SHORT command) {
     LONG result = 0;
     com::check(context_->SendCommand(command, &result));
     return abort_check();
 }
 
-bool Run::send_parameter(Name index, SHORT number, SHORT command) {
+bool Steps::send_parameter(Name index, SHORT number, SHORT command) {
     assign_integer(index, number);
     return send_command(command);
 }
 
-bool Run::send_with_status(SHORT command) {
+bool Steps::send_with_status(SHORT command) {
     LONG result = 0;
     com::check(context_->Send(command, com::need(status_.array).get(), &result));
     return abort_check();
 }
 
-BYTE Run::status_byte() {
+BYTE Steps::status_byte() {
     BYTE value = 0;
     com::check(com::need(status_.array)->get_Element(0, &value));
     return value;
 }
 
-bool Run::display_response_status(SHORT command, BYTE status) {
+bool Steps::display_response_status(SHORT command, BYTE status) {
     com::check(context_->DisplayResponseStatus(command, status));
     return abort_check();
 }
 
-com::Bstr Run::prompt(Name text) {
+com::Bstr Steps::prompt(Name text) {
     IDDLocalCharArray& display = *com::need(disp_string1_.array);
     com::Bstr shown;
     com::check(context_->DictionaryString(com::Bstr(text).get(), shown.put()));
@@ -178,7 +178,7 @@ com::Bstr Run::prompt(Name text) {
     return text_shown;
 }
 
-bool Run::acknowledge(Name text) {
+bool Steps::acknowledge(Name text) {
     const com::Bstr shown = prompt(text);
     const com::Variant zero = com::Variant::i2(0);
     LONG result = 0;
@@ -186,7 +186,7 @@ bool Run::acknowledge(Name text) {
     return abort_check();
 }
 
-bool Run::enter_value(Name text, Name variable) {
+bool Steps::enter_value(Name text, Name variable) {
     const com::Bstr shown = prompt(text);
     const com::Variant zero = com::Variant::i2(0);
     LONG result = 0;
@@ -194,7 +194,7 @@ bool Run::enter_value(Name text, Name variable) {
     return abort_check();
 }
 
-bool Run::abort_check() {
+bool Steps::abort_check() {
     VARIANT_BOOL aborted = VARIANT_FALSE;
     com::check(context_->IsAborted(&aborted));
     if (aborted == VARIANT_FALSE || in_abort_) return true;
@@ -205,7 +205,7 @@ bool Run::abort_check() {
 // Each abort method runs through the dispatcher, nested, with this run's
 // kernel, component model and item and with InAbort set; then the kernel is
 // asked for each abort method once more.
-void Run::abort_protocol() {
+void Steps::abort_protocol() {
     auto methods = frame::fetch<IDDReferenceList>([&](IDDReferenceList** out) { return context_->AbortMethods(out); });
     LONG count = 0;
     com::check(methods->get_Count(&count));

@@ -1,8 +1,11 @@
 // One run of a method body: its local variables, its method execution
 // context, and the steps that every body is written with (values,
 // assignments, handling settings, sends, prompts, the abort check and the
-// abort protocol). A body makes one Run at its start; the Run's constructor
-// is the body's opening, and the Run lives until the body returns.
+// abort protocol). A body makes one Run<its locals> at its start; the Run's
+// constructor is the body's opening, and the Run lives until the body
+// returns. The locals are part of the Run's type: a step that works on a
+// local (a prompt, a send with the status array) does not compile in a body
+// that lacks it, and the compiler names the step and the local.
 #pragma once
 
 #include "frame/host.h"
@@ -21,20 +24,19 @@ struct Locals {
     bool slen1 = false;         // 32-bit integer, 60
     bool slen2 = false;         // 32-bit integer, 60
 };
+inline constexpr Locals no_locals{};
 inline constexpr Locals trim_locals{
     .status = true, .disp_string1 = true, .disp_string2 = true, .slen1 = true, .slen2 = true};
 inline constexpr Locals note_locals{.disp_string1 = true, .slen1 = true};
 inline constexpr Locals status_local{.status = true};
 
-class Run {
+// The opening and the steps that use no local of the body. Helpers shared
+// by bodies with different locals take a Steps& run; a body makes its
+// Run<locals>, never a Steps.
+class Steps {
 public:
-    // The opening: the character arrays (each a new DDLocalCharArray, then
-    // SetSize; status, disp_string1, disp_string2 in this order), the context
-    // from CreateMethodContext(obj, name) with its IDDBuiltinsAux view (a
-    // context without one fails the run), then slen1 and slen2 set to 60.
-    Run(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort, Locals locals = {});
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
+    Steps(const Steps&) = delete;
+    Steps& operator=(const Steps&) = delete;
 
     // The four handling settings in the order of each kind of body.
     void trim_handling();   // status A, error A, status B, error B
@@ -64,13 +66,20 @@ public:
     // The parameter send step: AssignInteger of the number to the index
     // variable, then SendCommand.
     [[nodiscard]] bool send_parameter(Name index, SHORT number, SHORT command);
-    // Send with the status array, which receives the reply's status bytes.
-    [[nodiscard]] bool send_with_status(SHORT command);
-    // Byte 0 of the status array.
-    BYTE status_byte();
     [[nodiscard]] bool display_response_status(SHORT command, BYTE status);
-    // The prompt step with Acknowledge, or with GetDeviceVariableValue for
-    // a new value of variable.
+
+protected:
+    // The opening: the character arrays (each a new DDLocalCharArray, then
+    // SetSize; status, disp_string1, disp_string2 in this order), the context
+    // from CreateMethodContext(obj, name) with its IDDBuiltinsAux view (a
+    // context without one fails the run), then slen1 and slen2 set to 60.
+    Steps(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort, Locals locals);
+    ~Steps() = default;
+
+    // The steps on locals, which Run<locals> offers where its locals have
+    // what they use.
+    [[nodiscard]] bool send_with_status(SHORT command);
+    BYTE status_byte();
     [[nodiscard]] bool acknowledge(Name text);
     [[nodiscard]] bool enter_value(Name text, Name variable);
 
@@ -96,6 +105,42 @@ private:
     LONG slen1_ = 0, slen2_ = 0;
     com::Ptr<IDDBuiltins> context_;
     com::Ptr<IDDBuiltinsAux> aux_;  // held for the run, never called
+};
+
+// A run of a body whose locals are L (no_locals, status_local, note_locals,
+// trim_locals): the opening makes exactly L's locals, and a step on a local
+// that L lacks stops the compile, naming the step and the local.
+template <Locals L>
+class Run : public Steps {
+public:
+    // The opening (Steps), with L's locals.
+    Run(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort)
+        : Steps(kernel, model, name, obj, inAbort, L) {}
+
+    // Send with the status array, which receives the reply's status bytes.
+    [[nodiscard]] bool send_with_status(SHORT command) {
+        static_assert(L.status, "send_with_status needs the local status; the body's Run<Locals> lacks it");
+        return Steps::send_with_status(command);
+    }
+    // Byte 0 of the status array.
+    BYTE status_byte() {
+        static_assert(L.status, "status_byte needs the local status; the body's Run<Locals> lacks it");
+        return Steps::status_byte();
+    }
+
+    // The prompt step with Acknowledge, or with GetDeviceVariableValue for
+    // a new value of variable. The prompt's text goes through disp_string1,
+    // which is handed to the context together with slen1.
+    [[nodiscard]] bool acknowledge(Name text) {
+        static_assert(L.disp_string1, "acknowledge needs the local disp_string1; the body's Run<Locals> lacks it");
+        static_assert(L.slen1, "acknowledge needs the local slen1; the body's Run<Locals> lacks it");
+        return Steps::acknowledge(text);
+    }
+    [[nodiscard]] bool enter_value(Name text, Name variable) {
+        static_assert(L.disp_string1, "enter_value needs the local disp_string1; the body's Run<Locals> lacks it");
+        static_assert(L.slen1, "enter_value needs the local slen1; the body's Run<Locals> lacks it");
+        return Steps::enter_value(text, variable);
+    }
 };
 
 }  // namespace methods

@@ -86,7 +86,7 @@ constexpr frame::Name transfer_label(SHORT command) {
 
 // The parameter send step of a transfer: AssignInteger of the parameter
 // number to the table's index variable, SendCommand, the abort check.
-[[nodiscard]] inline bool send(Run& run, const Transfer& t) {
+[[nodiscard]] inline bool send(Steps& run, const Transfer& t) {
     return run.send_parameter(detail::index_variable(t.command), t.parameter, t.command);
 }
 
@@ -94,7 +94,7 @@ constexpr frame::Name transfer_label(SHORT command) {
 template <Transfer T>
 void MethodBody_transfer(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort) {
     static_assert(T.command >= read_table1 && T.command <= write_table2);
-    Run run(kernel, model, name, obj, inAbort);
+    Run<no_locals> run(kernel, model, name, obj, inAbort);
     static_cast<void>(send(run, T));
 }
 

@@ -86,7 +86,7 @@ inline constexpr hart::JoinedText trim_help{
 
 // One end point: warning, return_to_normal registered, the meter connected,
 // the adjust value preset and entered by the operator, then written.
-inline bool trim_end_point(Run& run, const TrimOutput& output, FLOAT preset) {
+inline bool trim_end_point(Run<trim_locals>& run, const TrimOutput& output, FLOAT preset) {
     if (!run.acknowledge(warning.joined())) return false;
     run.add_abort_method(u"return_to_normal");
     if (!run.acknowledge(connect.joined())) return false;
@@ -99,7 +99,7 @@ inline bool trim_end_point(Run& run, const TrimOutput& output, FLOAT preset) {
 
 template <const TrimOutput& Output>
 void MethodBody_TrimmCurrOutp(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj, bool inAbort) {
-    Run run(kernel, model, name, obj, inAbort, trim_locals);
+    Run<trim_locals> run(kernel, model, name, obj, inAbort);
     run.trim_handling();
     if (!send(run, Output.read_adjust)) return;
     if (run.integer_value(Output.selection) == 0) {
@@ -120,7 +120,7 @@ void MethodAttrs_TrimmCurrOutp(frame::Method& m) {
 
 inline void MethodBody_return_to_normal(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
                                         bool inAbort) {
-    Run run(kernel, model, name, obj, inAbort, note_locals);
+    Run<note_locals> run(kernel, model, name, obj, inAbort);
     static_cast<void>(run.acknowledge(detail::note.joined()));
 }
 

@@ -150,6 +150,9 @@ HRESULT compute(Kit& kit, T& obj, Compute member) {
 }  // namespace
 
 HRESULT Kit::fill(DDVariable& obj) { return compute<IDDVariable>(*this, obj, &IDDDataModel::ComputeVarAttrs); }
+HRESULT Kit::fill_type(DDVariable& obj) {
+    return compute<IDDVariable>(*this, obj, &IDDDataModel::ComputeVarType);
+}
 HRESULT Kit::fill(DDItemArray& obj) { return compute<IDDItemArray>(*this, obj, &IDDDataModel::ComputeArrayAttrs); }
 HRESULT Kit::fill(DDItemCollection& obj) {
     return compute<IDDItemCollection>(*this, obj, &IDDDataModel::ComputeCollectionAttrs);

@@ -70,6 +70,8 @@ public:
     // of obj, named after its reference. Without an attached component it
     // does nothing.
     HRESULT fill(DDVariable& obj);
+    // The same through ComputeVarType, as a host asks for a variable's type.
+    HRESULT fill_type(DDVariable& obj);
     HRESULT fill(DDItemArray& obj);
     HRESULT fill(DDItemCollection& obj);
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "com/text.h"
+#include "refkit/entry_check.h"
 #include "refkit/kit.h"
 #include "refkit/method_context.h"
 #include "refkit/simulated_device.h"
@@ -33,6 +34,23 @@ HRESULT referred(const VARIANT& v, com::Variant& out) {
         case VT_VARIANT: out = com::Variant(*v.pvarVal); return S_OK;
         default: return E_INVALIDARG;
     }
+}
+
+// Why variable's type cannot hold value, if it cannot: the type as the
+// component computes it now, on a fresh object of the host, outside the
+// trace (without an attached component there is none, and any value fits).
+std::optional<EntryRefusal> refusal(Kit& kit, std::u16string_view variable, const VARIANT& value) {
+    DDItem* item = kit.registry().find(variable, kit::ItemKind::variable);
+    auto* registered = item ? impl<DDVariable>(item->object()) : nullptr;
+    if (!registered || !registered->reference()) return std::nullopt;
+    auto fresh = make<DDVariable>(kit);
+    fresh->set_reference(registered->reference());
+    if (const HRESULT hr = kit.fill_type(*fresh); FAILED(hr)) {
+        std::string code;
+        kit.trace().format_failure(code, hr);
+        return EntryRefusal{hr, "its type cannot be computed (ComputeVarType" + code + ")"};
+    }
+    return check_entry(fresh->type(), value);
 }
 
 }  // namespace
@@ -263,7 +281,16 @@ HRESULT DDBuiltins::GetDeviceVariableValue(BSTR prompt, VARIANT argument, BSTR n
             if (HRESULT hr = known(kit(), name); FAILED(hr)) return hr;
             MethodContexts& contexts = kit().method_contexts();
             const std::u16string variable(com::str(name));
+            const std::size_t scripted = kit().method_context_script().answers.size();
             const Answer answer = ask(prompt, true, kit().method_context_script().entered);
+            if (answer.kind == Answer::Kind::value) {
+                if (auto refused = refusal(kit(), variable, answer.value.get())) {
+                    say("  answer: " + contexts.shown(variable, answer.value.get()) + " refused: " + refused->reason);
+                    contexts.refused(com::str(prompt), variable, refused->reason,
+                                     kit().method_context_script().answers.size() < scripted);
+                    return refused->hr;
+                }
+            }
             switch (answer.kind) {
                 case Answer::Kind::value:
                     kit().values().set(variable, answer.value);

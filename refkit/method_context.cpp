@@ -66,7 +66,14 @@ void MethodContexts::interacted(bool abort) {
 
 void MethodContexts::answered(bool fits, std::u16string_view prompt) {
     ++answers_taken_;
-    if (!fits && !misfit_) misfit_ = Misfit{answers_taken_, std::u16string(prompt)};
+    if (!fits && !misfit_) misfit_ = Misfit{answers_taken_, std::u16string(prompt), {}, {}};
+}
+
+void MethodContexts::refused(std::u16string_view prompt, std::u16string_view variable, std::string reason,
+                             bool scripted) {
+    if (!misfit_)
+        misfit_ =
+            Misfit{scripted ? answers_taken_ : 0, std::u16string(prompt), std::u16string(variable), std::move(reason)};
 }
 
 }  // namespace refkit

@@ -23,9 +23,15 @@
 //   answered ok and GetDeviceVariableValue with the scripted entry (none
 //   leaves the variable as it is). A value taken by Acknowledge counts as
 //   ok and is kept as the run's first misfit (MethodContexts::misfit()), as
-//   a script shifted by a prompt would answer. DictionaryString answers the section of
-//   its multi-language text in the script's language, English when the text
-//   has no such section (refkit/texts.h).
+//   a script shifted by a prompt would answer. A value entered at
+//   GetDeviceVariableValue must be one that the variable's type can hold
+//   (refkit/entry_check.h), the type computed afresh through the component's
+//   ComputeVarType outside the trace; one that it cannot hold reaches
+//   neither the variable nor the device: it is kept as a misfit and the call
+//   fails (DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW, or the failure of the
+//   type's computation), which ends the body. DictionaryString answers the
+//   section of its multi-language text in the script's language, English
+//   when the text has no such section (refkit/texts.h).
 // - aborts: the run counts as aborted from the k-th IsAborted call on, after
 //   the n-th interaction (a send, a prompt or a response display), after a
 //   send whose reply says so, or from an operator's abort; every later
@@ -183,11 +189,15 @@ private:
     std::vector<com::Ptr<IAutomationCollection>> collections_;
 };
 
-// A scripted answer that did not fit the prompt that took it: a value
-// where the prompt asks for an acknowledgement.
+// An answer that did not fit the prompt that took it: a value where the
+// prompt asks for an acknowledgement, or a value that the variable a prompt
+// asks for cannot hold.
 struct Misfit {
-    std::size_t answer = 0;  // its number among the scripted answers, from 1
+    std::size_t answer = 0;  // its number among the scripted answers, from 1; 0 for the script's entry
     std::u16string prompt;   // the prompt as shown
+    // For a refused value: the variable prompted for and why it was refused.
+    std::u16string variable;
+    std::string reason;
 };
 
 // The contexts of one Kit: the factory, the script, the device, the
@@ -204,8 +214,8 @@ public:
     long interactions() const { return interactions_; }
     // Whether the run counts as aborted.
     bool aborted() const { return aborted_; }
-    // The first scripted answer since the last reset that did not fit its
-    // prompt, if any.
+    // The first answer since the last reset that did not fit its prompt, if
+    // any (a refused value is the last: its call failed and ended the body).
     const std::optional<Misfit>& misfit() const { return misfit_; }
     // Forgets the contexts, the counts, the device and the dialogue and puts
     // the script back to its defaults.
@@ -230,6 +240,9 @@ public:
     // Counts one scripted answer taken at prompt; fits says whether it is of
     // a kind the prompt asks for.
     void answered(bool fits, std::u16string_view prompt);
+    // Keeps a value refused at prompt for variable (scripted: taken from the
+    // scripted answers, else the script's entry) as a misfit.
+    void refused(std::u16string_view prompt, std::u16string_view variable, std::string reason, bool scripted);
     void say(std::string line) { dialogue_.push_back(std::move(line)); }
 
 private:

@@ -3,12 +3,10 @@
 // access codes never echoed; failures that name their file and member.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,8 +16,10 @@
 #include "host/options.h"
 #include "host/script.h"
 #include "host/session.h"
+#include "host/text.h"
 #include "host/values.h"
 #include "tests/ddhost_process.h"
+#include "tests/scratch_files.h"
 
 namespace {
 
@@ -29,20 +29,8 @@ using ddhost_process::Process;
 using ddhost_process::shown;
 
 // Script files and other paths in a directory of their own.
-class Files {
-public:
-    Files() : dir_(std::filesystem::temp_directory_path() / ("ddhost_input_" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(dir_);
-    }
-    ~Files() { std::filesystem::remove_all(dir_); }
-    std::string write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-        return path(name);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-private:
-    std::filesystem::path dir_;
+struct Files : ScratchFiles {
+    Files() : ScratchFiles("ddhost_input_") {}
 };
 
 std::string component() {
@@ -68,6 +56,12 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     const std::string code_script = files.write("code.txt", "set HMIACCESSCODE_LOCAL=4711x\n");
     const std::string code_case = files.write("case.txt", "device hmiaccesscode_local=I2:4711\n");
     const std::string shifted = files.write("shifted.txt", "set CURROUTPADJSEL1=1\nanswer 4.02\n");
+    const std::string too_large = files.write("large.txt", "set CURROUTPADJSEL1=1\nanswer ok\nanswer ok\nanswer 1e22\n");
+    const std::string no_status = files.write("status.txt", "reply 174 ok\nreply 175 none,status=0x40\n");
+    const std::string late = files.write("late.txt", "abort after 3\n");
+    const std::string boms = files.write("boms.txt", "\xEF\xBB\xBF\xEF\xBB\xBFset tag=1\n");
+    const std::string huge = files.write("huge.txt", "set " + std::string(900000, 'B') + "=1\n");
+    const std::string cut_name(131000, 'A');
 
     struct Row {
         std::vector<std::string> args;
@@ -79,11 +73,12 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         // (timed against it, as the machine may be busy), if timed.
         std::vector<std::string> as_fast_as{};
     };
-    const std::vector<Row> rows = {
+    std::vector<Row> rows = {
         // Script names go through the registry check, with the line.
         {{"run", "TrimmCurrOutp1", "--script", misspelt},
          2,
-         "script " + misspelt + " line 1: no variable is named 'CURROUTPADJSEL'; nearest: CURROUTPADJSEL1"},
+         "script " + misspelt + " line 1: no variable is named 'CURROUTPADJSEL'; nearest: CURROUTPADJSEL1, "
+         "CURROUTPADJSEL2, CURROUTPADJSEL3\n"},
         {{"run", "TrimmCurrOutp1", "--script", blank},
          2,
          "script " + blank + " line 2: no variable is named 'CURROUTPADJVAL1 '; nearest: CURROUTPADJVAL1"},
@@ -96,7 +91,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         // Answers and replies that the run never used.
         {{"run", "give_update_notice", "--answer", "3.98", "--reply", "999:none"},
          2,
-         "run give_update_notice left unused: answer a value (--answer #1), reply 999:none (--reply)"},
+         "run give_update_notice left unused: answer a value (--answer #1), reply 999:none (--reply #1)"},
         {{"run", "give_update_notice", "--script", unused},
          2,
          "left unused: answer ok (script " + unused + " line 1), reply 38:none (script " + unused + " line 3)"},
@@ -113,6 +108,62 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "4711"},
          2,
          "a value (--answer #1) answered the prompt"},
+        // A value that the variable prompted for cannot hold, refused as
+        // --set refuses it, before the variable or the device takes it.
+        {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "ok", "--answer",
+          "\"abc\""},
+         2,
+         "run TrimmCurrOutp1: the value '\"abc\"' (--answer #3) at the prompt \"Enter meter value\" for "
+         "CURROUTPADJVAL1 is refused: not a number for a float of 4 bytes"},
+        {{"run", "TrimmCurrOutp1", "--script", too_large, "--trace"},
+         2,
+         "the value '1e22' (script " + too_large + " line 4) at the prompt \"Enter meter value\" for CURROUTPADJVAL1 is "
+         "refused: outside its minimum and maximum (-1e+21 to 1e+21)"},
+        {{"--set", "CURROUTPADJSEL1=1", "--set", "CURROUTPASSIGN1=null", "run", "TrimmCurrOutp1", "--answer", "ok",
+          "--answer", "ok", "--answer", "4"},
+         2,
+         "for CURROUTPADJVAL1 is refused: its type cannot be computed (ComputeVarType -> FAILED 0x80020005)"},
+        // Answers, replies and abort points: the word as written, which one,
+        // why, and the bound.
+        {{"run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "4,02"},
+         2,
+         "malformed --answer #2 '4,02': not ok, abort or a value (see --help)"},
+        {{"run", "TrimmCurrOutp1", "--answer", "I2:70000"},
+         2,
+         "malformed --answer #1 'I2:70000': out of the range of I2 (-32768 to 32767)"},
+        {{"run", "TrimmCurrOutp1", "--answer", "o\nk"}, 2, "malformed --answer #1 'o\\nk': not ok, abort or a value"},
+        {{"run", "TrimmCurrOutp1", "--abort-after", "1000001"},
+         2,
+         "malformed --abort-after '1000001': expected a whole number from 1 to 1000000"},
+        {{"run", "TrimmCurrOutp1", "--reply", "175:status=256"},
+         2,
+         "malformed --reply #1 '175:status=256': status=N takes a whole number from 0 to 255, not '256'"},
+        {{"run", "TrimmCurrOutp1", "--reply", "0x10000:ok"},
+         2,
+         "malformed --reply #1 '0x10000:ok': the command '0x10000' is neither a whole number from 0 to 32767 nor all"},
+        {{"run", "TrimmCurrOutp1", "--reply", "175:ok,,abort"}, 2, "malformed --reply #1 '175:ok,,abort': an empty entry"},
+        // A reply that contradicts itself.
+        {{"run", "TrimmCurrOutp1", "--reply", "174:ok", "--reply", "175:ok,none"},
+         2,
+         "malformed --reply #2 '175:ok,none': ok and none contradict each other"},
+        {{"run", "TrimmCurrOutp1", "--reply", "175:result=1,abort,result=1"},
+         2,
+         "malformed --reply #1 '175:result=1,abort,result=1': result= given twice"},
+        {{"run", "TrimmCurrOutp1", "--reply", "all:none,response=5"},
+         2,
+         "'all:none,response=5': none and response= contradict each other: only a reply carries a response code"},
+        {{"run", "TrimmCurrOutp1", "--script", no_status},
+         2,
+         "script " + no_status + " line 2: malformed reply '175 none,status=0x40': none and status= contradict each "
+         "other"},
+        // An abort point that the run never reaches.
+        {{"run", "give_update_notice", "--abort-after", "1"},
+         2,
+         "run give_update_notice left unused: abort after 1 (--abort-after: the run made 0 sends, prompts and response "
+         "displays)"},
+        {{"run", "TrimmCurrOutp1", "--script", late, "--answer", "abort"},
+         2,
+         "run TrimmCurrOutp1 left unused: abort after 3 (script " + late + " line 1: the run made 2 sends"},
         // Script files that are no script.
         {{"run", "give_update_notice", "--script", "."}, 2, "cannot read script .: it is a directory"},
         {{"run", "give_update_notice", "--script", "/dev/zero"}, 2, "cannot read script /dev/zero: not a regular file"},
@@ -120,7 +171,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "give_update_notice", "--script", fifo}, 2, "not a regular file"},
         {{"run", "give_update_notice", "--script", big}, 2, "larger than 1048576 bytes (1048577)"},
         {{"run", "give_update_notice", "--script", files.path("no\nsuch")}, 2, "cannot read script "},
-        {{"run", "give_update_notice", "--script", split}, 2, "new\\nline/bad.txt line 1: expected answer ok"},
+        {{"run", "give_update_notice", "--script", split}, 2, "new\\nline/bad.txt line 1: malformed answer 'maybe': not ok, abort or a value"},
         {{"run", "give_update_notice", "--script", bom}, 2, "script " + bom + " line 1: unknown word 'say'"},
         // A long name answers at once, names far off are not offered, a
         // name of another kind says so.
@@ -128,6 +179,32 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"tree", "SYSUNITVOL"}, 2, "no menu is named 'SYSUNITVOL'; it is a variable"},
         {{"show", "menu", "TrimmCurrOutp1"}, 2, "no menu is named 'TrimmCurrOutp1'; it is a method"},
         {{"show", "var", "x"}, 2, "no variable is named 'x'; no close name"},
+        // A name remembered in part: the names that contain it, after the
+        // close ones.
+        {{"show", "var", "DAMPING"},
+         2,
+         "no variable is named 'DAMPING'; containing it: HMIDAMPING, SYSPARAFLOWDAMPING1, SYSPARAFLOWDAMPING2\n"},
+        {{"show", "var", "TIMECONST"},
+         2,
+         "no variable is named 'TIMECONST'; containing it: CURROUTPTIMECONST1, CURROUTPTIMECONST2, "
+         "CURROUTPTIMECONST3, FREQOUTPTIMECONST1, FREQOUTPTIMECONST2 and 4 more\n"},
+        {{"show", "var", "damp"},
+         2,
+         "no variable is named 'damp'; nearest: date; containing it: HMIDAMPING, SYSPARAFLOWDAMPING1, "
+         "SYSPARAFLOWDAMPING2\n"},
+        // Invisible characters that would change how the line reads, and
+        // names too long for a line.
+        {{"show", "var", "\xE2\x80\xAEtag"}, 2, "no variable is named '\\u202Etag'; nearest: tag\n"},
+        {{"--set", "ta\xE2\x80\x8Bg\xE2\x81\xA6=1", "info"},
+         2,
+         "--set 'ta\\u200Bg\\u2066=1': no variable is named 'ta\\u200Bg\\u2066'; nearest: tag\n"},
+        {{"run", "give_update_notice", "--script", boms}, 2, "line 1: unknown word '\\uFEFFset'\n"},
+        {{"show", "var", cut_name},
+         2,
+         "no variable is named '" + std::string(host::max_shown, 'A') + "\xE2\x80\xA6' (131000 bytes); no close name\n"},
+        {{"run", "give_update_notice", "--script", huge},
+         2,
+         "line 1: no variable is named '" + std::string(host::max_shown, 'B') + "\xE2\x80\xA6' (900000 bytes); no close name\n"},
         // Access codes masked in each error form.
         {{"--set", "HMIACCESSCODE_LOCAL=4711x", "info"},
          2,
@@ -161,13 +238,16 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
          component() + ": ExecuteMethodBody(\"TrimmCurrOutp1\") failed: 0x80020005",
          "outcome: failed at DDBuiltins#1: IDDBuiltins.IntegerValue(\"CURROUTPADJSEL1\") -> FAILED 0x80020005\n"},
         {{"--set", "HMISTATELOCKING=null", "show", "var", "tag"}, 1, component() + ": ComputeVarAttrs(\"tag\") failed: "},
-        // Output that cannot be written.
-        {{"tree"}, 1, "cannot write to standard output", "", "/dev/full"},
-        {{"--help"}, 1, "cannot write to standard output", "", "/dev/full"},
         // A language that no text carries.
         {{"--lang", "xx", "tree"}, 2, "no text of the description is in language 'xx' (en, "},
         {{"run", "TrimmCurrOutp1", "--lang", "zz"}, 2, "no text of the description is in language 'zz' (en, "},
     };
+    // Output that cannot be written, whether it fails while a command writes
+    // or when the rest is flushed at the end.
+    for (const char* command : {"tree", "items var", "--help", "info", "run give_update_notice", "show var tag",
+                                "trace var tag"})
+        rows.push_back({ddhost_process::words(command), 1,
+                        "cannot write to standard output: No space left on device\n", "", "/dev/full"});
     for (const Row& row : rows) {
         Launch launch;
         launch.out_file = row.out_file;
@@ -177,6 +257,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         EXPECT_EQ(r.err.rfind("ddhost: ", 0), 0u) << what << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err.substr(0, 300);
         EXPECT_NE(r.err.find(row.says), std::string::npos) << what << ": " << r.err.substr(0, 300);
+        EXPECT_LE(r.err.size(), 4 * host::max_shown) << what;
         if (row.status == 2) {
             EXPECT_EQ(r.out, "") << what;
         }
@@ -192,15 +273,62 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
 
 // Every echoed name goes through the printable form, on standard output too.
 TEST(DdhostInput, AnUncheckedNameIsEchoedPrintably) {
-    const Process r = ddhost({"--unchecked", "show", "var", "A\nB"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out.rfind("(no variable is registered as A\\nB: computed on a new object of the host)\n"
-                          "computed validity: true\n"
-                          "variable A\\nB\n",
-                          0),
-              0u)
-        << r.out;
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"A\nB", "A\\nB"},
+        {"\xE2\x80\xAEtag", "\\u202Etag"},
+        {std::string(131000, 'A'), std::string(host::max_shown, 'A') + "\xE2\x80\xA6 (131000 bytes)"},
+    };
+    for (const auto& c : cases) {
+        const Process r = ddhost({"--unchecked", "show", "var", c.name});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("(no variable is registered as " + c.shown +
+                                  ": computed on a new object of the host)\n"
+                                  "computed validity: true\n"
+                                  "variable " +
+                                  c.shown + "\n",
+                              0),
+                  0u)
+            << r.out.substr(0, 600);
+    }
+}
+
+// The printable form at its edges: each format character escaped, a text
+// cut only beyond the bound, and then between characters, never inside an
+// escape or a surrogate pair; a quoted form says the length after its quote.
+TEST(DdhostInput, ThePrintableFormAtItsEdges) {
+    for (char16_t c : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064, 0x2066, 0x2069, 0xFEFF}) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
+        EXPECT_EQ(host::printable(std::u16string(1, c)), escape);
+    }
+    for (char16_t c : {0x200A, 0x2010, 0x2065, 0x206A, 0xFEFE}) EXPECT_EQ(host::printable(std::u16string(1, c)).size(), 3u);
+    const std::size_t n = host::max_shown;
+    const std::string cut = "\xE2\x80\xA6";
+    const struct {
+        std::u16string text;
+        std::string shown;
+    } cases[] = {
+        {std::u16string(n, u'a'), std::string(n, 'a')},
+        {std::u16string(n + 1, u'a'), std::string(n, 'a') + cut + " (" + std::to_string(n + 1) + " bytes)"},
+        {std::u16string(n - 1, u'a') + u"\n", std::string(n - 1, 'a') + cut + " (" + std::to_string(n) + " bytes)"},
+        {std::u16string(n - 2, u'a') + u"\U0001F600", std::string(n - 2, 'a') + cut + " (" + std::to_string(n + 2) +
+                                                          " bytes)"},
+        {std::u16string(n / 6 + 1, u'\u202E'),
+         [&] {
+             std::string s;
+             for (std::size_t i = 0; i < n / 6; ++i) s += "\\u202E";
+             return s + cut + " (" + std::to_string(3 * (n / 6 + 1)) + " bytes)";
+         }()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(host::printable(c.text), c.shown) << c.shown;
+    std::string quotes;
+    for (std::size_t i = 0; i < n / 2; ++i) quotes += "\\\"";
+    EXPECT_EQ(host::quoted(std::u16string(n + 1, u'"')), "\"" + quotes + cut + "\" (" + std::to_string(n + 1) + " bytes)");
+    EXPECT_EQ(host::word(std::string(n + 5, 'x')), "'" + std::string(n, 'x') + cut + "' (" + std::to_string(n + 5) + " bytes)");
 }
 
 // Hexadecimal forms are taken wherever whole numbers are, to the same effect.
@@ -265,7 +393,9 @@ TEST(DdhostInput, TheRunsInputInOrder) {
     EXPECT_EQ(in.replies[1].text, "38:response=5");
     EXPECT_EQ(in.replies[2].text, "38:none");
     EXPECT_EQ(in.replies[2].origin, "script " + script + " line 2");
-    EXPECT_EQ(in.abort_after, 2);
+    ASSERT_TRUE(in.abort_after);
+    EXPECT_EQ(in.abort_after->after, 2);
+    EXPECT_EQ(in.abort_after->origin, "--abort-after");
     EXPECT_EQ(in.language, u"de");
     ASSERT_EQ(in.values.size(), 2u);  // set in this order: the command line's last
     EXPECT_EQ(in.values[1].origin, "--set 'tag=BSTR:command line'");
@@ -421,23 +551,28 @@ TEST(DdhostInput, ScriptLines) {
     EXPECT_EQ(input.replies[1].command, 175);
     EXPECT_EQ(input.replies[1].reply.response_code, 16);
     EXPECT_EQ(input.replies[1].reply.device_status, 0x40);
-    EXPECT_EQ(input.abort_after, 3);
+    ASSERT_TRUE(input.abort_after);
+    EXPECT_EQ(input.abort_after->after, 3);
+    EXPECT_EQ(input.abort_after->origin, "script s.txt line 6");
     EXPECT_EQ(input.language, u"fr");
     ASSERT_EQ(input.values.size(), 1u);
     EXPECT_EQ(input.values[0].origin, "script s.txt line 8");
     ASSERT_EQ(input.device.size(), 1u);
     const struct {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     } bad[] = {
-        {"answer ok\nanswer 3,5\n", "script s.txt line 2: expected answer ok, abort or a value"},
-        {"reply 175\n", "script s.txt line 1: expected reply CMD REPLY (see --help)"},
-        {"abort after 0\n", "script s.txt line 1: expected abort after N"},
+        {"answer ok\nanswer 3,5\n", "script s.txt line 2: malformed answer '3,5': not ok, abort or a value (see --help)"},
+        {"reply 175\n", "script s.txt line 1: malformed reply '175': expected reply CMD REPLY (see --help)"},
+        {"abort after 0\n", "script s.txt line 1: malformed abort after '0': expected a whole number from 1 to 1000000"},
+        {"abort 3\n", "script s.txt line 1: expected abort after N"},
         {"language french\n", "script s.txt line 1: expected language and two letters"},
         {"set X\n", "script s.txt line 1: malformed set: expected NAME=VALUE"},
         {"\n\ndevice X=1x\n", "script s.txt line 3: bad value in device 'X=1x': not a value (see --help)"},
         {"say hello\n", "script s.txt line 1: unknown word 'say'"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBF" "answer ok\n", "script s.txt line 1: unknown word '\xEF\xBB\xBF" "answer'"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "answer ok\n", "script s.txt line 1: unknown word '\\uFEFFanswer'"},
+        {std::string(300, 'z') + " 1\n",
+         "script s.txt line 1: unknown word '" + std::string(host::max_shown, 'z') + "\xE2\x80\xA6' (300 bytes)"},
     };
     for (const auto& c : bad) {
         host::RunInput ignored;

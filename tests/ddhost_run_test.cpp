@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
+#include "host/run.h"
+#include "host/session.h"
 #include "tests/ddhost_process.h"
 
 namespace {
@@ -109,10 +112,94 @@ TEST(DdhostRun, ExitStatus) {
     }
     const Process line = ddhost("run TrimmCurrOutp1 --script " + bad_line);
     EXPECT_EQ(line.status, 2);
-    EXPECT_EQ(line.err, "ddhost: script " + bad_line + " line 4: expected reply CMD REPLY (see --help)\n");
+    EXPECT_EQ(line.err, "ddhost: script " + bad_line +
+                            " line 4: malformed reply '175 sometimes': unknown entry 'sometimes' (ok, none, abort, "
+                            "result=N, response=N, status=N)\n");
     EXPECT_EQ(line.out, "");
     const Process word = ddhost("run TrimmCurrOutp1 --script " + bad_word);
     EXPECT_EQ(word.err, "ddhost: script " + bad_word + " line 2: unknown word 'say'\n");
+}
+
+// A value entered at the prompt for the meter's reading is taken only if
+// CURROUTPADJVAL1 (a float, -1e21 to 1e21) can hold it; a refused one reaches
+// neither the variable nor the device: the run stops at the prompt and
+// prints nothing.
+TEST(DdhostRun, AnEntryTheVariableCannotHoldStopsTheRunAtItsPrompt) {
+    const struct {
+        const char* entry;
+        bool taken;
+    } cases[] = {
+        {"4.02", true},     {"I2:4", true},    {"-1e21", true},        {"1e21", true},   {"R4:1e21", false},
+        {"\"abc\"", false}, {"BSTR:4", false}, {"1.000001e21", false}, {"empty", false}, {"null", false},
+    };
+    host::Session session(host::Component::default_path());
+    ASSERT_EQ(session.init_all(), S_OK);
+    refkit::Kit& kit = session.kit();
+    for (const auto& c : cases) {
+        kit.values().clear();
+        kit.values().set(u"CURROUTPADJSEL1", com::Variant::i2(1));
+        host::RunInput input;
+        for (const char* answer : {"ok", "ok", c.entry})
+            input.answers.push_back(
+                host::parse_answer(answer, {"--answer #" + std::to_string(input.answers.size() + 1), {}}));
+        std::ostringstream out;
+        try {
+            EXPECT_EQ(host::run_method(session, u"TrimmCurrOutp1", input, false, out), 0) << c.entry;
+            EXPECT_TRUE(c.taken) << c.entry << " was taken:\n" << out.str();
+            EXPECT_NE(out.str().find("device: CURROUTPADJVAL1 := "), std::string::npos) << out.str();
+        } catch (const host::BadInput& e) {
+            EXPECT_FALSE(c.taken) << c.entry << " was refused: " << e.message;
+            EXPECT_EQ(out.str(), "") << c.entry;
+            // The preset stays in the host, the device keeps what it had, and
+            // nothing was sent after the prompt.
+            std::string held;
+            kit.trace().format(held, kit.values().get(u"CURROUTPADJVAL1").get());
+            EXPECT_EQ(held, "R4:4") << c.entry;
+            EXPECT_EQ(kit.method_contexts().device().get(u"CURROUTPADJVAL1").type(), VT_EMPTY) << c.entry;
+            const auto& dialogue = kit.method_contexts().dialogue();
+            ASSERT_FALSE(dialogue.empty());
+            EXPECT_EQ(dialogue.back().rfind("    answer: ", 0), 0u) << dialogue.back();
+            EXPECT_NE(dialogue.back().find(" refused: "), std::string::npos) << dialogue.back();
+        }
+    }
+}
+
+// What each entry of a reply does to a run: result=N is only what the send
+// returns (no method reads it), a non-zero response=N carries nothing out of
+// the reply, status=N is the device status byte the host takes.
+TEST(DdhostRun, WhatARepliesEntriesDoToARun) {
+    const struct {
+        std::string args;
+        std::vector<std::string> shown, not_shown;
+    } cases[] = {
+        {"--set CURROUTPADJSEL1=1 run TrimmCurrOutp1 --reply 175:result=3",
+         {"device status 0x40, result 3\n    device: CURROUTPADJVAL1 := 4\n", "outcome: completed\n"},
+         {}},
+        {"--set CURROUTPADJSEL1=1 run TrimmCurrOutp1 --reply 175:response=5",
+         {"send 175, varIdx11 = 2927 (CURROUTPADJVAL1): response code 5, device status 0x00, result 0\n",
+          "outcome: completed\n", "  response_code: empty -> 5\n"},
+         {"device: CURROUTPADJVAL1"}},
+        {"--set CURROUTPADJSEL1=1 --set CURROUTPADJVAL1=3.9 run TrimmCurrOutp1 --reply 174:response=16",
+         {"response code 16, device status 0x00, result 0\n  prompt: "},
+         {"(from the device)"}},
+        {"--set device_status=0x40 run reset_config_change_flag --reply 38:response=5",
+         {"send 38: response code 5, device status 0x40, result 0\n", "outcome: completed\n"},
+         {"configuration-changed bit cleared"}},
+        {"run __QIR__ResetCCFMethod --reply 38:response=5",
+         {"response shown: command 38, status 5\n", "outcome: completed\n"},
+         {}},
+        {"run rd_HMISTATELOCKING --reply 174:status=0x81,result=-1",
+         {"device status 0x81, result -1\n", "  device_status: empty -> 129\n", "outcome: completed\n"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        const Process r = ddhost(c.args);
+        EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+        for (const auto& line : c.shown)
+            EXPECT_NE(r.out.find(line), std::string::npos) << c.args << ": " << line << "\n" << r.out;
+        for (const auto& line : c.not_shown)
+            EXPECT_EQ(r.out.find(line), std::string::npos) << c.args << ": " << line << "\n" << r.out;
+    }
 }
 
 // Whatever code is entered and whatever the device answers, no output

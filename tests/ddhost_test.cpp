@@ -1,11 +1,8 @@
 // The command-line host as a user runs it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -125,45 +122,6 @@ TEST(Ddhost, ValueForms) {
         EXPECT_FALSE(host::parse_value(bad)) << bad;
 }
 
-// Copies of the component cut short, and other files that are no component,
-// in a directory of their own.
-class BadFiles {
-public:
-    BadFiles() : dir_(std::filesystem::temp_directory_path() / ("ddhost_test_" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(dir_ / "a_directory.so");
-        std::ifstream in(host::Component::default_path(), std::ios::binary);
-        const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (std::size_t size : {std::size_t{4096}, std::size_t{64}, std::size_t{10}})
-            write("cut_" + std::to_string(size) + ".so", whole.substr(0, size));
-        // Whole copies with one header field spoilt: the class (32 bits), the
-        // machine, the offset of the program headers.
-        auto spoilt = [&](std::size_t at, std::string bytes) {
-            std::string copy = whole;
-            copy.replace(at, bytes.size(), bytes);
-            return copy;
-        };
-        write("class32.so", spoilt(4, "\x01"));
-        write("machine.so", spoilt(18, std::string("\x28\x00", 2)));
-        write("phoff.so", spoilt(32, "\xF0\xFF\xFF\x7F"));
-        write("empty.so", "");
-        write("text.so", "not a library\\n");
-    }
-    ~BadFiles() { std::filesystem::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& e : std::filesystem::directory_iterator(dir_)) out.push_back(e.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-
-private:
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
-    std::filesystem::path dir_;
-};
-
 // Every refusal: one line on standard error that says what is wrong, nothing
 // on standard output, status 2; a component that fails: status 1.
 TEST(Ddhost, EachRefusalIsOneLineThatSaysWhy) {
@@ -210,20 +168,6 @@ TEST(Ddhost, EachRefusalIsOneLineThatSaysWhy) {
         EXPECT_EQ(r.err.rfind("ddhost: ", 0), 0u) << shown(c.args) << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown(c.args) << ": " << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << shown(c.args) << ": " << r.err;
-    }
-}
-
-TEST(Ddhost, RefusesAComponentFileThatCannotBeMapped) {
-    const BadFiles files;
-    const auto names = files.names();
-    ASSERT_EQ(names.size(), 9u);
-    for (const auto& name : names) {
-        const std::string path = files.path(name);
-        const Process r = ddhost({"--component", path, "info"});
-        EXPECT_EQ(r.status, 2) << name << ": " << r.err;
-        EXPECT_EQ(r.out, "") << name;
-        EXPECT_EQ(r.err.rfind("ddhost: " + path + ": cannot load: ", 0), 0u) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "com/text.h"
 #include "kit/kit.h"
+#include "refkit/entry_check.h"
 #include "refkit/kit.h"
 
 namespace {
@@ -393,6 +394,120 @@ TEST_F(RefKit, StrictArgumentChecks) {
     Ptr<IDDVarType> type;
     obj->get_VarType(type.put());
     EXPECT_EQ(type->SetMinValue(0, Variant::text(u"1").get()), DISP_E_TYPEMISMATCH);
+}
+
+// An operator's entry against the type of the variable prompted for: the
+// kind, the size, the limits and the entries decide, as a host's entry
+// dialog does. (The description prompts only for floats; the other kinds
+// are here because the check reads whatever type the component computes.)
+TEST_F(RefKit, AnEntryMustFitItsVariablesType) {
+    namespace k = kit::VarKind;
+    const struct {
+        LONG kind;
+        SHORT size;  // 0: not set
+        std::optional<double> min, max;
+        std::vector<LONG> entries;
+        Variant value;
+        HRESULT hr;          // S_OK: it fits
+        const char* reason;  // what the reason says
+    } cases[] = {
+        {k::floating, 0, {}, {}, {}, Variant::r8(3.4e38), S_OK, ""},
+        {k::floating,
+         0,
+         {},
+         {},
+         {},
+         Variant::r8(3.5e38),
+         DISP_E_OVERFLOW,
+         "out of the range of a float of 4 bytes (-3.4028235e+38 to 3.4028235e+38)"},
+        {k::floating, 8, {}, {}, {}, Variant::r8(3.5e38), S_OK, ""},
+        {k::floating, 4, {}, {}, {}, Variant::text(u"1"), DISP_E_TYPEMISMATCH, "not a number for a float of 4 bytes"},
+        {k::floating, 4, 0.01, 100, {}, Variant::i2(100), S_OK, ""},
+        {k::floating,
+         4,
+         0.01,
+         100,
+         {},
+         Variant::r8(0.001),
+         DISP_E_OVERFLOW,
+         "outside its minimum and maximum (0.01 to 100)"},
+        {k::floating, 4, 0.01, {}, {}, Variant::r8(0), DISP_E_OVERFLOW, "below its minimum 0.01"},
+        {k::integer, 1, {}, {}, {}, Variant::i2(-128), S_OK, ""},
+        {k::integer,
+         1,
+         {},
+         {},
+         {},
+         Variant::i2(128),
+         DISP_E_OVERFLOW,
+         "out of the range of an integer of 1 byte (-128 to 127)"},
+        {k::integer,
+         2,
+         {},
+         {},
+         {},
+         Variant::r8(1),
+         DISP_E_TYPEMISMATCH,
+         "not a whole number for an integer of 2 bytes"},
+        {k::integer, 2, {}, 10, {}, Variant::i2(11), DISP_E_OVERFLOW, "above its maximum 10"},
+        {k::unsigned_integer, 2, {}, {}, {}, Variant::i4(65535), S_OK, ""},
+        {k::unsigned_integer,
+         2,
+         {},
+         {},
+         {},
+         Variant::i2(-1),
+         DISP_E_OVERFLOW,
+         "out of the range of an unsigned integer of 2 bytes (0 to 65535)"},
+        {k::unsigned_integer, 0, {}, {}, {}, Variant::i4(2147483647), S_OK, ""},
+        {k::enumerated, 1, {}, {}, {0, 2, 30}, Variant::i2(30), S_OK, ""},
+        {k::enumerated,
+         1,
+         {},
+         {},
+         {0, 2, 30},
+         Variant::i2(1),
+         DISP_E_OVERFLOW,
+         "not one of the values of an enumeration (0, 2, 30)"},
+        {k::bit_enumerated, 1, {}, {}, {}, Variant::ui1(255), S_OK, ""},
+        {k::ascii, 3, {}, {}, {}, Variant::text(u"abc"), S_OK, ""},
+        {k::ascii,
+         3,
+         {},
+         {},
+         {},
+         Variant::text(u"abcd"),
+         DISP_E_OVERFLOW,
+         "longer than 3 characters for an ASCII text"},
+        {k::packed_ascii,
+         8,
+         {},
+         {},
+         {},
+         Variant::i2(1),
+         DISP_E_TYPEMISMATCH,
+         "not a text for a packed ASCII text of 8 characters"},
+    };
+    for (const auto& c : cases) {
+        auto type = create<IDDVarType>(kit::CLSID_DDVarType);
+        com::check(type->SetKind(c.kind));
+        if (c.size) com::check(type->SetSize(c.size));
+        if (c.min) com::check(type->SetMinValue(0, Variant::r8(*c.min).get()));
+        if (c.max) com::check(type->SetMaxValue(0, Variant::r8(*c.max).get()));
+        for (LONG value : c.entries) {
+            auto entry = create<IDDEnumValue>(kit::CLSID_DDEnumValue);
+            com::check(entry->SetValue(value));
+            com::check(type->SetEnumValue(value, entry.get()));
+        }
+        std::string shown;
+        kit->trace().format(shown, c.value.get());
+        const auto refused = refkit::check_entry(*impl<refkit::DDVarType>(type), c.value.get());
+        EXPECT_EQ(refused ? refused->hr : S_OK, c.hr) << c.kind << " " << shown;
+        EXPECT_EQ(refused ? refused->reason : "", c.reason) << c.kind << " " << shown;
+    }
+    // A type that the component left without a kind holds anything.
+    auto kindless = create<IDDVarType>(kit::CLSID_DDVarType);
+    EXPECT_FALSE(refkit::check_entry(*impl<refkit::DDVarType>(kindless), Variant::text(u"x").get()));
 }
 
 TEST(RefKitLifetime, LiveObjectsReturnToZero) {

@@ -43,7 +43,9 @@ struct State {
     int volume_flow_unit, velocity_unit;
 };
 
-// What the description says of one variable in one state.
+// What the description says of one variable in one state. The model's arrays
+// are read with at(), so an output it does not know (a family grown by one)
+// fails the sweep rather than reading past them.
 struct Expected {
     bool valid;
     bool writable;
@@ -80,7 +82,7 @@ std::vector<LONG> assignment_entries(const State& s) {
 
 std::u16string scale_unit(const State& s, int n) {
     if (!present(s, n)) return u"";
-    const int a = s.assign[static_cast<std::size_t>(n - 1)];
+    const int a = s.assign.at(static_cast<std::size_t>(n - 1));
     if (a >= 30 && a <= 34) {
         if (s.volume_flow_unit == 10) return u"|en|m³/h";
         if (s.volume_flow_unit == 86) return u"Gal";  // the user's own text
@@ -98,7 +100,7 @@ std::u16string scale_unit(const State& s, int n) {
 
 Expected expected(const State& s, const std::string& family, int n) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
-    const bool assigned = present(s, n) && s.assign[i] != 0;
+    const bool assigned = present(s, n) && s.assign.at(i) != 0;
     const bool lock_rule = s.locking > 0;
     if (family == "CURROUTPASSIGN") return {present(s, n), lock_rule, {2}, 590, assignment_entries(s), {}};
     if (family == "CURROUTPTERMINALNO") return {present(s, n), false, {2}, 3, {0, 1, 2, 3}, {}};
@@ -109,7 +111,7 @@ Expected expected(const State& s, const std::string& family, int n) {
     if (family == "CURROUTPMEASURINGMODE") {
         const bool symmetric =
             n == 1 ? (s.value_4ma1 <= 0 && s.value_20ma1 <= 0) || (s.value_4ma1 >= 0 && s.value_20ma1 >= 0)
-                   : s.symmetry_flag[i - 1] == 1;
+                   : s.symmetry_flag.at(i - 1) == 1;
         return {assigned, lock_rule, {2}, 3, symmetric ? std::vector<LONG>{0, 1, 2} : std::vector<LONG>{0, 2}, {}};
     }
     if (family == "CURROUTPFAILSAFEMODE") return {assigned, lock_rule, {2}, 3, {0, 1, 2, 3}, {}};
@@ -117,11 +119,11 @@ Expected expected(const State& s, const std::string& family, int n) {
     if (family == "CURROUTPASSIGNEDVAL04MA" || family == "CURROUTPASSIGNEDVAL20MA")
         return {assigned, lock_rule, {2}, {}, {}, scale_unit(s, n)};
     if (family == "CURROUTPSIMMODE") return {assigned, lock_rule, {2}, 1, {0, 1}, {}};
-    if (family == "CURROUTPSIMVAL") return {assigned && s.sim_mode[i] == 1, lock_rule, {2}, {}, {}, u"|en|mA"};
+    if (family == "CURROUTPSIMVAL") return {assigned && s.sim_mode.at(i) == 1, lock_rule, {2}, {}, {}, u"|en|mA"};
     if (family == "CURROUTPNOMINALCURR") return {assigned, false, {2, 9}, {}, {}, u"|en|mA"};
     if (family == "CURROUTPADJSEL") return {assigned && s.locking == 2, lock_rule, {2}, 2, {0, 1, 2}, {}};
     if (family == "CURROUTPADJVAL")
-        return {assigned && s.adj_sel[i] != 0 && s.locking == 2, lock_rule, {2}, {}, {}, u"|en|mA"};
+        return {assigned && s.adj_sel.at(i) != 0 && s.locking == 2, lock_rule, {2}, {}, {}, u"|en|mA"};
     ADD_FAILURE() << "unknown family " << family;
     return {};
 }
@@ -134,15 +136,15 @@ protected:
         const std::u16string digits = u"123";
         for (std::size_t i = 0; i < 3; ++i) {
             const std::u16string n(1, digits[i]);
-            set(u"CURROUTPASSIGN" + n, s.assign[i]);
-            set(u"CURROUTPSIMMODE" + n, s.sim_mode[i]);
-            set(u"CURROUTPADJSEL" + n, s.adj_sel[i]);
+            set(u"CURROUTPASSIGN" + n, s.assign.at(i));
+            set(u"CURROUTPSIMMODE" + n, s.sim_mode.at(i));
+            set(u"CURROUTPADJSEL" + n, s.adj_sel.at(i));
         }
         set(u"HMISTATELOCKING", s.locking);
         set(u"SENSSONICPARAMEASUREMENT1", s.channel1);
         set(u"SENSSONICPARAMEASUREMENT2", s.channel2);
-        set(u"is_Curr2Symmetry", s.symmetry_flag[0]);
-        set(u"is_Curr3Symmetry", s.symmetry_flag[1]);
+        set(u"is_Curr2Symmetry", s.symmetry_flag.at(0));
+        set(u"is_Curr3Symmetry", s.symmetry_flag.at(1));
         set(u"CURROUTPASSIGNEDVAL04MA1", com::Variant::r8(s.value_4ma1));
         set(u"CURROUTPASSIGNEDVAL20MA1", com::Variant::r8(s.value_20ma1));
         set(u"SYSUNITVOLFLOW", s.volume_flow_unit);

@@ -67,16 +67,17 @@ TEST_F(DisplayAccess, StateOffersAllFourEntriesAndIsNeverWritable) {
     }
 }
 
-// What each access state grants on the four variables; a state above 3 is
-// compared like any other value.
+// What each access state grants on the four variables; a state above 3 or
+// below 0 is compared like any other value: the customer's code is offered at
+// any state but locked (0), the lock rule grants writing only above it.
 TEST_F(DisplayAccess, WhatEachStateGrants) {
     struct Case {
         int state;
         bool private_valid, private_writable, code_writable;
     };
     const Case cases[] = {
-        {0, false, false, false}, {1, true, true, true}, {2, true, false, true},
-        {3, true, false, true},   {4, true, false, true},
+        {0, false, false, false}, {1, true, true, true},  {2, true, false, true},
+        {3, true, false, true},   {4, true, false, true}, {-1, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("state " + std::to_string(c.state));

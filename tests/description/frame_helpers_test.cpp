@@ -4,6 +4,7 @@
 
 #include "frame/numbered.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "refkit/kit.h"
 
 namespace {
@@ -62,9 +63,9 @@ TEST_F(Helpers, LockRulesOverTheAccessStates) {
         const char* name;
         bool writable[4];  // at HMISTATELOCKING 0, 1, 2, 3
     };
-    const Case cases[] = {{&frame::LockRule, "LockRule", {false, true, true, true}},
-                          {&frame::ServiceLockRule, "ServiceLockRule", {false, false, true, false}},
-                          {&frame::CustomerLockRule, "CustomerLockRule", {false, true, false, false}},
+    const Case cases[] = {{&device_model::LockRule, "LockRule", {false, true, true, true}},
+                          {&device_model::ServiceLockRule, "ServiceLockRule", {false, false, true, false}},
+                          {&device_model::CustomerLockRule, "CustomerLockRule", {false, true, false, false}},
                           {&frame::ReadOnly, "read only", {false, false, false, false}},
                           {&frame::ReadWrite, "read-write", {true, true, true, true}}};
     for (const Case& c : cases) {

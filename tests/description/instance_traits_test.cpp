@@ -18,10 +18,14 @@
 
 namespace {
 
-constexpr bool variable(frame::Operand operand) {
-    for (frame::Name name : frame::catalogue::variables)
-        if (name == operand.name) return true;
+constexpr bool variable(frame::Name name) {
+    for (frame::Name catalogued : frame::catalogue::variables)
+        if (catalogued == name) return true;
     return false;
+}
+
+constexpr bool variable(frame::Operand operand) {
+    return variable(operand.name);
 }
 
 constexpr bool method(frame::Name name) {
@@ -63,7 +67,9 @@ template <class Ch>
 constexpr bool channel_names() {
     return variable(Ch::measuring_mode) && variable(Ch::sensor_configuration) && variable(Ch::low_flow_assignment) &&
            variable(Ch::zero_point_adjustment) && variable(Ch::pipe_standard) && variable(Ch::liner) &&
-           variable(Ch::simulated_quantity) && method(Ch::send_pipe_standard) && method(Ch::read_liner);
+           variable(Ch::simulated_quantity) && variable(Ch::simulated_value) && variable(Ch::volume_flow.variable) &&
+           variable(Ch::sound_velocity.variable) && variable(Ch::flow_velocity.variable) &&
+           variable(Ch::signal_strength.variable) && method(Ch::send_pipe_standard) && method(Ch::read_liner);
 }
 static_assert(channel_names<channels::Channel1>());
 static_assert(channel_names<channels::Channel2>());
@@ -72,12 +78,18 @@ static_assert(variable(device::Totalizer1::volume_unit));
 static_assert(variable(device::Totalizer2::volume_unit));
 static_assert(variable(device::Totalizer3::volume_unit));
 
-static_assert(variable(display::MainLine::assignment));
-static_assert(variable(display::MultiplexMainLine::assignment));
-static_assert(variable(display::AdditionalLine::assignment));
-static_assert(variable(display::MultiplexAdditionalLine::assignment));
-static_assert(variable(display::InformationLine::assignment));
-static_assert(variable(display::MultiplexInformationLine::assignment));
+template <class L>
+constexpr bool display_line_names() {
+    bool names = variable(L::assignment) && variable(L::hundred_percent) && variable(L::format);
+    if constexpr (!display::is_main_line<L>) names = names && variable(L::display_mode);
+    return names;
+}
+static_assert(display_line_names<display::MainLine>());
+static_assert(display_line_names<display::MultiplexMainLine>());
+static_assert(display_line_names<display::AdditionalLine>());
+static_assert(display_line_names<display::MultiplexAdditionalLine>());
+static_assert(display_line_names<display::InformationLine>());
+static_assert(display_line_names<display::MultiplexInformationLine>());
 
 // The checks fail when a name is missing.
 static_assert(!variable(frame::var(frame::numbered<u"CURROUTPASSIGN", 4>)));

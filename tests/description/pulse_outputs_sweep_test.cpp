@@ -20,9 +20,6 @@ using testing_support::Lines;
 using testing_support::lines_with;
 using testing_support::reads;
 
-// The catalogue positions (1-based) of the subsystem's variables.
-constexpr std::pair<int, int> positions[] = {{230, 263}, {278, 283}, {290, 291}};
-
 enum class Gate { fitted, frequency_assignment, frequency, failsafe_value, simulation_value, pulse_assignment, pulse };
 
 struct Kind {
@@ -134,9 +131,7 @@ protected:
 };
 
 TEST_F(PulseOutputsSweep, EveryVariableUnderAGridOfValues) {
-    std::vector<std::u16string> names;
-    for (auto [from, to] : positions)
-        for (int p = from; p <= to; ++p) names.emplace_back(frame::catalogue::variables[p - 1]);
+    const auto names = testing_support::variables_of(frame::catalogue::Subsystem::pulse_outputs);
     ASSERT_EQ(names.size(), 42u);
 
     // Slot pairs: output 1 by slot 2, output 1 by slot 3, both, none.

@@ -10,6 +10,7 @@
 #include "frame/condition.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel_model.h"
 
 namespace channels {
@@ -35,6 +36,10 @@ template <class Ch>
 inline constexpr auto flow_mode =
     Ch::measuring_mode == MeasuringMode::clamp_on || Ch::measuring_mode == MeasuringMode::insertion ||
     Ch::measuring_mode == MeasuringMode::liquid_sound_velocity;
+// The modes that measure the pipe: its sound velocity or its wall thickness.
+template <class Ch>
+inline constexpr auto pipe_mode =
+    Ch::measuring_mode == MeasuringMode::pipe_sound_velocity || Ch::measuring_mode == MeasuringMode::wall_thickness;
 // Insertion sensors; insertion sensors on two paths.
 template <class Ch>
 inline constexpr auto insertion_mode = Ch::measuring_mode == MeasuringMode::insertion;
@@ -65,13 +70,13 @@ inline void value_head(frame::Variable& v, bool measured, frame::Name label, con
 // An enumerated setting: class 2, its label, written under LockRule, then its
 // entries (size 1).
 inline void choice(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
-    head(v, {2}, label, frame::LockRule);
+    head(v, {2}, label, device_model::LockRule);
     v.enum_type(1, entries);
 }
 
 // The same with give_update_notice after an edit.
 inline void choice_with_notice(frame::Variable& v, frame::Name label, const frame::Enumeration& entries) {
-    head(v, {2}, label, frame::LockRule);
+    head(v, {2}, label, device_model::LockRule);
     v.post_edit_actions({give_update_notice});
     v.enum_type(1, entries);
 }

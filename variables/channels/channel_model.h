@@ -1,11 +1,13 @@
 // The two measuring channels: one traits entry per channel, holding every
-// name and text of its own that a rule or builder reads. Most of a channel's
-// variables are named by its number; channel 1's measured values and
-// simulation carry no number in their names and channel 2's "CH2", and the
-// labels of those values name the channel. The rules and the builders that
-// read a channel's variables are templates on its traits entry; adding a
+// name and text of its own that a rule, a builder or a menu reads. Most of a
+// channel's variables are named by its number; channel 1's measured values
+// and simulation carry no number in their names and channel 2's "CH2", and
+// the labels of those values name the channel. The rules and the builders
+// that read a channel's variables are templates on its traits entry; adding a
 // channel is adding its traits entry and its rows.
 #pragma once
+
+#include <tuple>
 
 #include "frame/condition.h"
 #include "frame/numbered.h"
@@ -32,22 +34,35 @@ struct NumberedChannel {
     static constexpr frame::Name read_liner = frame::numbered<u"rd_PROCPARALINERMATERIAL", N>;
 };
 
-// The labels of a channel's measured values, and the quantity chosen for its
-// simulation (a variable of the supervision).
+// One of a channel's own measured values: its variable and the variable's
+// label, which names the channel.
+struct ChannelValue {
+    frame::Name variable;
+    frame::Name label;
+};
+
+// A channel's own measured values, and its simulation (two variables of the
+// supervision): the quantity chosen and the simulated value.
 struct Channel1 : NumberedChannel<1> {
-    static constexpr frame::Name volume_flow = frame::texts::volume_flow_ch1;
-    static constexpr frame::Name sound_velocity = frame::texts::sound_velocity_ch1;
-    static constexpr frame::Name flow_velocity = frame::texts::flow_velocity_ch1;
-    static constexpr frame::Name signal_strength = frame::texts::signal_strength_ch1;
+    static constexpr ChannelValue volume_flow{u"MEASVARVOLFLOW", frame::texts::volume_flow_ch1};
+    static constexpr ChannelValue sound_velocity{u"MEASVARSOUNDVELOCITY", frame::texts::sound_velocity_ch1};
+    static constexpr ChannelValue flow_velocity{u"MEASVARFLOWVELOCITY", frame::texts::flow_velocity_ch1};
+    static constexpr ChannelValue signal_strength{u"MEASVARSIGNALSTRENGTH", frame::texts::signal_strength_ch1};
     static constexpr frame::Operand simulated_quantity = frame::var(u"SUPERVISIONSIMMEASVAR");
+    static constexpr frame::Name simulated_value = u"SUPERVISIONSIMVAL";
 };
 
 struct Channel2 : NumberedChannel<2> {
-    static constexpr frame::Name volume_flow = frame::texts::volume_flow_ch2;
-    static constexpr frame::Name sound_velocity = frame::texts::sound_velocity_ch2;
-    static constexpr frame::Name flow_velocity = frame::texts::flow_velocity_ch2;
-    static constexpr frame::Name signal_strength = frame::texts::signal_strength_ch2;
+    static constexpr ChannelValue volume_flow{u"MEASVARVOLFLOWCH2", frame::texts::volume_flow_ch2};
+    static constexpr ChannelValue sound_velocity{u"MEASVARSOUNDVELOCITYCH2", frame::texts::sound_velocity_ch2};
+    static constexpr ChannelValue flow_velocity{u"MEASVARFLOWVELOCITYCH2", frame::texts::flow_velocity_ch2};
+    static constexpr ChannelValue signal_strength{u"MEASVARSIGNALSTRENGTHCH2", frame::texts::signal_strength_ch2};
     static constexpr frame::Operand simulated_quantity = frame::var(u"SUPERVISIONSIMMEASVARCH2");
+    static constexpr frame::Name simulated_value = u"SUPERVISIONSIMVALCH2";
 };
+
+// Channel N's entry, for what is written once on the channel's number.
+template <int N>
+using Channel = std::tuple_element_t<N - 1, std::tuple<Channel1, Channel2>>;
 
 }  // namespace channels

@@ -5,6 +5,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel.h"
 #include "variables/channels/unit_texts.h"
 
@@ -44,19 +45,22 @@ inline void VarAttrs_PROCPARAASSIGNLOWFLOW(frame::Variable& v) {
 }
 
 inline void VarAttrs_PROCPARALOWFLOWCUTONVAL(frame::Variable& v) {
-    head(v, {2}, u"|en|ON-VAL.LF-CUTOFF|de|EINPKT SCHLEICHM|fr|VAL.ON.DEBI.FUIT|it|VAL.ECC.T.B.POR.", frame::LockRule);
+    head(v, {2}, u"|en|ON-VAL.LF-CUTOFF|de|EINPKT SCHLEICHM|fr|VAL.ON.DEBI.FUIT|it|VAL.ECC.T.B.POR.",
+         device_model::LockRule);
     volume_flow_unit(v);
     v.float_type().format(u"7.6f").min(-frame::no_limit).max(frame::no_limit);
 }
 
 inline void VarAttrs_PROCPARALOWFLOWCUTHYST(frame::Variable& v) {
-    head(v, {2}, u"|en|OFFVAL.LF-CUTOFF|de|AUSPKT SCHLEICHM|fr|VAL.OFF DEBI.FUI|it|VAL.DISEC.T.B.P.", frame::LockRule);
+    head(v, {2}, u"|en|OFFVAL.LF-CUTOFF|de|AUSPKT SCHLEICHM|fr|VAL.OFF DEBI.FUI|it|VAL.DISEC.T.B.P.",
+         device_model::LockRule);
     v.unit(u"|en|%");
     v.float_type().format(u"4.0f").min(0).max(100);
 }
 
 inline void VarAttrs_PROCPARAPRESSSHOCKSUPRESSION(frame::Variable& v) {
-    head(v, {2}, u"|en|PRESS.SHOCK SUPP|de|DRUCKSTOSSUNTERD|fr|SUPPR.EFFET.PULS|it|SOPP.IMPULS.PRES", frame::LockRule);
+    head(v, {2}, u"|en|PRESS.SHOCK SUPP|de|DRUCKSTOSSUNTERD|fr|SUPPR.EFFET.PULS|it|SOPP.IMPULS.PRES",
+         device_model::LockRule);
     v.unit(u"|en|s");
     v.float_type().format(u"5.2f").min(0).max(100);
 }

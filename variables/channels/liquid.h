@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel.h"
 #include "variables/channels/unit_texts.h"
 
@@ -20,7 +21,7 @@ namespace detail {
 
 // A sound-velocity limit: written under LockRule, 100 to 9999 in the velocity unit.
 inline void sound_velocity_limit(frame::Variable& v, frame::Name label) {
-    head(v, {2}, label, frame::LockRule);
+    head(v, {2}, label, device_model::LockRule);
     velocity_unit(v);
     v.float_type().format(u"5.2f").min(100).max(9999);
 }
@@ -52,7 +53,7 @@ inline void VarAttrs_PROCPARALIQUID(frame::Variable& v) {
 }
 
 inline void VarAttrs_PROCPARAACTUALTEMPERATURE(frame::Variable& v) {
-    head(v, {2}, u"|en|TEMPERATURE|de|TEMPERATUR|fr|TEMPERATURE|it|TEMPERATURA", frame::LockRule);
+    head(v, {2}, u"|en|TEMPERATURE|de|TEMPERATUR|fr|TEMPERATURE|it|TEMPERATURA", device_model::LockRule);
     temperature_unit(v);
     v.float_type().format(u"6.2f").min(-1000).max(1000);
 }
@@ -68,14 +69,14 @@ inline void VarAttrs_PROCPARASTORESOUNDVELOCITYLIQUID(frame::Variable& v) {
 }
 
 inline void VarAttrs_PROCPARAACTUALSOUNDVELOCITYLIQUID(frame::Variable& v) {
-    head(v, {2}, words::liquid_sound_velocity, frame::LockRule);
+    head(v, {2}, words::liquid_sound_velocity, device_model::LockRule);
     velocity_unit(v);
     v.post_edit_actions({give_update_notice});
     v.float_type().format(u"5.4f").min(0).max(9999);
 }
 
 inline void VarAttrs_PROCPARAACTUALVISCOSITY(frame::Variable& v) {
-    head(v, {2}, u"|en|VISCOSITY|de|VISKOSITÄT|fr|VISCOSITE|it|VISCOSITA", frame::LockRule);
+    head(v, {2}, u"|en|VISCOSITY|de|VISKOSITÄT|fr|VISCOSITE|it|VISCOSITA", device_model::LockRule);
     viscosity_unit(v);
     v.post_edit_actions({give_update_notice});
     v.float_type().format(u"5.4f").min(0).max(5000);

@@ -38,23 +38,23 @@ inline void empty_english_unit(frame::Variable& v) {
 // A channel's own values (channel 1: MEASVARVOLFLOW, ...; channel 2: MEASVARVOLFLOWCH2, ...).
 template <class Ch>
 void VarAttrs_MEASVARVOLFLOW(frame::Variable& v) {
-    detail::measured_value(v, {.label = Ch::volume_flow, .unit = volume_flow_unit});
+    detail::measured_value(v, {.label = Ch::volume_flow.label, .unit = volume_flow_unit});
 }
 
 template <class Ch>
 void VarAttrs_MEASVARFLOWVELOCITY(frame::Variable& v) {
-    detail::measured_value(v, {.label = Ch::flow_velocity, .unit = velocity_unit});
+    detail::measured_value(v, {.label = Ch::flow_velocity.label, .unit = velocity_unit});
 }
 
 template <class Ch>
 void VarAttrs_MEASVARSOUNDVELOCITY(frame::Variable& v) {
-    detail::measured_value(v, {.label = Ch::sound_velocity, .unit = velocity_unit});
+    detail::measured_value(v, {.label = Ch::sound_velocity.label, .unit = velocity_unit});
 }
 
 template <class Ch>
 void VarAttrs_MEASVARSIGNALSTRENGTH(frame::Variable& v) {
     detail::measured_value(
-        v, {.label = Ch::signal_strength, .unit = detail::empty_english_unit, .format = u"5.1f", .min = 0});
+        v, {.label = Ch::signal_strength.label, .unit = detail::empty_english_unit, .format = u"5.1f", .min = 0});
 }
 
 // The values of both channels.

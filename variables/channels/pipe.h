@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel.h"
 #include "variables/channels/unit_texts.h"
 
@@ -33,7 +34,7 @@ struct Dimension {
 // A pipe dimension: written under LockRule, its unit, give_update_notice
 // after an edit, a float type from 0 up to its maximum.
 inline void dimension(frame::Variable& v, const Dimension& d) {
-    head(v, {2}, d.label, frame::LockRule);
+    head(v, {2}, d.label, device_model::LockRule);
     d.unit(v);
     v.post_edit_actions({give_update_notice});
     v.float_type().format(d.format).min(0).max(d.max);

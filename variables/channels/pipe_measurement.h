@@ -4,19 +4,18 @@
 #pragma once
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel.h"
 #include "variables/channels/unit_texts.h"
 
 namespace channels {
 
-// The modes that measure the pipe: its sound velocity or its wall thickness.
+// Each mode that measures the pipe (pipe_mode, channel.h): its sound velocity
+// or its wall thickness.
 template <class Ch>
 inline constexpr auto pipe_sound_velocity_mode = Ch::measuring_mode == MeasuringMode::pipe_sound_velocity;
 template <class Ch>
 inline constexpr auto wall_thickness_mode = Ch::measuring_mode == MeasuringMode::wall_thickness;
-template <class Ch>
-inline constexpr auto pipe_mode =
-    Ch::measuring_mode == MeasuringMode::pipe_sound_velocity || Ch::measuring_mode == MeasuringMode::wall_thickness;
 
 namespace detail {
 
@@ -37,7 +36,7 @@ struct PipeValue {
 
 // A value: its head, its unit, then a float type with its format and range.
 inline void pipe_value(frame::Variable& v, const PipeValue& value) {
-    value_head(v, value.measured, value.label, value.measured ? frame::ReadOnly : frame::LockRule);
+    value_head(v, value.measured, value.label, value.measured ? frame::ReadOnly : device_model::LockRule);
     value.unit(v);
     v.float_type().format(value.format).min(value.min).max(value.max);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel.h"
 
 namespace channels {
@@ -86,7 +87,7 @@ const frame::Enumeration& nominal_sizes() {
 
 template <class Ch>
 void VarAttrs_PROCPARAPIPESTANDARD(frame::Variable& v) {
-    head(v, {2}, u"|en|PIPE STANDARD|de|STANDARDROHR|fr|PIPE STANDARD|it|TUBO STANDARD", frame::LockRule);
+    head(v, {2}, u"|en|PIPE STANDARD|de|STANDARDROHR|fr|PIPE STANDARD|it|TUBO STANDARD", device_model::LockRule);
     // Write the new standard, then read back the liner material that it sets.
     v.post_edit_actions({Ch::send_pipe_standard, Ch::read_liner});
     v.enum_type(1, detail::pipe_standards);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel.h"
 #include "variables/channels/unit_texts.h"
 
@@ -19,7 +20,7 @@ namespace detail {
 
 // A deviation: written under LockRule, in the length unit, with no limit.
 inline void deviation(frame::Variable& v, frame::Name label) {
-    head(v, {2}, label, frame::LockRule);
+    head(v, {2}, label, device_model::LockRule);
     length_unit(v);
     v.float_type().format(u"7.4f").min(-frame::no_limit).max(frame::no_limit);
 }
@@ -39,7 +40,7 @@ inline void VarAttrs_SENSSONICPARACALIBRATIONFACTOR(frame::Variable& v) {
 }
 
 inline void VarAttrs_SENSSONICPARAZEROPOINT(frame::Variable& v) {
-    head(v, {2}, words::zero_point, frame::LockRule);
+    head(v, {2}, words::zero_point, device_model::LockRule);
     v.unit(u"|en|ns");
     v.float_type().format(u"7.2f").min(-frame::no_limit).max(frame::no_limit);
 }
@@ -51,7 +52,7 @@ inline void VarAttrs_SENSSONICPARAREYNOLDSNUMBER(frame::Variable& v) {
 }
 
 inline void VarAttrs_SENSSONICPARACORRFACTOR(frame::Variable& v) {
-    head(v, {2}, u"|en|CORR.FACTOR|de|KORREKTURFAKTOR|fr|FACTEUR CORRECT.|it|FATTORE CORREZ.", frame::LockRule);
+    head(v, {2}, u"|en|CORR.FACTOR|de|KORREKTURFAKTOR|fr|FACTEUR CORRECT.|it|FATTORE CORREZ.", device_model::LockRule);
     detail::factor(v, u"6.4f");
 }
 

@@ -35,7 +35,7 @@ const frame::Enumeration& sensor_types() {
             .when(m == MeasuringMode::clamp_on, clamp_on_sensors)
             .when(m == MeasuringMode::insertion, {{9, u"|en|DFI-1"}})
             .when(m == MeasuringMode::liquid_sound_velocity, {{10, u"|en|DFL-1"}, {11, u"|en|DFL-2"}})
-            .when(m == MeasuringMode::pipe_sound_velocity || m == MeasuringMode::wall_thickness, {{12, u"|en|DFW-5"}})
+            .when(pipe_mode<Ch>, {{12, u"|en|DFW-5"}})
             .when(device_model::administrator_access,
                   {{13, u"|en|SIMULATION|de|SIMULATION|fr|SIMULATION|it|SIMULATION"}})
             .when(device_model::service_access, {{14, frame::texts::demonstration}})

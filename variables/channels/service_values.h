@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel.h"
 
 namespace channels {
@@ -32,7 +33,7 @@ inline void time_value(frame::Variable& v, const ServiceValue& value) {
 }
 
 inline void amplifier_value(frame::Variable& v, frame::Name label, frame::Name unit) {
-    service_value(v, {.measured = true, .label = label, .unit = unit}, frame::LockRule, u"9.4f");
+    service_value(v, {.measured = true, .label = label, .unit = unit}, device_model::LockRule, u"9.4f");
 }
 
 }  // namespace detail

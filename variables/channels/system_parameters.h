@@ -5,6 +5,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel.h"
 
 namespace channels {
@@ -19,7 +20,7 @@ inline constexpr frame::EnumEntry installation_directions[] = {
 }  // namespace detail
 
 inline void VarAttrs_SYSPARAFLOWDAMPING(frame::Variable& v) {
-    head(v, {2}, u"|en|FLOW DAMPING|de|DURCHFL.DÄMPFUNG|fr|FLOW DAMPING|it|SMORZAM. PORTATA", frame::LockRule);
+    head(v, {2}, u"|en|FLOW DAMPING|de|DURCHFL.DÄMPFUNG|fr|FLOW DAMPING|it|SMORZAM. PORTATA", device_model::LockRule);
     v.unit(u"|en|s");
     v.float_type().format(u"5.2f").min(0).max(100);
 }

@@ -5,6 +5,7 @@
 
 #include "frame/derived_tables.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel.h"
 #include "variables/channels/unit_texts.h"
 #include "variables/device/volume_unit_texts.h"
@@ -43,7 +44,8 @@ inline constexpr frame::EnumEntry temperature_units[] = {
 }  // namespace detail
 
 inline void VarAttrs_SYSUNITVOLFLOW(frame::Variable& v) {
-    head(v, {2}, u"|en|UNIT VOLUME FLOW|de|EINHT.VOL.FLUSS|fr|UNITE DEBIT VOL.|it|UNITA  PORT.VOL", frame::LockRule);
+    head(v, {2}, u"|en|UNIT VOLUME FLOW|de|EINHT.VOL.FLUSS|fr|UNITE DEBIT VOL.|it|UNITA  PORT.VOL",
+         device_model::LockRule);
     v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
     v.post_edit_actions({give_update_notice});
     // The entry texts are those of the unit table (the user's unit has texts of its own there).
@@ -51,7 +53,7 @@ inline void VarAttrs_SYSUNITVOLFLOW(frame::Variable& v) {
 }
 
 inline void VarAttrs_SYSUNITVOL(frame::Variable& v) {
-    head(v, {2}, u"|en|UNIT VOLUME|de|EINHEIT VOLUMEN|fr|UNITE VOLUME|it|UNITA  VOLUME", frame::LockRule);
+    head(v, {2}, u"|en|UNIT VOLUME|de|EINHEIT VOLUMEN|fr|UNITE VOLUME|it|UNITA  VOLUME", device_model::LockRule);
     v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
     v.post_edit_actions({give_update_notice});
     v.enum_type(1, detail::volume_units);
@@ -78,13 +80,14 @@ inline void VarAttrs_SYSUNITCINVISCOSITY(frame::Variable& v) {
 }
 
 inline void VarAttrs_SYSUNITARBITRARYVOL(frame::Variable& v) {
-    head(v, {2}, u"|en|TEXT ARB.VOLUME|de|TEXT VOL.EINH.|fr|NOM UNITE|it|TESTO SPEC. VOL.", frame::LockRule);
+    head(v, {2}, u"|en|TEXT ARB.VOLUME|de|TEXT VOL.EINH.|fr|NOM UNITE|it|TESTO SPEC. VOL.", device_model::LockRule);
     v.post_edit_actions({give_update_notice});
     v.ascii_type(4);
 }
 
 inline void VarAttrs_SYSUNITARBITRARYVOLFACTOR(frame::Variable& v) {
-    head(v, {2}, u"|en|FCTOR ARB.VOLUME|de|FAKTOR VOL.EINH.|fr|FACTEUR UNITE|it|FATT.ALTRE UNITA", frame::LockRule);
+    head(v, {2}, u"|en|FCTOR ARB.VOLUME|de|FAKTOR VOL.EINH.|fr|FACTEUR UNITE|it|FATT.ALTRE UNITA",
+         device_model::LockRule);
     v.unit(u"|en|/l");
     v.float_type().format(u"7.6f").min(0).max(frame::no_limit);
 }

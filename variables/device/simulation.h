@@ -6,6 +6,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/channel_model.h"
 #include "variables/channels/unit_texts.h"
 
@@ -32,8 +33,8 @@ namespace detail {
 template <class Ch>
 inline constexpr frame::EnumEntry simulated_quantities[] = {
     {SimulatedQuantity::off, frame::texts::off},
-    {SimulatedQuantity::volume_flow, Ch::volume_flow},
-    {SimulatedQuantity::sound_velocity, Ch::sound_velocity},
+    {SimulatedQuantity::volume_flow, Ch::volume_flow.label},
+    {SimulatedQuantity::sound_velocity, Ch::sound_velocity.label},
 };
 
 }  // namespace detail
@@ -41,7 +42,7 @@ inline constexpr frame::EnumEntry simulated_quantities[] = {
 inline void VarAttrs_SUPERVISIONSIMFAILSAFEMODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|SIM.FAILSAFEMODE|de|SIM.FEHLERVERH.|fr|SIM.MODE DEFAUT|it|SIM.MODO FAILSAF");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, frame::texts::off_on);
 }
 
@@ -49,7 +50,7 @@ template <class Ch>
 void VarAttrs_SUPERVISIONSIMMEASVAR(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|SIM. MEASURAND|de|SIM.MESSGRöSSE|fr|SIM.GRAND.MESURE|it|SIM. MISURA ATT.");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, detail::simulated_quantities<Ch>);
 }
@@ -61,7 +62,7 @@ void VarAttrs_SUPERVISIONSIMVAL(frame::Variable& v) {
     using Q = detail::SimulatedQuantity;
     v.classes({2});
     v.label(u"|en|VALUE SIM. MEAS.|de|WERT SIM.MESSGR.|fr|SIM.VALEUR.MESU.|it|VAL.MISURA SIMUL");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"");
     const frame::Reading quantity(v.host(), Ch::simulated_quantity);
     if (quantity.equals(Q::volume_flow))

@@ -5,6 +5,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
 
@@ -57,7 +58,7 @@ inline void VarAttrs_STATEINPASSIGN(frame::Variable& v) {
                   {{19, u"|en|ZERO ADJT.   CH2|de|NULLABGL.     K2|fr|REGL.ZERO    CH2|it|REGOL.ZERO   CH2"}});
     v.classes({2});
     v.label(u"|en|ASSIGN STATUS IN|de|ZUORD.STATUSEING|fr|AFFECT.ENTR.AUX.|it|ASS.INGRES.STATO");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, entries);
 }
@@ -65,14 +66,14 @@ inline void VarAttrs_STATEINPASSIGN(frame::Variable& v) {
 inline void VarAttrs_STATEINPACTIVELEVEL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ACTIVE LEVEL|de|AKTIVER PEGEL|fr|NIVEAU ACTIVATI.|it|LIVELLO ATTIVO");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, detail::low_high);
 }
 
 inline void VarAttrs_STATEINPMINPULSEWIDTH(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|MIN.PULSE WIDTH|de|MIN.PULSBREITE|fr|LARG.IMPULS.MINI|it|MIN.AMP.IMPULSO");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"|en|ms");
     v.float_type().format(u"5.4f").min(20).max(100);
 }
@@ -88,7 +89,7 @@ inline void VarAttrs_STATEINPNOMINALSTATE(frame::Variable& v) {
 inline void VarAttrs_STATEINPSIM(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|SIM. STATUS IN|de|SIMUL.STATUSEING|fr|SIM. ENTREE AUX.|it|SIM.INGRES.STATO");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, frame::texts::off_on);
 }
@@ -96,7 +97,7 @@ inline void VarAttrs_STATEINPSIM(frame::Variable& v) {
 inline void VarAttrs_STATEINPSIMVAL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|VAL.SIM.STAT.IN|de|WERT SIM.ST.EING|fr|VAL.SIM ENT.ETAT|it|SIMUL.INGR.STATO");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, detail::low_high);
 }
 

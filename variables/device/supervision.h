@@ -7,6 +7,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
 
@@ -14,7 +15,7 @@ namespace device {
 
 // The category of the chosen system error exists while an error is chosen;
 // that of the chosen process error whatever is chosen.
-inline constexpr auto system_error_chosen = frame::var(u"SUPERVISIONASSIGNSYSERROR") != 0;
+inline constexpr auto system_error_chosen = device_model::assigned(frame::var(u"SUPERVISIONASSIGNSYSERROR"));
 
 // The flags that the pulse/frequency method leaves: which outputs work as
 // frequency, pulse or status outputs.
@@ -110,7 +111,7 @@ inline void VarAttrs_SUPERVISIONASSIGNSYSERROR(frame::Variable& v) {
             .when(channel_on<2>, {{91, u"|en|SIM.MEASUR.CH2|de|SIM.MESSGR. K2|fr|SIM.MEASUR.CH2|it|SIM.MISURA CH2"}});
     v.classes({2});
     v.label(u"|en|ASSIGN SYS.ERROR|de|ZUORD. SYSTEMF.|fr|AFFEC.ERR.SYST.|it|ASS.ERRORE SIST.");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.pre_edit_actions({u"IsPulseFreqAssign"});
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, entries);
@@ -122,7 +123,7 @@ inline void VarAttrs_SUPERVISIONASSIGNSYSERROR(frame::Variable& v) {
 inline void VarAttrs_SUPERVISIONCATEGORY(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ERROR CATEGORY|de|FEHLER KATEGORIE|fr|CATEGOR.ERREUR|it|CATEGORIA ERRORE");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, detail::notice_fault);
 }
 
@@ -141,21 +142,21 @@ inline void VarAttrs_SUPERVISIONASSIGNPROCERROR(frame::Variable& v) {
             .entry(23, u"|en|PIPE DATA? CH2|de|ROHRDATEN? K2|fr|PIPE DATA? CH2|it|PIPE DATA? CH2");
     v.classes({2});
     v.label(u"|en|ASSIGN PROC.ERR.|de|ZUORD.PROZESSF.|fr|AFFEC.ERR.PROC.|it|ASSEGN.ERR.PROC.");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, entries);
 }
 
 inline void VarAttrs_SUPERVISIONRECEIPTFAILURE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ACKNOWL. FAULTS|de|QUITT. STöRUNGEN|fr|ACQUI. DEFAUT|it|ACQUISIZ. GUASTO");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, frame::texts::off_on);
 }
 
 inline void VarAttrs_SUPERVISIONALARMDELAY(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ALARM DELAY|de|ALARM VERZöGER.|fr|TEMPORISAT.ALARM|it|RITARDO ALLARME");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"|en|s");
     v.float_type().format(u"5.0f").min(0).max(100);
 }
@@ -191,7 +192,7 @@ inline void VarAttrs_SUPERVISIONRST(frame::Variable& v) {
                   });
     v.classes({2});
     v.label(u"|en|SYSTEM RESET|de|SYSTEM RESET|fr|RAZ SYSTEME|it|RESET SISTEMA");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, entries);
 }
 
@@ -226,7 +227,7 @@ inline void VarAttrs_SUPERVISIONRSTFCTBLOCKFAILURE(frame::Variable& v) {
             .entry(22, u"|en|PRODUCTION INFO");
     v.classes({2});
     v.label(u"|en|TROUBLESHOOTING|de|FEHLERBEHEBUNG|fr|REPAR.DEFAUT|it|RIPARAZ. ERRORE");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, entries);
 }
 

@@ -6,6 +6,8 @@
 // entry and its rows.
 #pragma once
 
+#include <tuple>
+
 #include "frame/condition.h"
 #include "frame/numbered.h"
 #include "hart/device_model.h"
@@ -34,5 +36,9 @@ struct Totalizer3 : NumberedTotalizer<3> {
     static constexpr frame::Name label = u"|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3";
     static constexpr frame::Name sum_label = u"|en|SUM 3|de|SUMME 3|fr|SUM 3|it|SOMMA 3";
 };
+
+// Totalizer N's entry, for what is written once on the totalizer's number.
+template <int N>
+using Totalizer = std::tuple_element_t<N - 1, std::tuple<Totalizer1, Totalizer2, Totalizer3>>;
 
 }  // namespace device

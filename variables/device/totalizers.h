@@ -8,6 +8,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 #include "variables/device/conditions.h"
 #include "variables/device/texts.h"
 #include "variables/device/totalizer_model.h"
@@ -45,7 +46,7 @@ inline constexpr frame::EnumEntry failsafe_modes[] = {
 inline void VarAttrs_TOTASSIGN(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::assign);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, detail::totalized_quantities);
 }
@@ -54,7 +55,7 @@ inline void VarAttrs_TOTASSIGN(frame::Variable& v) {
 inline void VarAttrs_TOTUNITVOL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|UNIT TOTALIZER|de|EINH.SUMMENZÄHL.|fr|UNITE.TOTALISAT.|it|UNITA TOTALIZZ.");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.pre_edit_actions({u"rd_SYSUNITARBITRARYVOL"});
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, volume_unit_entries);
@@ -63,14 +64,14 @@ inline void VarAttrs_TOTUNITVOL(frame::Variable& v) {
 inline void VarAttrs_TOTMODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|TOTALIZER MODE|de|ZÄHLERMODUS|fr|MODE TOTALISAT.|it|MODAL.TOTALIZZ.");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, detail::totalizer_modes);
 }
 
 inline void VarAttrs_TOTRST(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|RESET TOTAL.|de|RESET ZÄHLER|fr|RAZ TOTALIS.|it|RESET TOTALIZZ.");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, frame::texts::no_yes);
 }
 
@@ -80,7 +81,7 @@ template <class Tot>
 void VarAttrs_TOTSUM(frame::Variable& v) {
     v.classes({2, 9});
     v.label(Tot::sum_label);
-    v.handling(frame::ServiceLockRule);
+    v.handling(device_model::ServiceLockRule);
     v.unit(Tot::volume_unit, VolumeUnitTexts);
     v.float_type().format(u"7.4f").min(-frame::no_limit).max(frame::no_limit);
 }
@@ -90,7 +91,7 @@ template <class Tot>
 void VarAttrs_TOTOVERFLOW(frame::Variable& v) {
     v.classes({2, 9});
     v.label(u"|en|OVERFLOW|de|ÜBERLAUF|fr|SUR DEBIT|it|SUPERAMENTO PORT");
-    v.handling(frame::ServiceLockRule);
+    v.handling(device_model::ServiceLockRule);
     v.unit(Tot::volume_unit, TotalizerOverflowUnitTexts);
     v.float_type().format(u"7.0f").min(-frame::no_limit).max(frame::no_limit);
 }
@@ -122,7 +123,7 @@ inline void VarAttrs_TOTOVERFLOWINVENT(frame::Variable& v) {
 inline void VarAttrs_TOTALLRST(frame::Variable& v) {
     v.classes({2});
     v.label(texts::reset_all_totalizers);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, frame::texts::no_yes);
 }
 
@@ -133,7 +134,7 @@ inline void VarAttrs_TOTALLFAILSAFEMODE(frame::Variable& v) {
         frame::Enumeration().entries(detail::failsafe_modes).when(administrator_access, {{3, frame::texts::off}});
     v.classes({2});
     v.label(u"|en|FAILSAFE ALL TOT|de|FEHLERVERHALTEN|fr|MODE DEFAUT TOT.|it|FL.SF.TUTTI TOT.");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, entries);
 }
 

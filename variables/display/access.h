@@ -5,13 +5,14 @@
 
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 
 namespace display {
 
 inline constexpr frame::Name access_code_label = u"|en|ACCESS CODE|de|CODE EINGABE|fr|ENTREE CODE|it|CODICE ACCESSO";
 
 // The customer's code is offered while the device is not locked.
-inline constexpr auto private_code_valid = device_model::access_state != device_model::Access::locked;
+inline constexpr auto private_code_valid = device_model::not_locked;
 
 namespace detail {
 
@@ -39,7 +40,7 @@ inline void VarAttrs_HMISTATELOCKING(frame::Variable& v) {
 inline void VarAttrs_HMIACCESSCODE(frame::Variable& v) {
     v.classes({2});
     v.label(access_code_label);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"|en|");
     detail::code_type(v);
 }
@@ -58,7 +59,7 @@ inline void VarAttrs_HMIACCESSCODE_LOCAL(frame::Variable& v) {
 inline void VarAttrs_HMIPRIVATECODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|DEF.PRIVATE CODE|de|KUNDENCODE|fr|CODE UTILISATEUR|it|CODICE PRIVATO");
-    v.handling(frame::CustomerLockRule);
+    v.handling(device_model::CustomerLockRule);
     v.unit(u"|en|");
     v.post_edit_actions({u"give_update_notice"});
     detail::code_type(v);

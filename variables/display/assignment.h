@@ -10,6 +10,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 #include "variables/device/totalizer_model.h"
 #include "variables/display/lines.h"
 
@@ -113,7 +114,7 @@ template <class L>
 void VarAttrs_HMIASSIGNLINE(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::assign);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, detail::choice_list(L::list));
 }

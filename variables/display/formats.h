@@ -5,6 +5,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 #include "variables/display/lines.h"
 
 namespace display {
@@ -43,14 +44,14 @@ inline constexpr frame::EnumEntry display_modes[] = {{0, frame::texts::standard}
 inline void VarAttrs_HMIFORMAT(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|FORMAT|de|FORMAT|fr|FORMAT|it|FORMATO");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, formats);
 }
 
 inline void VarAttrs_HMIDISPLAYMODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|DISPLAY MODE|de|ANZEIGEMODUS|fr|MODE AFFICHAGE|it|MODO DISPLAY");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, display_modes);
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/unit_texts.h"
 #include "variables/display/lines.h"
 
@@ -63,7 +64,7 @@ template <class L>
 void VarAttrs_HMIHUNDREDPERCENTVAL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|100%-VALUE|de|100%-WERT|fr|VALEUR 100%|it|VALORE 100%");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     detail::hundred_percent_unit<L>(v);
     v.float_type().format(u"5.4f").min(-frame::no_limit).max(frame::no_limit);
 }

@@ -4,6 +4,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 
 namespace display {
 
@@ -25,7 +26,7 @@ inline constexpr frame::EnumEntry languages[] = {
 inline void VarAttrs_HMILANGUAGE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|LANGUAGE|de|SPRACHE|fr|LANGUE|it|LINGUA");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, languages);
 }
@@ -33,7 +34,7 @@ inline void VarAttrs_HMILANGUAGE(frame::Variable& v) {
 inline void VarAttrs_HMIDAMPING(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|DISPLAY DAMPING|de|DÄMPFUNG ANZEIGE|fr|AMORTISS.AFFICH.|it|SMORZAM. DISPLAY");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"|en|s");
     v.float_type().format(u"4.0f").min(0).max(100);
 }
@@ -41,7 +42,7 @@ inline void VarAttrs_HMIDAMPING(frame::Variable& v) {
 inline void VarAttrs_HMILCDCONTRAST(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|CONTRAST LCD|de|KONTRAST LCD|fr|CONTRASTE LCD|it|CONTRASTO LCD");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"|en|%");
     v.float_type().format(u"4.0f").min(10).max(100);
 }
@@ -49,7 +50,7 @@ inline void VarAttrs_HMILCDCONTRAST(frame::Variable& v) {
 inline void VarAttrs_HMITST(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::test_display);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, frame::texts::off_on);
 }
@@ -65,7 +66,7 @@ inline constexpr frame::EnumEntry channel_combinations[] = {
 inline void VarAttrs_HMICONFIGMEASVALUES(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|XLINE CALC.M.VAL|de|XZEILE BE.HAUPTW|fr|XLINE CALC.M.VAL|it|CONT.VAL. MISURA");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, channel_combinations);
 }
 

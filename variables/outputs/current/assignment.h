@@ -4,6 +4,7 @@
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/device_model.h"
+#include "hart/lock_rules.h"
 #include "variables/outputs/current/validity.h"
 
 namespace current_outputs {
@@ -75,7 +76,7 @@ inline const frame::Enumeration& assignment_entries() {
 inline void VarAttrs_CURROUTPASSIGN(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|ASSIGN CURRENT|de|ZUORDNUNG STROM|fr|AFFECT.SOR.COUR.|it|ASSEGN. CORRENTE");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, detail::assignment_entries());
 }

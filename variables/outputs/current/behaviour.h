@@ -3,6 +3,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/outputs/current/current_output_model.h"
 
 namespace current_outputs {
@@ -33,7 +34,7 @@ template <class Out>
 void VarAttrs_CURROUTPSPAN(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|CURRENT SPAN|de|STROMBEREICH|fr|GAMME COURANT|it|CAMPO USC.CORREN");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, Out::spans);
 }
 
@@ -42,7 +43,7 @@ template <class Out>
 void VarAttrs_CURROUTPMEASURINGMODE(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::measuring_mode);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     if constexpr (Out::symmetry_method.has_value()) v.pre_edit_actions({*Out::symmetry_method});
     v.enum_type(1, detail::measuring_mode_entries<Out>());
 }
@@ -50,7 +51,7 @@ void VarAttrs_CURROUTPMEASURINGMODE(frame::Variable& v) {
 inline void VarAttrs_CURROUTPFAILSAFEMODE(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::failsafe_mode);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, detail::failsafe_modes);
 }
 

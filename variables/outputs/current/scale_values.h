@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/channels/unit_texts.h"
 #include "variables/outputs/current/assignment.h"
 #include "variables/outputs/current/validity.h"
@@ -53,7 +54,7 @@ template <class Out>
 void scale_value(frame::Variable& v, frame::Name label) {
     v.classes({2});
     v.label(label);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     assigned_unit<Out>(v);
     v.float_type().format(u"7.6f").min(-frame::no_limit).max(frame::no_limit);

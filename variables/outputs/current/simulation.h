@@ -3,6 +3,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/outputs/current/validity.h"
 
 namespace current_outputs {
@@ -27,7 +28,7 @@ inline constexpr frame::EnumEntry adjustment_points[] = {{0, frame::texts::off},
 inline void VarAttrs_CURROUTPSIMMODE(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|SIMULATION CURR.|de|SIMULATION STROM|fr|SIMUL.COURANT|it|SIMULAZ.CORRENTE");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, frame::texts::off_on);
 }
@@ -35,7 +36,7 @@ inline void VarAttrs_CURROUTPSIMMODE(frame::Variable& v) {
 inline void VarAttrs_CURROUTPSIMVAL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|VALUE SIM.CURR.|de|WERT SIMUL.STROM|fr|VALEUR.COUR.SIM.|it|VALORE SIM.CORR.");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"|en|mA");
     v.float_type().format(u"5.2f").min(4).max(25);
 }
@@ -53,7 +54,7 @@ template <class Out>
 void VarAttrs_CURROUTPADJSEL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|CURRENT ADJUST|de|STROMABGLEICH|fr|ADJUST.COURANT|it|REGOLAZ.CORRENTE");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({Out::send_adjustment_point, Out::trim});
     v.enum_type(1, detail::adjustment_points);
 }
@@ -61,7 +62,7 @@ void VarAttrs_CURROUTPADJSEL(frame::Variable& v) {
 inline void VarAttrs_CURROUTPADJVAL(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|VAL.CURR.ADJUST|de|WERT ABGLEICH|fr|AJUST.VALEUR|it|VALORE REGOLAZ.");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"|en|mA");
     v.float_type().format(u"5.4f").min(-frame::no_limit).max(frame::no_limit);
 }

@@ -4,7 +4,8 @@
 // assignments).
 //
 // In operation mode 2 output n works as status output n, whose own variables
-// read the mode below by name; they never call the builders of this folder.
+// read the mode through the device model; they never call the builders of
+// this folder.
 #pragma once
 
 #include "frame/condition.h"
@@ -13,17 +14,15 @@
 
 namespace pulse_outputs {
 
-using device_model::assigned;
 using device_model::frequency_assignment;
+using device_model::in_frequency_mode;
+using device_model::in_pulse_mode;
 using device_model::pulse_assignment;
 using device_model::pulse_output_fitted;
 using device_model::pulse_output_mode;
 using device_model::PulseOutputMode;
-
-// Output n works as status output n (the mode test alone; the status
-// outputs guard it with the output being fitted).
-template <int N>
-inline constexpr auto status_mode = pulse_output_mode<N> == PulseOutputMode::status;
+using device_model::works_as_frequency_output;
+using device_model::works_as_pulse_output;
 
 // The frequency output's symmetry method last found its two scale values on
 // the same side of zero.
@@ -37,39 +36,32 @@ inline constexpr auto frequency_symmetry_found = frame::var(frame::numbered<u"is
 
 // The frequency assignment: fitted, then in frequency mode.
 template <int N>
-inline constexpr auto frequency_assignment_valid = frame::when(pulse_output_fitted<N>,
-                                                               pulse_output_mode<N> == PulseOutputMode::frequency,
-                                                               false);
+inline constexpr auto frequency_assignment_valid = frame::when(pulse_output_fitted<N>, in_frequency_mode<N>, false);
 
-// The other frequency variables: fitted, then in frequency mode and assigned.
+// The other frequency variables: fitted, then at work as frequency output.
 template <int N>
-inline constexpr auto frequency_output_active =
-    pulse_output_mode<N> == PulseOutputMode::frequency&& assigned(frequency_assignment<N>);
-template <int N>
-inline constexpr auto frequency_parameter_valid = frame::when(pulse_output_fitted<N>, frequency_output_active<N>,
+inline constexpr auto frequency_parameter_valid = frame::when(pulse_output_fitted<N>, works_as_frequency_output<N>,
                                                               false);
 
 // The failsafe value: also while its failsafe mode is 1 (failsafe level).
 template <int N>
-inline constexpr auto frequency_failsafe_value_valid = frame::when(
-    pulse_output_fitted<N>,
-    frequency_output_active<N>&& frame::var(frame::numbered<u"FREQOUTPFAILSAFEMODE", N>) == 1, false);
+inline constexpr auto frequency_failsafe_value_valid =
+    frame::when(pulse_output_fitted<N>,
+                works_as_frequency_output<N>&& frame::var(frame::numbered<u"FREQOUTPFAILSAFEMODE", N>) == 1, false);
 
 // The simulation value: also while its simulation switch is 1 (on).
 template <int N>
-inline constexpr auto frequency_simulation_value_valid = frame::when(
-    pulse_output_fitted<N>,
-    frequency_output_active<N>&& frame::var(frame::numbered<u"FREQOUTPSIMMODE", N>) == 1, false);
+inline constexpr auto frequency_simulation_value_valid =
+    frame::when(pulse_output_fitted<N>,
+                works_as_frequency_output<N>&& frame::var(frame::numbered<u"FREQOUTPSIMMODE", N>) == 1, false);
 
 // The pulse assignment: fitted, then in pulse mode.
 template <int N>
-inline constexpr auto pulse_assignment_valid = frame::when(pulse_output_fitted<N>,
-                                                           pulse_output_mode<N> == PulseOutputMode::pulse, false);
+inline constexpr auto pulse_assignment_valid = frame::when(pulse_output_fitted<N>, in_pulse_mode<N>, false);
 
-// The pulse value and the other pulse variables: fitted, then in pulse mode
-// and assigned.
+// The pulse value and the other pulse variables: fitted, then at work as
+// pulse output.
 template <int N>
-inline constexpr auto pulse_parameter_valid = frame::when(
-    pulse_output_fitted<N>, pulse_output_mode<N> == PulseOutputMode::pulse && assigned(pulse_assignment<N>), false);
+inline constexpr auto pulse_parameter_valid = frame::when(pulse_output_fitted<N>, works_as_pulse_output<N>, false);
 
 }  // namespace pulse_outputs

@@ -5,6 +5,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 
 namespace pulse_outputs {
 
@@ -13,7 +14,7 @@ namespace pulse_outputs {
 inline void setting(frame::Variable& v, frame::Name label) {
     v.classes({2});
     v.label(label);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
 }
 
 // A frequency in Hz, shown and edited with four decimals, within its range.

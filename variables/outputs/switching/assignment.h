@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/outputs/switching/switch_functions.h"
 
 namespace switching_outputs {
@@ -14,7 +15,7 @@ namespace detail {
 inline void switch_function(frame::Variable& v, frame::Name label, const frame::Enumeration& functions) {
     v.classes({2});
     v.label(label);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, functions);
 }

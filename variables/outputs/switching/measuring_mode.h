@@ -7,6 +7,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/outputs/switching/output_states.h"
 
 namespace switching_outputs {
@@ -27,7 +28,7 @@ template <class Out>
 void measuring_mode(frame::Variable& v) {
     v.classes({2});
     v.label(frame::texts::measuring_mode);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.pre_edit_actions({Out::symmetry_method});
     v.enum_type(1, measuring_modes<Out>());
 }

@@ -9,6 +9,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/outputs/switching/output_states.h"
 
 namespace switching_outputs {
@@ -18,7 +19,7 @@ namespace detail {
 inline void simulation_switch(frame::Variable& v) {
     v.classes({2});
     v.label(u"|en|SIM.SWITCH POINT|de|SIMUL.SCHALTPKT|fr|SIM.POINT COMMUT|it|SIMULAZ. COMMUT.");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     v.enum_type(1, frame::texts::off_on);
 }
@@ -26,7 +27,7 @@ inline void simulation_switch(frame::Variable& v) {
 inline void simulated_state(frame::Variable& v, const frame::Enumeration& states) {
     v.classes({2});
     v.label(u"|en|VAL.SIM.SWIT.PNT|de|WERT SIM.SCHALTP|fr|VAL.COMMUT.SIM.|it|SIMULAZ. SCATTO");
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.enum_type(1, states);
 }
 

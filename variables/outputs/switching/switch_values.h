@@ -6,6 +6,7 @@
 #pragma once
 
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 #include "variables/outputs/switching/switch_functions.h"
 
 namespace switching_outputs {
@@ -31,7 +32,7 @@ template <class Out>
 void switch_value(frame::Variable& v, SwitchValue which, frame::Name label) {
     v.classes({2});
     v.label(label);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.post_edit_actions({u"give_update_notice"});
     switch_value_unit<Out>(v, which);
     v.float_type().format(u"7.6f").min(-frame::no_limit).max(frame::no_limit);

@@ -13,7 +13,6 @@
 #include "frame/condition.h"
 #include "frame/numbered.h"
 #include "hart/device_model.h"
-#include "variables/outputs/pulse/pulse_output_model.h"
 #include "variables/outputs/switching/switch_functions.h"
 
 namespace switching_outputs {
@@ -32,9 +31,9 @@ struct StatusOutput {
     static constexpr frame::Name symmetry_method = frame::numbered<u"IsState", N, u"Symmetry">;
 
     // The own conditions of the kinds, read only while the output is fitted.
-    static constexpr auto in_status_mode = pulse_outputs::status_mode<N>;
+    static constexpr auto in_status_mode = device_model::in_status_mode<N>;
     static constexpr auto switch_function_gate = in_status_mode;
-    static constexpr auto function_gate = in_status_mode && device_model::assigned(assignment);
+    static constexpr auto function_gate = device_model::works_as_status_output<N>;
     static constexpr auto simulation_gate = function_gate && (simulation_switch == 1);
     static constexpr auto switch_on_gate = in_status_mode && switch_on_range(assignment);
     static constexpr auto switch_off_gate = switch_off_range(assignment) && in_status_mode;

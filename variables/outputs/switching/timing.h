@@ -8,6 +8,7 @@
 
 #include "frame/texts.h"
 #include "frame/variable.h"
+#include "hart/lock_rules.h"
 
 namespace switching_outputs {
 
@@ -17,7 +18,7 @@ namespace detail {
 inline void seconds(frame::Variable& v, frame::Name label, frame::Name format) {
     v.classes({2});
     v.label(label);
-    v.handling(frame::LockRule);
+    v.handling(device_model::LockRule);
     v.unit(u"|en|s");
     v.float_type().format(format).min(0).max(100);
 }

@@ -1,0 +1,128 @@
+// The compile-time checks of the menus' data (run on the menu table by
+// menus/checks.cpp): the dispatcher's rows in the order of the menus' data,
+// every item naming an item of its kind that the description registers (a
+// twin's sub-menus by their twins' names), every edit of a twin naming an
+// item of its online menu, and blocks that close and nest at most two deep.
+// Each fault is named with its item and menu (frame/table_check.h).
+#pragma once
+
+#include <algorithm>
+#include <span>
+
+#include "frame/table_check.h"
+#include "menus/menu_builder.h"
+
+namespace menus {
+
+// The names that each kind registers, in registration order.
+struct Registered {
+    std::span<const Name> variables;
+    std::span<const Name> menus;  // the dispatcher's rows
+    std::span<const Name> methods;
+    std::span<const Name> arrays;
+    std::span<const Name> collections;
+};
+
+namespace check {
+
+inline constexpr Name menu_table = u"menus/menus_table.h";
+
+constexpr bool listed(std::span<const Name> names, Name name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Whether a menu of that name has a twin: the name with the offline ending.
+constexpr bool twin_listed(std::span<const Name> menus, Name name) {
+    return std::any_of(menus.begin(), menus.end(), [&](Name m) {
+        return m.size() == name.size() + offline_ending.size() && m.starts_with(name) && m.ends_with(offline_ending);
+    });
+}
+
+constexpr bool left_out(const Menu& m, Name item) {
+    return std::any_of(m.edits.begin(), m.edits.end(),
+                       [&](const Edit& e) { return e.item == item && e.action == Edit::Action::leave_out; });
+}
+
+constexpr frame::TableFault unregistered_item(const Menu& m, const Registered& r) {
+    for (const Node& n : m.nodes) {
+        if (n.op != Node::Op::item || left_out(m, n.item.name)) continue;
+        const Item& i = n.item;
+        switch (i.kind) {
+        case ItemKind::variable:
+            if (!listed(r.variables, i.name)) return {"a menu names a variable that is not registered", i.name, m.name};
+            break;
+        case ItemKind::menu:
+            if (m.offline && !twin_listed(r.menus, i.name))
+                return {"a twin names a menu that has no twin", i.name, m.name};
+            if (!m.offline && !listed(r.menus, i.name))
+                return {"a menu names a menu that is not registered", i.name, m.name};
+            break;
+        case ItemKind::method:
+            if (!listed(r.methods, i.name)) return {"a menu names a method that is not registered", i.name, m.name};
+            break;
+        case ItemKind::array_member:
+            if (!listed(r.arrays, i.name)) return {"a menu names an array that is not registered", i.name, m.name};
+            break;
+        case ItemKind::collection_member:
+            if (!listed(r.collections, i.name))
+                return {"a menu names a collection that is not registered", i.name, m.name};
+            break;
+        }
+    }
+    for (const Edit& e : m.edits)
+        if (e.action == Edit::Action::replace && !listed(r.variables, e.replacement))
+            return {"a twin puts in a variable that is not registered", e.replacement, m.name};
+    return {};
+}
+
+constexpr frame::TableFault edit_without_item(const Menu& m) {
+    for (const Edit& e : m.edits) {
+        if (e.item.empty()) continue;
+        if (std::none_of(m.nodes.begin(), m.nodes.end(),
+                         [&](const Node& n) { return n.op == Node::Op::item && n.item.name == e.item; }))
+            return {"a twin edits an item that its online menu does not list", e.item, m.name};
+    }
+    return {};
+}
+
+// The item named is the last one before the block's mark (none, before the
+// first item).
+constexpr frame::TableFault block_fault(const Menu& m) {
+    int depth = 0;
+    Name before{};
+    for (const Node& n : m.nodes) {
+        if (n.op == Node::Op::open && ++depth > 2)
+            return {"a condition block nested more than two deep opens after this item", before, m.name};
+        if (n.op == Node::Op::close && --depth < 0)
+            return {"an End after this item closes no open block", before, m.name};
+        if (n.op == Node::Op::item) before = n.item.name;
+    }
+    if (depth != 0) return {"a condition block opened in the menu is not closed", before, m.name};
+    return {};
+}
+
+}  // namespace check
+
+// The first fault of the menus' data: the dispatcher's rows, then each menu
+// in registration order.
+constexpr frame::TableFault menu_fault(std::span<const Menu* const> definitions, const Registered& registered) {
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const Menu& m = *definitions[i];
+        if (i >= registered.menus.size() || registered.menus[i] != m.name)
+            return {"the dispatcher rows and the menu data differ at this menu", m.name, check::menu_table};
+        if (m.offline && !m.name.ends_with(offline_ending))
+            return {"a twin is named without the offline ending", m.name, check::menu_table};
+        if (!m.offline && m.name.ends_with(offline_ending))
+            return {"a menu is named as a twin but is none", m.name, check::menu_table};
+        if (const frame::TableFault f =
+                frame::first_of({check::unregistered_item(m, registered), check::edit_without_item(m),
+                                 check::block_fault(m)}))
+            return f;
+    }
+    if (registered.menus.size() != definitions.size())
+        return {"the dispatcher has a row for a menu without data", registered.menus[definitions.size()],
+                check::menu_table};
+    return {};
+}
+
+}  // namespace menus

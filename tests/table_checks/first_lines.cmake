@@ -1,0 +1,25 @@
+# Compiles the planted tables of one case (-DCASE=n) with the build's
+# compiler. CASE 0 must compile; any other must fail, and the compiler's first
+# lines, before its first error, must name the fault, the item and where it
+# stands (FAULT, ITEM, WHERE) as the table checks report them.
+execute_process(
+  COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${SOURCE_DIR} -DCASE=${CASE} ${SOURCE_DIR}/tests/table_checks/planted_tables.cpp
+  RESULT_VARIABLE failed
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
+if(CASE EQUAL 0)
+  if(failed OR NOT output STREQUAL "")
+    message(FATAL_ERROR "the sound planted tables do not compile cleanly:\n${output}")
+  endif()
+  return()
+endif()
+if(NOT failed)
+  message(FATAL_ERROR "the planted fault compiled")
+endif()
+string(FIND "${output}" "error:" first_error)
+string(SUBSTRING "${output}" 0 ${first_error} before_error)
+set(named "TableCheck<frame::Shown{\"${FAULT}\"}, frame::Shown{\"${ITEM}\"}, frame::Shown{\"${WHERE}\"}>")
+string(FIND "${before_error}" "${named}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the first lines do not name ${named}:\n${output}")
+endif()
