@@ -91,10 +91,14 @@ RunInput::Reply parse_reply(std::string_view command, std::string_view spec, std
         rest = rest.substr(comma + 1);
     }
     if (given.count("ok") && given.count("none")) throw refuse("ok and none contradict each other");
-    for (const char* carried : {"response=", "status="})
-        if (given.count("none") && given.count(carried))
-            throw refuse(std::string("none and ") + carried + " contradict each other: only a reply carries " +
-                         (carried[0] == 'r' ? "a response code" : "a device status"));
+    // What only a reply carries, which none (no reply) contradicts.
+    struct Carried {
+        const char* entry;
+        const char* what;
+    };
+    for (const Carried c : {Carried{"response=", "a response code"}, Carried{"status=", "a device status"}})
+        if (given.count("none") && given.count(c.entry))
+            throw refuse(std::string("none and ") + c.entry + " contradict each other: only a reply carries " + c.what);
     return out;
 }
 
