@@ -92,11 +92,12 @@ std::vector<std::u16string> nearest_names(const refkit::DDItemRegistry& registry
 }
 
 std::vector<std::u16string> containing_names(const refkit::DDItemRegistry& registry, LONG itemKind,
-                                             std::u16string_view name) {
+                                             std::u16string_view name, const std::vector<std::u16string>& besides) {
     std::vector<std::u16string> out;
     if (name.size() < 3) return out;
     for (const std::u16string_view candidate : registered_names(registry, itemKind))
-        if (contains_caseless(candidate, name)) out.emplace_back(candidate);
+        if (contains_caseless(candidate, name) && std::find(besides.begin(), besides.end(), candidate) == besides.end())
+            out.emplace_back(candidate);
     return out;
 }
 
@@ -110,12 +111,7 @@ std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, 
             others += (others.empty() ? "; it is a " : " and a ") + std::string(k.noun);
     if (!others.empty()) return line + others;
     const auto nearest = nearest_names(registry, itemKind, name);
-    auto containing = containing_names(registry, itemKind, name);
-    containing.erase(std::remove_if(containing.begin(), containing.end(),
-                                    [&](const auto& n) {
-                                        return std::find(nearest.begin(), nearest.end(), n) != nearest.end();
-                                    }),
-                     containing.end());
+    const auto containing = containing_names(registry, itemKind, name, nearest);
     if (nearest.empty() && containing.empty()) return line + "; no close name";
     if (!nearest.empty()) line += "; nearest: " + listed(nearest, nearest.size());
     constexpr std::size_t containing_shown = 5;

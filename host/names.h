@@ -32,9 +32,10 @@ std::vector<std::u16string> nearest_names(const refkit::DDItemRegistry& registry
                                           std::u16string_view name, std::size_t count = 3);
 
 // The registered names of itemKind that contain name, letter case aside,
-// in registration order; none for a name of fewer than three characters.
-// Work is bounded by the registry's names, whatever the length of name.
+// in registration order, leaving out those offered besides (the nearest);
+// none for a name of fewer than three characters. Work is bounded by the
+// registry's names, whatever the length of name.
 std::vector<std::u16string> containing_names(const refkit::DDItemRegistry& registry, LONG itemKind,
-                                             std::u16string_view name);
+                                             std::u16string_view name, const std::vector<std::u16string>& besides);
 
 }  // namespace host
