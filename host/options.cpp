@@ -125,11 +125,13 @@ Exit status: 0 when the command did what it was asked (a run that completed
 or was aborted), 1 when a member of the component failed (one line on
 standard error naming the file and the member) or the output could not be
 written (one line with the reason), 2 for bad input (one line on standard
-error saying what is wrong). Every echoed word of the input goes through one
-printable form (control characters and invisible format characters escaped,
-invalid UTF-8 as U+FFFD, a text longer than )usage" + std::to_string(max_shown) + R"usage( bytes cut, saying how
-long it was), on standard output too; the values of the access codes
-(HMIACCESSCODE_LOCAL, HMIACCESSCODE, HMIPRIVATECODE) print as ****.
+error saying what is wrong). Every echoed word and value of the input goes
+through one printable form (control characters, the line and paragraph
+separators and every Unicode format character escaped as \xNN, \uNNNN or
+\UNNNNNNNN, invalid UTF-8 as U+FFFD, a text longer than )usage" + std::to_string(max_shown) + R"usage( bytes cut,
+saying how long it was, but not in a trace), on standard output too; the
+values of the access codes (HMIACCESSCODE_LOCAL, HMIACCESSCODE, HMIPRIVATECODE)
+print as ****.
 
 Running a method:
   run NAME              run the method's body against the reference kit's

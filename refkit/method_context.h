@@ -229,7 +229,8 @@ public:
     // The dialogue so far, and the variables whose values it hides.
     const std::vector<std::string>& dialogue() const { return dialogue_; }
     void hide_values_of(std::set<std::u16string> names) { hidden_ = std::move(names); }
-    // A value as the dialogue shows it ("****" for a hidden variable).
+    // A value as the dialogue shows it: "****" for a hidden variable, a text
+    // in the printable form cut at com::max_shown.
     std::string shown(std::u16string_view variable, const VARIANT& value);
 
     HRESULT create(IDDItem* obj, BSTR name, IDDBuiltins** context);

@@ -18,6 +18,7 @@
 #include "host/session.h"
 #include "host/text.h"
 #include "host/values.h"
+#include "refkit/trace.h"
 #include "tests/ddhost_process.h"
 #include "tests/scratch_files.h"
 
@@ -296,16 +297,37 @@ TEST(DdhostInput, AnUncheckedNameIsEchoedPrintably) {
     }
 }
 
-// The printable form at its edges: each format character escaped, a text
-// cut only beyond the bound, and then between characters, never inside an
-// escape or a surrogate pair; a quoted form says the length after its quote.
+// The printable form at its edges: each format character escaped, those
+// beyond the BMP (given as a surrogate pair) as \UNNNNNNNN, a text cut only
+// beyond the bound, and then between characters, never inside an escape or a
+// surrogate pair; a quoted form says the length after its quote.
 TEST(DdhostInput, ThePrintableFormAtItsEdges) {
-    for (char16_t c : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064, 0x2066, 0x2069, 0xFEFF}) {
+    for (char16_t c : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064, 0x2066, 0x2069, 0x206A, 0x206F, 0xFEFF}) {
         char escape[8];
         std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
         EXPECT_EQ(host::printable(std::u16string(1, c)), escape);
     }
-    for (char16_t c : {0x200A, 0x2010, 0x2065, 0x206A, 0xFEFE}) EXPECT_EQ(host::printable(std::u16string(1, c)).size(), 3u);
+    for (char16_t c : {0x200A, 0x2010, 0x2065, 0x2070, 0xFEFE}) EXPECT_EQ(host::printable(std::u16string(1, c)).size(), 3u);
+    const struct {
+        std::u16string text;
+        std::string shown;
+    } characters[] = {
+        {u"x\u061Cy", "x\\u061Cy"},                          // Arabic letter mark
+        {u"soft\u00ADhyphen", "soft\\u00ADhyphen"},           // soft hyphen
+        {u"\u0600\u0605", "\\u0600\\u0605"},                  // Arabic number signs
+        {u"a\U000E0001b", "a\\U000E0001b"},                   // language tag, a surrogate pair
+        {u"\U000E0020\U000E007F", "\\U000E0020\\U000E007F"},  // the tags' first and last
+        {u"\U000110BD\U0001D173", "\\U000110BD\\U0001D173"},  // Kaithi number sign, a musical format
+        {std::u16string(u"a") + char16_t(0xD800) + u"b" + char16_t(0xDC00), "a\\uD800b\\uDC00"},  // lone surrogates
+        {u"\u0085\u009F", "\\u0085\\u009F"},                  // C1 controls
+        {u"\x01\x7F", "\\x01\\x7F"},                          // C0 and DEL
+        {u"line\u2028para\u2029", "line\\u2028para\\u2029"},  // the separators
+        {u"caf\u00E9 \U0001F600 \u00A0", "caf\xC3\xA9 \xF0\x9F\x98\x80 \xC2\xA0"},  // no format characters: raw
+    };
+    for (const auto& c : characters) {
+        EXPECT_EQ(host::printable(c.text), c.shown) << c.shown;
+        EXPECT_EQ(refkit::quote(c.text), "\"" + c.shown + "\"") << c.shown;
+    }
     const std::size_t n = host::max_shown;
     const std::string cut = "\xE2\x80\xA6";
     const struct {
@@ -322,6 +344,16 @@ TEST(DdhostInput, ThePrintableFormAtItsEdges) {
              std::string s;
              for (std::size_t i = 0; i < n / 6; ++i) s += "\\u202E";
              return s + cut + " (" + std::to_string(3 * (n / 6 + 1)) + " bytes)";
+         }()},
+        {[&] {
+             std::u16string s;
+             for (std::size_t i = 0; i < n / 10 + 1; ++i) s += u"\U000E0001";
+             return s;
+         }(),
+         [&] {
+             std::string s;
+             for (std::size_t i = 0; i < n / 10; ++i) s += "\\U000E0001";
+             return s + cut + " (" + std::to_string(4 * (n / 10 + 1)) + " bytes)";
          }()},
     };
     for (const auto& c : cases) EXPECT_EQ(host::printable(c.text), c.shown) << c.shown;

@@ -10,6 +10,7 @@
 
 #include "host/run.h"
 #include "host/session.h"
+#include "host/text.h"
 #include "tests/ddhost_process.h"
 
 namespace {
@@ -199,6 +200,36 @@ TEST(DdhostRun, WhatARepliesEntriesDoToARun) {
             EXPECT_NE(r.out.find(line), std::string::npos) << c.args << ": " << line << "\n" << r.out;
         for (const auto& line : c.not_shown)
             EXPECT_EQ(r.out.find(line), std::string::npos) << c.args << ": " << line << "\n" << r.out;
+    }
+}
+
+// A value from the input prints in the printable form wherever it shows:
+// controls and format characters escaped in the dialogue, the changed: lines
+// and the trace; a long one cut in the dialogue, saying how long it was, and
+// whole in the trace, which is a record.
+TEST(DdhostRun, AValueOfTheInputPrintsEscapedAndBounded) {
+    const std::string marked = "a\x01\xE2\x80\xAE" "b";  // U+0001, U+202E
+    const std::string escaped = "\"a\\x01\\u202Eb\"";
+    const std::string long_value(1000, 'v');
+    const std::string cut = "\"" + std::string(host::max_shown, 'v') + "\xE2\x80\xA6\" (1000 bytes)";
+    const struct {
+        std::string value;
+        std::string shown;  // in the dialogue and the changed: lines
+        std::string traced;
+    } cases[] = {{marked, escaped, escaped}, {long_value, cut, "\"" + long_value + "\""}};
+    for (const auto& c : cases) {
+        const std::string file = script("value.txt", "device CURROUTPADJVAL1=BSTR:" + c.value + "\n");
+        const Process run = ddhost("--set CURROUTPADJSEL1=1 run TrimmCurrOutp1 --answer abort --script " + file);
+        EXPECT_EQ(run.status, 0) << run.err;
+        for (const std::string& line : {"    CURROUTPADJVAL1 := " + c.shown + " (from the device)\n",
+                                       "  CURROUTPADJVAL1: empty -> " + c.shown + "\n"})
+            EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+        EXPECT_EQ(run.out.find(c.value), std::string::npos) << run.out;
+
+        // tag's computation reads HMISTATELOCKING, and fails on a text.
+        const Process trace = ddhost("--set HMISTATELOCKING=BSTR:" + c.value + " trace var tag");
+        EXPECT_EQ(trace.status, 1) << trace.err;
+        EXPECT_NE(trace.out.find(": IDDVariable.Value -> BSTR:" + c.traced + "\n"), std::string::npos) << trace.out;
     }
 }
 
