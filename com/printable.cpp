@@ -1,8 +1,8 @@
 #include "com/printable.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 
 #include "com/format_characters.h"
 #include "com/text.h"
@@ -61,8 +61,8 @@ std::size_t escape(char32_t c, bool quote, char (&buf)[16]) {
     if (!hidden(c)) return 0;
     const auto code = static_cast<unsigned>(c);
     const int n = c < 0x20 || c == 0x7F ? std::snprintf(buf, sizeof buf, "\\x%02X", code)
-                  : c < 0x10000          ? std::snprintf(buf, sizeof buf, "\\u%04X", code)
-                                         : std::snprintf(buf, sizeof buf, "\\U%08X", code);
+                  : c < 0x10000         ? std::snprintf(buf, sizeof buf, "\\u%04X", code)
+                                        : std::snprintf(buf, sizeof buf, "\\U%08X", code);
     return static_cast<std::size_t>(n);
 }
 
