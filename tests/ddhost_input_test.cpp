@@ -72,8 +72,8 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     const std::string half = files.write("half.txt", std::string(host::max_script_size / 2 + 1, '#'));
     std::vector<std::string> copies = {"run", "give_update_notice"};
     for (int i = 0; i < 40; ++i) copies.insert(copies.end(), {"--script", full});
-    const std::string together = "the run's scripts hold more than " + std::to_string(host::max_script_size) +
-                                 " bytes together (";
+    const std::string together =
+        "the run's scripts hold more than " + std::to_string(host::max_script_size) + " bytes together (";
 
     struct Row {
         std::vector<std::string> args;
