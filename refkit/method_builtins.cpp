@@ -249,6 +249,7 @@ HRESULT DDBuiltins::DictionaryString(BSTR text, BSTR* result) {
 
 Answer DDBuiltins::ask(BSTR prompt, bool value, const std::optional<com::Variant>& fallback) {
     say("prompt: " + quote(com::str(prompt)));
+    kit().method_contexts().prompted(com::str(prompt));
     auto& answers = kit().method_context_script().answers;
     if (!answers.empty()) {
         Answer a = answers.front();

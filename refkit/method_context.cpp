@@ -14,6 +14,7 @@ void MethodContexts::reset() {
     seeded_ = false;
     answers_taken_ = 0;
     misfit_.reset();
+    last_prompt_.reset();
     device_.clear();
     dialogue_.clear();
     script_ = MethodContextScript{};

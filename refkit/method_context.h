@@ -217,6 +217,8 @@ public:
     // The first answer since the last reset that did not fit its prompt, if
     // any (a refused value is the last: its call failed and ended the body).
     const std::optional<Misfit>& misfit() const { return misfit_; }
+    // The last prompt shown since the last reset, if any.
+    const std::optional<std::u16string>& last_prompt() const { return last_prompt_; }
     // Forgets the contexts, the counts, the device and the dialogue and puts
     // the script back to its defaults.
     void reset();
@@ -241,6 +243,8 @@ public:
     // Counts one scripted answer taken at prompt; fits says whether it is of
     // a kind the prompt asks for.
     void answered(bool fits, std::u16string_view prompt);
+    // Keeps prompt as the last one shown.
+    void prompted(std::u16string_view prompt) { last_prompt_ = std::u16string(prompt); }
     // Keeps a value refused at prompt for variable (scripted: taken from the
     // scripted answers, else the script's entry) as a misfit.
     void refused(std::u16string_view prompt, std::u16string_view variable, std::string reason, bool scripted);
@@ -256,6 +260,7 @@ private:
     bool seeded_ = false;
     std::size_t answers_taken_ = 0;
     std::optional<Misfit> misfit_;
+    std::optional<std::u16string> last_prompt_;
     Values device_;
     std::vector<std::string> dialogue_;
     std::set<std::u16string> hidden_;

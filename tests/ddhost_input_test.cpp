@@ -14,6 +14,7 @@
 #include "host/input.h"
 #include "host/names.h"
 #include "host/options.h"
+#include "host/run.h"
 #include "host/script.h"
 #include "host/session.h"
 #include "host/text.h"
@@ -63,6 +64,17 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     const std::string boms = files.write("boms.txt", "\xEF\xBB\xBF\xEF\xBB\xBFset tag=1\n");
     const std::string huge = files.write("huge.txt", "set " + std::string(900000, 'B') + "=1\n");
     const std::string cut_name(131000, 'A');
+    // The most answers that the scripts of one run can hold, and two
+    // scripts that hold one byte more than a run's scripts may together.
+    const std::size_t most_answers = host::max_script_size / 10;
+    std::string answers;
+    for (std::size_t i = 0; i < most_answers; ++i) answers += "answer ok\n";
+    const std::string full = files.write("full.txt", answers);
+    const std::string half = files.write("half.txt", std::string(host::max_script_size / 2 + 1, '#'));
+    std::vector<std::string> copies = {"run", "give_update_notice"};
+    for (int i = 0; i < 40; ++i) copies.insert(copies.end(), {"--script", full});
+    const std::string together =
+        "the run's scripts hold more than " + std::to_string(host::max_script_size) + " bytes together (";
 
     struct Row {
         std::vector<std::string> args;
@@ -96,6 +108,25 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "give_update_notice", "--script", unused},
          2,
          "left unused: answer ok (script " + unused + " line 1), reply 38:none (script " + unused + " line 3)"},
+        // As many as a run can be given: the first few named, the rest
+        // counted, in the time of a run without them.
+        {{"run", "give_update_notice", "--script", full},
+         2,
+         "answer ok (script " + full + " line " + std::to_string(host::max_unused_shown) + ") and " +
+             std::to_string(most_answers - host::max_unused_shown) + " more; the run completed before any prompt\n",
+         "",
+         "",
+         {"run", "give_update_notice"}},
+        // Scripts that a run may not hold together.
+        {{"run", "give_update_notice", "--script", half, "--script", half},
+         2,
+         "cannot read script " + half + ": " + together + std::to_string(host::max_script_size + 2) + " with this one)\n"},
+        {copies,
+         2,
+         "cannot read script " + full + ": " + together + std::to_string(2 * answers.size()) + " with this one)\n",
+         "",
+         "",
+         {"run", "give_update_notice"}},
         // A value where a prompt asks for ok or abort: a script shifted by
         // one prompt.
         {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "3.98"},
@@ -361,6 +392,17 @@ TEST(DdhostInput, ThePrintableFormAtItsEdges) {
     for (std::size_t i = 0; i < n / 2; ++i) quotes += "\\\"";
     EXPECT_EQ(host::quoted(std::u16string(n + 1, u'"')), "\"" + quotes + cut + "\" (" + std::to_string(n + 1) + " bytes)");
     EXPECT_EQ(host::word(std::string(n + 5, 'x')), "'" + std::string(n, 'x') + cut + "' (" + std::to_string(n + 5) + " bytes)");
+}
+
+// The scripts of one run are bounded together: up to the bound taken, one
+// byte more refused.
+TEST(DdhostInput, TheScriptsOfARunAreBoundedTogether) {
+    const Files files;
+    const std::uintmax_t half = host::max_script_size / 2;
+    const std::string script = files.write("half.txt", std::string(half, '#'));
+    host::RunInput input;
+    EXPECT_EQ(host::read_script_file(script, input, host::max_script_size - half), half);
+    EXPECT_THROW(host::read_script_file(script, input, host::max_script_size - half + 1), host::BadInput);
 }
 
 // Hexadecimal forms are taken wherever whole numbers are, to the same effect.

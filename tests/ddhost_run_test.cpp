@@ -83,7 +83,9 @@ TEST(DdhostRun, ExitStatus) {
     struct Case {
         std::string args;
         int status;
-        std::string err;  // the start of the one line on standard error
+        std::string err;         // the start of the one line on standard error
+        std::string out_file{};  // standard output to this file
+        std::string then{};      // a second line on standard error, whole
     };
     const std::string component = ddhost_process::bin_dir() + "/QIRMVS_H7B3E0305.so";
     const std::string bad_line = script("bad.txt", "answer ok\n\n# fine so far\nreply 175 sometimes\n");
@@ -93,6 +95,22 @@ TEST(DdhostRun, ExitStatus) {
         {"--reply all:none run reset_config_change_flag", 0, ""},
         {"--set CURROUTPADJSEL1=BSTR:x run TrimmCurrOutp1", 1,
          "ddhost: " + component + ": ExecuteMethodBody(\"TrimmCurrOutp1\") failed: 0x80020005"},
+        // A member's failure and a failed write: neither hides the other.
+        {"--set CURROUTPADJSEL1=BSTR:x run TrimmCurrOutp1", 1,
+         "ddhost: " + component + ": ExecuteMethodBody(\"TrimmCurrOutp1\") failed: 0x80020005", "/dev/full",
+         "ddhost: cannot write to standard output: No space left on device"},
+        // A refused run says how it ended and the last prompt it reached:
+        // CURROUTPADJSEL1 (0) chooses no trim, so only the closing prompt
+        // comes.
+        {"run TrimmCurrOutp1 --answer ok --answer ok --answer 3.98", 2,
+         "ddhost: run TrimmCurrOutp1 left unused: answer ok (--answer #2), answer a value (--answer #3); the run "
+         "completed after the prompt \"NOTE-Loop may be returned to automatic control\"\n"},
+        {"--set CURROUTPADJSEL1=1 run TrimmCurrOutp1 --reply 175:abort --abort-after 9 --lang de", 2,
+         "ddhost: run TrimmCurrOutp1 left unused: abort after 9 (--abort-after: the run made 6 sends, prompts and "
+         "response displays); the run was aborted after the prompt \"HINWEIS- Autom. Steuerg ev. wieder "
+         "einschalten\"\n"},
+        {"--set CURROUTPADJSEL1=BSTR:x run TrimmCurrOutp1 --answer ok", 2,
+         "ddhost: run TrimmCurrOutp1 left unused: answer ok (--answer #1); the run failed before any prompt\n"},
         {"run trimmcurroutp1", 2, "ddhost: no method is named 'trimmcurroutp1'"},
         {"run CURROUTPADJSEL1", 2, "ddhost: no method is named 'CURROUTPADJSEL1'"},
         {"run", 2, "ddhost: run takes NAME"},
@@ -106,10 +124,15 @@ TEST(DdhostRun, ExitStatus) {
         {"run TrimmCurrOutp1 --script /nonexistent/script", 2, "ddhost: cannot read script"},
     };
     for (const Case& c : cases) {
-        const Process r = ddhost(c.args);
+        ddhost_process::Launch launch;
+        launch.out_file = c.out_file;
+        const Process r = ddhost_process::ddhost(words(c.args), launch);
         EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
         EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.args << ": " << r.err;
-        EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
+        EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), c.then.empty() ? 1 : 2) << c.args << ": " << r.err;
+        if (!c.then.empty()) {
+            EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), c.then + "\n") << c.args;
+        }
     }
     const Process line = ddhost("run TrimmCurrOutp1 --script " + bad_line);
     EXPECT_EQ(line.status, 2);
