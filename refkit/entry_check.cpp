@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -155,9 +154,7 @@ struct Floats {
     static std::string largest() { return text(std::numeric_limits<T>::max()); }
     static std::string tiniest() { return text(std::numeric_limits<T>::denorm_min()); }
 
-    EntryRefusal overflow(bool negative) const {
-        return past(!negative, what, (negative ? "-" : "") + largest());
-    }
+    EntryRefusal overflow(bool negative) const { return past(!negative, what, (negative ? "-" : "") + largest()); }
     EntryRefusal to_zero() const {
         return {DISP_E_OVERFLOW, "rounds to 0 in " + what + " (its smallest non-zero magnitude is " + tiniest() + ")"};
     }
@@ -232,8 +229,8 @@ std::optional<long long> whole_written(std::string_view written) {
         digits.remove_prefix(2);
         base = 16;
     }
-    if (digits.empty() || digits.find_first_not_of(base == 16 ? "0123456789abcdefABCDEF" : "0123456789") !=
-                              std::string_view::npos)
+    if (digits.empty() ||
+        digits.find_first_not_of(base == 16 ? "0123456789abcdefABCDEF" : "0123456789") != std::string_view::npos)
         return std::nullopt;
     unsigned long long magnitude = 0;
     if (std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base).ec != std::errc())
@@ -274,8 +271,7 @@ std::optional<EntryRefusal> check_whole(const DDVarType& type, LONG k, long long
 
 Taken take_whole(const DDVarType& type, LONG k, const Entry& entry) {
     const std::string what = described(k, type.size());
-    const std::optional<long long> v =
-        entry.number.empty() ? whole_of(entry.value.get()) : whole_written(entry.number);
+    const std::optional<long long> v = entry.number.empty() ? whole_of(entry.value.get()) : whole_written(entry.number);
     if (!v) return mismatch("a whole number", what);
     if (auto refused = check_whole(type, k, *v)) return *refused;
     if (k == kind::integer || k == kind::unsigned_integer)

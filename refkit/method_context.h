@@ -99,7 +99,8 @@ struct MethodContextScript {
     // The operator's answers, taken in order, one per prompt.
     std::deque<Answer> answers;
     // The operator's entry that GetDeviceVariableValue assigns to its
-    // variable when no answer is left; none leaves the variable as it is.
+    // variable, as the variable's type holds it, when no answer is left;
+    // none leaves the variable as it is.
     std::optional<com::Variant> entered;
     // IsAborted answers true from its k-th call on (1 = every call), counted
     // over all contexts since the script was reset; 0 never.
