@@ -38,6 +38,8 @@ RunInput::Answer parse_answer(std::string_view text, const Place& place) {
     RunInput::Answer out{refkit::Answer::ok(), std::string(text), place.origin()};
     if (text == "abort") {
         out.answer = refkit::Answer::abort();
+    } else if (number_form(text)) {
+        out.answer = refkit::Answer::number(std::string(text));
     } else if (text != "ok") {
         std::string why;
         auto value = parse_value(text, &why);

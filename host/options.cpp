@@ -153,17 +153,25 @@ Running a method:
                         in order); VALUE in the forms of --set, only at a
                         prompt for a value (ok there keeps the value shown;
                         a value at a prompt that asks for ok or abort is
-                        refused, naming the prompt). The value must be one
-                        that the variable prompted for can hold, by the type
-                        the component computes for it (ComputeVarType): a
-                        float a number within single precision (double for
-                        size 8) and its minimum and maximum, an integer a
-                        whole number within its size and limits, an
-                        enumeration one of its values, an ASCII text a text
-                        of at most its size; one it cannot hold reaches
-                        neither the variable nor the device and is refused.
-                        Unanswered prompts are acknowledged, a value prompt
-                        keeps its value.
+                        refused, naming the prompt). The entry is read for
+                        the type the component computes for the variable
+                        prompted for (ComputeVarType), not by the forms of
+                        --set: a number without a type from its digits, so
+                        at a float prompt any decimal number is a number
+                        (1000000000000000000000); a typed one (R8:4.5) is
+                        converted to it. The variable takes it as its type
+                        holds it, and the dialogue and the device show that
+                        value: a float rounded to single precision as R4:
+                        does (double for size 8), within its minimum and
+                        maximum compared at that precision; an integer a
+                        whole number within its size and limits; an
+                        enumeration one of its values; an ASCII text a text
+                        of at most its size. One it cannot hold (past the
+                        largest value, a non-zero number that rounds to 0,
+                        past a limit: the reason quotes the bound crossed)
+                        reaches neither the variable nor the device and is
+                        refused. Unanswered prompts are acknowledged, a
+                        value prompt keeps its value.
   --reply CMD:REPLY     the device's reply to the next send of command CMD
                         (repeatable, in order per command); CMD "all" sets
                         the reply to every send without one. REPLY is a

@@ -76,6 +76,11 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     const std::string together =
         "the run's scripts hold more than " + std::to_string(host::max_script_size) + " bytes together (";
 
+    // A trim at 4 mA with the meter's reading entered.
+    const auto trim_entry = [](std::string entry) -> std::vector<std::string> {
+        return {"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "ok", "--answer",
+                entry};
+    };
     struct Row {
         std::vector<std::string> args;
         int status;
@@ -150,7 +155,20 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "TrimmCurrOutp1", "--script", too_large, "--trace"},
          2,
          "the value '1e22' (script " + too_large + " line 4) at the prompt \"Enter meter value\" for CURROUTPADJVAL1 is "
-         "refused: outside its minimum and maximum (-1e+21 to 1e+21)"},
+         "refused: above its maximum 1e+21"},
+        // Read for the variable's type, a float of 4 bytes: rounded to
+        // single precision, its limits at that precision, the bound crossed
+        // quoted.
+        {trim_entry("3.4028235e38"), 2, "'3.4028235e38' (--answer #3) at the prompt \"Enter meter value\" for "
+         "CURROUTPADJVAL1 is refused: above its maximum 1e+21\n"},
+        {trim_entry("-3.4028236e38"), 2, "is refused: below the smallest value of a float of 4 bytes (-3.4028235e+38)\n"},
+        {trim_entry("1e-46"), 2, "is refused: rounds to 0 in a float of 4 bytes (its smallest non-zero magnitude is "
+         "1e-45)\n"},
+        {trim_entry("-1e-320"), 2, "is refused: rounds to 0 in a float of 4 bytes"},
+        {trim_entry("R8:1.0000001e21"), 2, "is refused: above its maximum 1e+21\n"},
+        // The typed forms keep their own checks before the run.
+        {trim_entry("R4:1e-46"), 2, "malformed --answer #3 'R4:1e-46': out of the range of R4\n"},
+        {trim_entry("1e"), 2, "malformed --answer #3 '1e': not ok, abort or a value (see --help)\n"},
         {{"--set", "CURROUTPADJSEL1=1", "--set", "CURROUTPASSIGN1=null", "run", "TrimmCurrOutp1", "--answer", "ok",
           "--answer", "ok", "--answer", "4"},
          2,

@@ -145,16 +145,35 @@ TEST(DdhostRun, ExitStatus) {
 }
 
 // A value entered at the prompt for the meter's reading is taken only if
-// CURROUTPADJVAL1 (a float, -1e21 to 1e21) can hold it; a refused one reaches
-// neither the variable nor the device: the run stops at the prompt and
-// prints nothing.
-TEST(DdhostRun, AnEntryTheVariableCannotHoldStopsTheRunAtItsPrompt) {
+// CURROUTPADJVAL1 (a float of 4 bytes, -1e21 to 1e21) can hold it, and as it
+// holds it: rounded to single precision, the value that the dialogue shows,
+// the host keeps and the device gets. A refused one reaches neither the
+// variable nor the device: the run stops at the prompt and prints nothing.
+TEST(DdhostRun, AnEntryIsTakenAsTheVariableHoldsItOrStopsTheRunAtItsPrompt) {
     const struct {
         const char* entry;
-        bool taken;
+        const char* held;  // as the dialogue shows it; nullptr: refused
     } cases[] = {
-        {"4.02", true},     {"I2:4", true},    {"-1e21", true},        {"1e21", true},   {"R4:1e21", false},
-        {"\"abc\"", false}, {"BSTR:4", false}, {"1.000001e21", false}, {"empty", false}, {"null", false},
+        {"4.02", "4.02"},
+        {"4.000000001", "4"},
+        {"16777217", "16777216"},
+        {"R8:4.000000001", "4"},
+        {"I4:16777217", "16777216"},
+        {"I2:4", "4"},
+        {"5000000000", "5e+09"},
+        {"-1e21", "-1e+21"},
+        {"1e21", "1e+21"},
+        {"R4:1e21", "1e+21"},
+        {"R8:1e21", "1e+21"},
+        {"1000000000000000000000", "1e+21"},
+        {"1.000001e21", nullptr},
+        {"3.4028235e38", nullptr},
+        {"1e-46", nullptr},
+        {"1e-320", nullptr},
+        {"\"abc\"", nullptr},
+        {"BSTR:4", nullptr},
+        {"empty", nullptr},
+        {"null", nullptr},
     };
     host::Session session(host::Component::default_path());
     ASSERT_EQ(session.init_all(), S_OK);
@@ -167,16 +186,23 @@ TEST(DdhostRun, AnEntryTheVariableCannotHoldStopsTheRunAtItsPrompt) {
             input.answers.push_back(
                 host::parse_answer(answer, {"--answer #" + std::to_string(input.answers.size() + 1), {}}));
         std::ostringstream out;
+        std::string held;
         try {
             EXPECT_EQ(host::run_method(session, u"TrimmCurrOutp1", input, false, out), 0) << c.entry;
-            EXPECT_TRUE(c.taken) << c.entry << " was taken:\n" << out.str();
-            EXPECT_NE(out.str().find("device: CURROUTPADJVAL1 := "), std::string::npos) << out.str();
+            ASSERT_TRUE(c.held) << c.entry << " was taken:\n" << out.str();
+            const std::string value = c.held;
+            EXPECT_NE(out.str().find(" (CURROUTPADJVAL1 := " + value + ")\n"), std::string::npos) << out.str();
+            EXPECT_NE(out.str().find("device: CURROUTPADJVAL1 := " + value + "\n"), std::string::npos) << out.str();
+            kit.trace().format(held, kit.values().get(u"CURROUTPADJVAL1").get());
+            EXPECT_EQ(held, "R4:" + value) << c.entry;
+            std::string sent;
+            kit.trace().format(sent, kit.method_contexts().device().get(u"CURROUTPADJVAL1").get());
+            EXPECT_EQ(sent, held) << c.entry;
         } catch (const host::BadInput& e) {
-            EXPECT_FALSE(c.taken) << c.entry << " was refused: " << e.message;
+            EXPECT_FALSE(c.held) << c.entry << " was refused: " << e.message;
             EXPECT_EQ(out.str(), "") << c.entry;
             // The preset stays in the host, the device keeps what it had, and
             // nothing was sent after the prompt.
-            std::string held;
             kit.trace().format(held, kit.values().get(u"CURROUTPADJVAL1").get());
             EXPECT_EQ(held, "R4:4") << c.entry;
             EXPECT_EQ(kit.method_contexts().device().get(u"CURROUTPADJVAL1").type(), VT_EMPTY) << c.entry;
