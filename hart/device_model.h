@@ -50,7 +50,7 @@ namespace detail {
 template <frame::Literal Stem, int N, int Count>
 constexpr frame::Operand numbered_var() {
     static_assert(N >= 1 && N <= Count,
-                  "the device model does not know this instance of the family: raise the family's count");
+                  "the device model does not know this instance: raise its family's count here");
     return frame::var(frame::numbered<Stem, N>);
 }
 
