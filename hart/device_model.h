@@ -49,8 +49,7 @@ namespace detail {
 // The variable of instance N (1 to Count) of a family: its stem and N.
 template <frame::Literal Stem, int N, int Count>
 constexpr frame::Operand numbered_var() {
-    static_assert(N >= 1 && N <= Count,
-                  "the device model does not know this instance: raise its family's count here");
+    static_assert(N >= 1 && N <= Count, "the device model does not know this instance: raise its family's count here");
     return frame::var(frame::numbered<Stem, N>);
 }
 

@@ -51,7 +51,8 @@ static_assert(VolumeUnitTexts[15].text == u"|en|US bbl PETROCH.");
 static_assert(VolumeUnitTexts[19].text == u"|en|imp.bbl BEER");
 static_assert(VolumeUnitTexts[20].code == 20 && VolumeUnitTexts[20].text == u"|en|imp.bbl PETROCH." &&
               !channels::customer_unit(VolumeUnitTexts[20]));
-static_assert(VolumeUnitTexts[21].code == 21 && channels::customer_unit(VolumeUnitTexts[21]) && VolumeUnitTexts[21].text.empty());
+static_assert(VolumeUnitTexts[21].code == 21 && channels::customer_unit(VolumeUnitTexts[21]) &&
+              VolumeUnitTexts[21].text.empty());
 
 // TotalizerOverflowUnitTexts: "E7 " before each volume symbol of codes 0 to
 // 20; code 21 the user's own volume unit text alone, without "E7 ".

@@ -20,8 +20,8 @@ inline constexpr auto simulated_value_valid = valid_while_assigned<Out>(Out::sim
 template <class Out>
 inline constexpr auto adjustment_valid = valid_while_assigned<Out>(service_access);
 template <class Out>
-inline constexpr auto adjustment_value_valid =
-    valid_while_assigned<Out>(Out::adjustment_point != no_adjustment_point && service_access);
+inline constexpr auto adjustment_value_valid = valid_while_assigned<Out>(Out::adjustment_point != no_adjustment_point &&
+                                                                         service_access);
 
 namespace detail {
 
