@@ -396,6 +396,49 @@ TEST_F(RefKit, StrictArgumentChecks) {
     EXPECT_EQ(type->SetMinValue(0, Variant::text(u"1").get()), DISP_E_TYPEMISMATCH);
 }
 
+// A list that a kit object keeps: Set<Name> refuses none (E_POINTER) and any
+// object but the kit's own list of that class (E_INVALIDARG), keeping the
+// list it has; get_<Name> hands out the list kept.
+template <class Owner, class List>
+void check_kept_list(const char* name, REFCLSID owner_class, REFCLSID list_class,
+                     HRESULT (STDMETHODCALLTYPE Owner::*set)(List*), HRESULT (STDMETHODCALLTYPE Owner::*get)(List**)) {
+    SCOPED_TRACE(name);
+    auto owner = create<Owner>(owner_class);
+    auto list = create<List>(list_class);
+    auto other = create<IDDReference>(kit::CLSID_DDReference);
+    auto* foreign = reinterpret_cast<List*>(other.get());
+    EXPECT_EQ((owner.get()->*set)(nullptr), E_POINTER);
+    EXPECT_EQ((owner.get()->*set)(foreign), E_INVALIDARG);
+    EXPECT_EQ((owner.get()->*set)(list.get()), S_OK);
+    EXPECT_EQ((owner.get()->*set)(foreign), E_INVALIDARG);
+    Ptr<List> got;
+    ASSERT_EQ((owner.get()->*get)(got.put()), S_OK);
+    EXPECT_EQ(refkit::KitObject::from(got.get()), refkit::KitObject::from(list.get())) << "the list set is kept";
+}
+
+TEST_F(RefKit, KeptListsTakeTheKitsOwnListsOnly) {
+    namespace c = kit;
+    check_kept_list("Elements", c::CLSID_DDItemArray, c::CLSID_DDElements, &IDDItemArray::SetElements,
+                    &IDDItemArray::get_Elements);
+    check_kept_list("Members", c::CLSID_DDItemCollection, c::CLSID_DDMembers, &IDDItemCollection::SetMembers,
+                    &IDDItemCollection::get_Members);
+    check_kept_list("Request", c::CLSID_DDTransaction, c::CLSID_DDDataItems, &IDDTransaction::SetRequest,
+                    &IDDTransaction::get_Request);
+    check_kept_list("Reply", c::CLSID_DDTransaction, c::CLSID_DDDataItems, &IDDTransaction::SetReply,
+                    &IDDTransaction::get_Reply);
+    check_kept_list("ResponseCodes", c::CLSID_DDHartCommand, c::CLSID_DDResponseCodes,
+                    &IDDHartCommand::SetResponseCodes, &IDDHartCommand::get_ResponseCodes);
+    check_kept_list("Items", c::CLSID_DDMenu, c::CLSID_DDMenuItems, &IDDMenu::SetItems, &IDDMenu::get_Items);
+    check_kept_list("RefreshItems", c::CLSID_DDRefreshRelation, c::CLSID_DDRelationItems,
+                    &IDDRefreshRelation::SetRefreshItems, &IDDRefreshRelation::get_RefreshItems);
+    check_kept_list("TriggerItems", c::CLSID_DDRefreshRelation, c::CLSID_DDRelationItems,
+                    &IDDRefreshRelation::SetTriggerItems, &IDDRefreshRelation::get_TriggerItems);
+    check_kept_list("OutputStatuses", c::CLSID_DDStatusClasses, c::CLSID_DDOutputStatusList,
+                    &IDDStatusClasses::SetOutputStatuses, &IDDStatusClasses::get_OutputStatuses);
+    check_kept_list("IndexValues", c::CLSID_DDVarType, c::CLSID_DDIndexValues, &IDDVarType::SetIndexValues,
+                    &IDDVarType::get_IndexValues);
+}
+
 // An operator's entry against the type of the variable prompted for: the
 // kind, the size, the limits and the entries decide what it is taken as, or
 // why it is refused, as a host's entry dialog does. A number as written is
