@@ -98,9 +98,12 @@ std::string broken_rule(const Lines& t, bool is_float) {
 class DisplaySweep : public Description {};
 
 TEST_F(DisplaySweep, TheExpectationsAreTheSubsystemsVariables) {
-    const auto names = testing_support::variables_of(frame::catalogue::Subsystem::display);
-    ASSERT_EQ(std::size(expected), names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], expected[i].name);
+    std::string listed, catalogued;
+    for (const auto& e : expected) listed += com::utf8(e.name) + "\n";
+    for (auto name : testing_support::variables_of(frame::catalogue::Subsystem::display))
+        catalogued += com::utf8(name) + "\n";
+    EXPECT_EQ(listed, catalogued) << "the rows of `expected` in this file differ from the display's variables in "
+                                     "frame/catalogue.h (variables/display/display_table.h)";
 }
 
 TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
