@@ -12,6 +12,7 @@
 #include "tests/description/fixture.h"
 #include "tests/description/template_order.h"
 #include "tests/description/trace_lines.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -260,8 +261,12 @@ TEST_F(CurrentOutputsSweep, EveryVariableUnderAGridOfValues) {
     }
     // All 39 have builders; all but the assignment and terminal number of
     // output 1 have a condition, and each of those conditions can fail.
-    EXPECT_EQ(with_builder.size(), 39u);
-    EXPECT_EQ(with_condition.size(), 37u);
+    constexpr const char* table = "variables/outputs/current/current_outputs_table.h";
+    const figures::Figure figures[] = {
+        figures::figure("current-output variables with a builder", 39, with_builder.size(), table),
+        figures::figure("current-output variables with a condition", 37, with_condition.size(), table),
+    };
+    EXPECT_TRUE(figures::agree(figures, "CurrentOutputsSweep (tests/description/current_outputs_sweep_test.cpp)"));
     EXPECT_FALSE(with_condition.contains("CURROUTPASSIGN1"));
     EXPECT_FALSE(with_condition.contains("CURROUTPTERMINALNO1"));
     EXPECT_EQ(validity_varies, with_condition);

@@ -11,6 +11,7 @@
 #include "tests/description/template_order.h"
 #include "tests/description/trace_lines.h"
 #include "tests/description/variable_checks.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -160,9 +161,14 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
             EXPECT_EQ(trace(host::Kind::var_type, e.name), attrs);
         }
     }
-    EXPECT_EQ(conditional, 18u);
-    EXPECT_EQ(reading_state, 29u);  // all but the state itself and the entry field
-    EXPECT_EQ(validity_reading_state, 1u);  // the customer's code
+    constexpr const char* table = "variables/display/display_table.h and its builders";
+    const figures::Figure figures[] = {
+        figures::figure("display variables with a condition", 18, conditional, table),
+        figures::figure("display variables reading the access state (all but the state and the entry field)", 29,
+               reading_state, table),
+        figures::figure("display validities reading the access state (the customer's code)", 1, validity_reading_state, table),
+    };
+    EXPECT_TRUE(figures::agree(figures, "DisplaySweep (tests/description/display_sweep_test.cpp)"));
 }
 
 }  // namespace
