@@ -89,23 +89,26 @@ TEST(CatalogueOwners, FollowTheRegistrationOrderInRuns) {
         {473, 480, Subsystem::hart},
     };
     auto line = [](std::size_t first, std::size_t last, Subsystem owner) {
-        auto at = [](std::size_t p) {
-            return p >= 1 && p <= cat::variables.size() ? narrow(cat::variables[p - 1]) : std::string("(none)");
-        };
-        return std::to_string(first) + "-" + std::to_string(last) + " " + subsystem_name(owner) + " (" + at(first) +
-               " .. " + at(last) + ")\n";
+        return std::to_string(first) + "-" + std::to_string(last) + " " + subsystem_name(owner) + "\n";
     };
     std::string expected;
     for (const Run& run : runs) expected += line(run.first, run.last, run.owner);
-    std::string found;
+    // The runs found, and the first and last variable of each that this test does not hold.
+    std::string found, named;
     const auto owners = cat::variable_owners();
     for (std::size_t first = 0; first < owners.size();) {
         std::size_t last = first;
         while (last + 1 < owners.size() && owners[last + 1] == owners[first]) ++last;
-        found += line(first + 1, last + 1, owners[first]);
+        const std::string run = line(first + 1, last + 1, owners[first]);
+        found += run;
+        if (("\n" + expected).find("\n" + run) == std::string::npos)
+            named += "  " + run.substr(0, run.size() - 1) + ": " + narrow(cat::variables[first]) + " .. " +
+                     narrow(cat::variables[last]) + "\n";
         first = last + 1;
     }
-    EXPECT_EQ(found, expected) << "the runs of owners along frame/catalogue.h differ from those this test holds";
+    EXPECT_EQ(found, expected) << "the runs of owners along frame/catalogue.h differ from those this test holds; "
+                                  "the runs it does not hold:\n"
+                               << named;
 }
 
 // ---------------------------------------------------------------------------
