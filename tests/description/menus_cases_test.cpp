@@ -201,9 +201,14 @@ TEST_F(MenuCases, TwinQualifiers) {
     };
     for (const Case& c : cases) {
         std::vector<std::vector<LONG>> got;
-        for (const Listed& l : menus_testing::listed(computed<refkit::DDMenu>(host::Kind::menu, c.menu)))
+        std::string shown;  // the items as listed, each with its position and qualifiers
+        for (const Listed& l : menus_testing::listed(computed<refkit::DDMenu>(host::Kind::menu, c.menu))) {
             got.push_back(l.qualifiers);
-        EXPECT_EQ(got, c.qualifiers) << com::utf8(c.menu);
+            shown += "\n  " + std::to_string(got.size()) + " " + com::utf8(l.name) + " {";
+            for (LONG q : l.qualifiers) shown += " " + std::to_string(q);
+            shown += " }";
+        }
+        EXPECT_EQ(got, c.qualifiers) << com::utf8(c.menu) << " lists:" << shown;
     }
 }
 
