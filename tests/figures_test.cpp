@@ -116,11 +116,11 @@ TEST(Figures, OfTheTables) {
 
         // The offline twins: one block after the online menus they are twins of
         // (CatalogueLists.OfflineMenusAreTwins names a menu out of place).
-        figure("offline twins", 112, twins.twins, "menus/menus_table.h and the twins' definitions in menus/"),
-        figure("position of the first twin", 128, twins.first, menus),
-        figure("position of the last twin", 239, twins.last, menus),
-        figure("position of the first menu with a twin", 9, twins.first_online, menus),
-        figure("position of the last menu with a twin", 124, twins.last_online, menus),
+        figure("offline twins", 112, twins.twins, "the twins' definitions in menus/*.h; menus/menus_table.h"),
+        figure("position of the first twin", 128, twins.first, "menus/menus_table.h"),
+        figure("position of the last twin", 239, twins.last, "menus/menus_table.h"),
+        figure("position of the first menu with a twin", 9, twins.first_online, "menus/menus_table.h"),
+        figure("position of the last menu with a twin", 124, twins.last_online, "menus/menus_table.h"),
 
         // The refresh relations' references.
         figure("trigger references of the relations", 97, refs.triggers, relations),

@@ -2,6 +2,7 @@
 // conditions compare with: the items listed against the table read with the
 // conditions' written form, one variable lookup per operand evaluated, every
 // block seen open and closed, and the totals over all menus.
+#include <algorithm>
 #include <set>
 
 #include "tests/description/menus_support.h"
@@ -230,9 +231,12 @@ TEST_F(MenuSweep, TwinsListWhatTheirOnlineMenusListWithTwinNames) {
         << "the twins with a table of their own that list what their online menus list";
     // Without a twin: the roots, the host's menus, the upload lists, and three menus whose
     // parents' twins leave them out.
+    // The number of twins is a figure of tests/figures_test.cpp: every menu named as a twin is one.
+    const auto named_twins = std::count_if(frame::catalogue::menus().begin(), frame::catalogue::menus().end(),
+                                           [](std::u16string_view name) { return is_twin(name); });
+    EXPECT_EQ(twins, named_twins) << "menus defined as twins / menus named with " << com::utf8(menus::offline_ending);
     constexpr const char* where = "the twins' definitions in menus/*.h and menus/menus_table.h";
     const figures::Figure table[] = {
-        figures::figure("offline twins", 112, twins, where),
         figures::figure("twins sharing their online menu's table", 80, shared, where),
         figures::figure("twins listing otherwise than their online menus", 30, differing.size(), where),
         figures::figure("online menus without a twin", 27, without_twin, where),
