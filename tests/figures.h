@@ -23,13 +23,17 @@ struct Figure {
     std::string where;     // where the figure lives: what a change that moves it updates
 };
 
-inline std::string text(std::integral auto value) { return std::to_string(value); }
+inline std::string text(std::integral auto value) {
+    return std::to_string(value);
+}
 inline std::string text(std::u16string_view name) {
     std::string out;
     for (char16_t c : name) out += c < 0x80 ? static_cast<char>(c) : '?';
     return out;
 }
-inline std::string text(const char16_t* name) { return text(std::u16string_view(name)); }
+inline std::string text(const char16_t* name) {
+    return text(std::u16string_view(name));
+}
 
 // A figure whose expected and found values are numbers or names.
 template <typename Expected, typename Found>
@@ -62,9 +66,8 @@ inline testing::AssertionResult agree(std::span<const Figure> figures, std::stri
     };
     std::string table = row("figure", "expected", "found", "where it lives (update it there)");
     for (const Figure* f : differing) table += row(f->what, f->expected, f->found, f->where);
-    return testing::AssertionFailure() << differing.size() << " of " << figures.size()
-                                       << " figures differ from those " << held_in
-                                       << " holds; update them there and where they live:\n"
+    return testing::AssertionFailure() << differing.size() << " of " << figures.size() << " figures differ from those "
+                                       << held_in << " holds; update them there and where they live:\n"
                                        << table;
 }
 

@@ -4,6 +4,8 @@
 // refresh relations and the sizes and ends of the parameter tables. A change
 // that moves them (a variable, a menu, a method added) builds, and this test
 // names every figure it moved, with the value it now has and what to update.
+#include "tests/figures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include "frame/catalogue.h"
 #include "frame/relation_table.h"
 #include "hart/parameter_arrays.h"
-#include "tests/figures.h"
 
 namespace {
 
@@ -68,9 +69,6 @@ TwinBlock twin_block() {
 }
 
 TEST(Figures, OfTheTables) {
-    constexpr const char* catalogue = "frame/catalogue.h; README.md `ddhost items --count`";
-    constexpr const char* relations = "frame/relation_table.h; README.md `ddhost items --count`";
-    constexpr const char* menus = "menus/menus_table.h; README.md `ddhost items --count`";
     constexpr const char* parameters = "hart/parameter_tables.h";
 
     const RelationReferences refs = relation_references();
@@ -78,15 +76,15 @@ TEST(Figures, OfTheTables) {
 
     std::vector<figures::Figure> table = {
         // How many items of each kind.
-        figure("variables", 480, cat::variables.size(), catalogue),
-        figure("relations", 75, cat::relations.size(), relations),
+        figure("variables", 480, cat::variables.size(), "frame/catalogue.h; README.md `ddhost items --count`"),
+        figure("relations", 75, cat::relations.size(), "frame/relation_table.h; README.md `ddhost items --count`"),
         figure("methods", 30, cat::methods().size(), "methods/methods_table.h; README.md `ddhost items --count`"),
         figure("commands", 21, cat::commands().size(), "hart/commands_table.h; README.md `ddhost items --count`"),
         figure("arrays", 8, cat::arrays().size(),
                "hart/parameters_table.h, hart/device_variables_table.h; README.md `ddhost items --count`"),
         figure("collections", 18, cat::collections().size(),
                "hart/device_variables_table.h; README.md `ddhost items --count`"),
-        figure("menus", 251, cat::menus().size(), menus),
+        figure("menus", 251, cat::menus().size(), "menus/menus_table.h; README.md `ddhost items --count`"),
         figure("variables with an owner", cat::variables.size(), cat::variable_owners().size(),
                "a row in one subsystem's *_table.h for each catalogued variable"),
 
@@ -107,12 +105,13 @@ TEST(Figures, OfTheTables) {
                "variables/outputs/switching/switching_outputs_table.h; switching_outputs_sweep_test.cpp"),
 
         // The ends of the lists.
-        figure("first variable", u"company_identification_code", cat::variables.front(), catalogue),
-        figure("last variable", u"__QIR__InterfaceVersion", cat::variables.back(), catalogue),
-        figure("first relation", u"SYSUNITVOLFLOW_Refresh", cat::relations.front().name, relations),
-        figure("last relation", u"SUPERVISIONSIMMEASVARCH2_Refresh", cat::relations.back().name, relations),
-        figure("first menu", u"flow_root_hart", cat::menus().front(), menus),
-        figure("last menu", u"menu_Simulation_Output_CH_3", cat::menus().back(), menus),
+        figure("first variable", u"company_identification_code", cat::variables.front(), "frame/catalogue.h"),
+        figure("last variable", u"__QIR__InterfaceVersion", cat::variables.back(), "frame/catalogue.h"),
+        figure("first relation", u"SYSUNITVOLFLOW_Refresh", cat::relations.front().name, "frame/relation_table.h"),
+        figure("last relation", u"SUPERVISIONSIMMEASVARCH2_Refresh", cat::relations.back().name,
+               "frame/relation_table.h"),
+        figure("first menu", u"flow_root_hart", cat::menus().front(), "menus/menus_table.h"),
+        figure("last menu", u"menu_Simulation_Output_CH_3", cat::menus().back(), "menus/menus_table.h"),
 
         // The offline twins: one block after the online menus they are twins of
         // (CatalogueLists.OfflineMenusAreTwins names a menu out of place).
@@ -123,9 +122,9 @@ TEST(Figures, OfTheTables) {
         figure("position of the last menu with a twin", 124, twins.last_online, "menus/menus_table.h"),
 
         // The refresh relations' references.
-        figure("trigger references of the relations", 97, refs.triggers, relations),
-        figure("refresh references of the relations", 247, refs.refresh, relations),
-        figure("variables the relations name", 156, refs.distinct, relations),
+        figure("trigger references of the relations", 97, refs.triggers, "frame/relation_table.h"),
+        figure("refresh references of the relations", 247, refs.refresh, "frame/relation_table.h"),
+        figure("variables the relations name", 156, refs.distinct, "frame/relation_table.h"),
 
     };
 
