@@ -84,7 +84,8 @@ TEST_F(DisplayLines, AssignmentCallForCall) {
                           {S}, {S}})                                              // 69, 73
         main_reads.insert(main_reads.end(), r.begin(), r.end());
     EXPECT_EQ(reads(t), main_reads);
-    EXPECT_EQ(main_reads.size(), 32u) << "reads of HMIASSIGNLINE as this test lists them (variables/display/assignment.h)";
+    EXPECT_EQ(main_reads.size(), 32u)
+        << "reads of HMIASSIGNLINE as this test lists them (variables/display/assignment.h)";
 
     std::vector<std::string> other_reads = {S};
     for (const auto& r : {std::vector{c1}, {c2}, {c1, c2}, {c1}, {c2}, {c1, c2},  // 1 to 6

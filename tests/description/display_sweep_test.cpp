@@ -165,8 +165,9 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
     const figures::Figure figures[] = {
         figures::figure("display variables with a condition", 18, conditional, table),
         figures::figure("display variables reading the access state (all but the state and the entry field)", 29,
-               reading_state, table),
-        figures::figure("display validities reading the access state (the customer's code)", 1, validity_reading_state, table),
+                        reading_state, table),
+        figures::figure("display validities reading the access state (the customer's code)", 1, validity_reading_state,
+                        table),
     };
     EXPECT_TRUE(figures::agree(figures, "DisplaySweep (tests/description/display_sweep_test.cpp)"));
 }

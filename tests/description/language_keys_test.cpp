@@ -85,13 +85,13 @@ TEST_F(LanguageKeys, EveryTextHandedToTheKitIsInTheDescriptionsLanguages) {
         for (const auto& [kind, name] : items) {
             std::vector<host::Kind> kinds;
             switch (kind) {
-                case 0: kinds = {host::Kind::var, host::Kind::var_type}; break;
-                case 1: kinds = {host::Kind::command}; break;
-                case 2: kinds = {host::Kind::menu}; break;
-                case 4: kinds = {host::Kind::method}; break;
-                case 5: kinds = {host::Kind::relation}; break;
-                case 8: kinds = {host::Kind::array}; break;
-                case 9: kinds = {host::Kind::collection}; break;
+            case 0: kinds = {host::Kind::var, host::Kind::var_validity, host::Kind::var_type}; break;
+            case 1: kinds = {host::Kind::command}; break;
+            case 2: kinds = {host::Kind::menu}; break;
+            case 4: kinds = {host::Kind::method, host::Kind::method_validity}; break;
+            case 5: kinds = {host::Kind::relation}; break;
+            case 8: kinds = {host::Kind::array}; break;
+            case 9: kinds = {host::Kind::collection}; break;
             }
             for (host::Kind k : kinds)
                 check(session().compute(k, name).trace, std::string(host::kind_name(k)) + " " + com::utf8(name));

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "frame/catalogue.h"
-#include "tests/figures.h"
 #include "tests/description/menus_support.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -318,8 +318,8 @@ TEST_F(MenuCases, UploadLists) {
     for (const Listed& l : upload) {
         EXPECT_EQ(l.kind, 0) << "UploadMenuDTM lists " << com::utf8(l.name);
         EXPECT_TRUE(in_upload.insert(l.name).second) << "UploadMenuDTM lists twice " << com::utf8(l.name);
-        EXPECT_TRUE(l.qualifiers.empty() || l.qualifiers == std::vector<LONG>{1}) << "UploadMenuDTM lists "
-                                                                                 << com::utf8(l.name);
+        EXPECT_TRUE(l.qualifiers.empty() || l.qualifiers == std::vector<LONG>{1})
+            << "UploadMenuDTM lists " << com::utf8(l.name);
         marked += !l.qualifiers.empty();
     }
     for (const Listed& l : settings) {

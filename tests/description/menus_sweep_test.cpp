@@ -181,8 +181,9 @@ TEST_F(MenuSweep, EveryMenuUnderTheGridOfItsConditionsAndTheTotals) {
         figure("distinct conditions", 30, conditions.size(), block_conditions),
         figure("variables with qualifier 1 in UploadMenuDTM", 126, q1_upload.size(), "menus/upload.h"),
     };
-    EXPECT_TRUE(figures::agree(table, "MenuSweep.EveryMenuUnderTheGridOfItsConditionsAndTheTotals "
-                                      "(tests/description/menus_sweep_test.cpp)"));
+    EXPECT_TRUE(figures::agree(table,
+                               "MenuSweep.EveryMenuUnderTheGridOfItsConditionsAndTheTotals "
+                               "(tests/description/menus_sweep_test.cpp)"));
 
     EXPECT_GT(twin_items_naming_twins, 0);
     // Qualifier 1 falls on one set of variables: those of the upload list but
@@ -241,8 +242,9 @@ TEST_F(MenuSweep, TwinsListWhatTheirOnlineMenusListWithTwinNames) {
         figures::figure("twins listing otherwise than their online menus", 30, differing.size(), where),
         figures::figure("online menus without a twin", 27, without_twin, where),
     };
-    EXPECT_TRUE(figures::agree(table, "MenuSweep.TwinsListWhatTheirOnlineMenusListWithTwinNames "
-                                      "(tests/description/menus_sweep_test.cpp)"));
+    EXPECT_TRUE(figures::agree(table,
+                               "MenuSweep.TwinsListWhatTheirOnlineMenusListWithTwinNames "
+                               "(tests/description/menus_sweep_test.cpp)"));
 }
 
 }  // namespace

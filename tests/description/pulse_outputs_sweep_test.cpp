@@ -9,8 +9,8 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/fixture.h"
-#include "tests/description/trace_lines.h"
 #include "tests/description/template_order.h"
+#include "tests/description/trace_lines.h"
 #include "tests/figures.h"
 
 namespace {
@@ -251,8 +251,8 @@ TEST_F(PulseOutputsSweep, EveryVariableUnderAGridOfValues) {
         figures::figure("read-only (terminal numbers and actual frequencies)", 4, read_only_items, table),
         figures::figure("with class flag 9 (the actual frequencies)", 2, flag_9_items, table),
         figures::figure("with pre-edit actions (the frequency measuring modes)", 2, pre_edit_items, table),
-        figures::figure("with post-edit actions (modes, assignments, scale values, failsafe, simulation)", 14, post_edit_items,
-               table),
+        figures::figure("with post-edit actions (modes, assignments, scale values, failsafe, simulation)", 14,
+                        post_edit_items, table),
     };
     EXPECT_TRUE(figures::agree(figures, "PulseOutputsSweep (tests/description/pulse_outputs_sweep_test.cpp)"));
 }

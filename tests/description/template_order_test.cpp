@@ -181,8 +181,9 @@ TEST_F(TemplateOrder, EveryVariableUnderAGridOfValues) {
         figures::figure("variables whose validity is always true", 57, with_validity.size() - invalid_seen.size(),
                         "the rows with frame::always_valid in the *_table.h"),
     };
-    EXPECT_TRUE(figures::agree(table, "TemplateOrder.EveryVariableUnderAGridOfValues "
-                                      "(tests/description/template_order_test.cpp)"));
+    EXPECT_TRUE(figures::agree(table,
+                               "TemplateOrder.EveryVariableUnderAGridOfValues "
+                               "(tests/description/template_order_test.cpp)"));
 }
 
 // The checker rejects each kind of wrong order or incomplete step, shown on
