@@ -43,6 +43,10 @@ RunInput::Answer parse_answer(std::string_view text, const Place& place) {
     } else if (text != "ok") {
         std::string why;
         auto value = parse_value(text, &why);
+        // An untyped number is read for the prompted type, so a refusal
+        // before the run names no type of its own.
+        if (!value && text.find(':') == std::string_view::npos && why.rfind("not a finite number", 0) == 0)
+            why = "not a finite number";
         if (!value) throw place.malformed(text, why == not_a_value ? "not ok, abort or a value (see --help)" : why);
         out.answer = refkit::Answer::entry(std::move(*value));
     }

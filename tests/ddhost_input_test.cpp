@@ -169,6 +169,8 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         // The typed forms keep their own checks before the run.
         {trim_entry("R4:1e-46"), 2, "malformed --answer #3 'R4:1e-46': out of the range of R4\n"},
         {trim_entry("1e"), 2, "malformed --answer #3 '1e': not ok, abort or a value (see --help)\n"},
+        {trim_entry("nan"), 2, "malformed --answer #3 'nan': not a finite number\n"},
+        {trim_entry("-inf"), 2, "malformed --answer #3 '-inf': not a finite number\n"},
         {{"--set", "CURROUTPADJSEL1=1", "--set", "CURROUTPASSIGN1=null", "run", "TrimmCurrOutp1", "--answer", "ok",
           "--answer", "ok", "--answer", "4"},
          2,
