@@ -20,27 +20,27 @@ host::Session::Result Description::compute(host::Kind kind, std::u16string_view 
     return result;
 }
 
-int Description::sweep() {
+std::vector<std::pair<LONG, std::u16string>> Description::registered_items() {
     std::vector<std::pair<LONG, std::u16string>> items;
     for (const auto& item : kit().registry().items()) {
         const refkit::DDReference* r = item->owner().reference();
         items.emplace_back(r->kind(), r->name().value);
     }
+    return items;
+}
+
+std::vector<host::Kind> members_of(LONG itemKind) {
+    std::vector<host::Kind> members;
+    for (const host::KindName& k : host::kinds)
+        if (k.item_kind == itemKind) members.push_back(k.kind);
+    return members;
+}
+
+int Description::sweep() {
     int failures = 0;
-    for (const auto& [kind, name] : items) {
-        std::vector<host::Kind> kinds;
-        switch (kind) {
-        case 0: kinds = {host::Kind::var, host::Kind::var_validity, host::Kind::var_type}; break;
-        case 1: kinds = {host::Kind::command}; break;
-        case 2: kinds = {host::Kind::menu}; break;
-        case 4: kinds = {host::Kind::method, host::Kind::method_validity}; break;
-        case 5: kinds = {host::Kind::relation}; break;
-        case 8: kinds = {host::Kind::array}; break;
-        case 9: kinds = {host::Kind::collection}; break;
-        }
-        for (host::Kind k : kinds)
+    for (const auto& [kind, name] : registered_items())
+        for (host::Kind k : members_of(kind))
             if (FAILED(session_->compute(k, name).hr)) ++failures;
-    }
     return failures;
 }
 

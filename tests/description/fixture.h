@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "com/text.h"
@@ -47,6 +48,9 @@ protected:
     // The texts in the component model's error log.
     std::vector<std::u16string> errors() { return kit().error_log().texts(); }
 
+    // The registered items, kind and name, in registration order.
+    std::vector<std::pair<LONG, std::u16string>> registered_items();
+
     // Every Compute member for every registered item (and the validity members
     // for variables and methods); returns the number of failures.
     int sweep();
@@ -54,6 +58,11 @@ protected:
 private:
     std::unique_ptr<host::Session> session_;
 };
+
+// The Compute members that serve items of itemKind (DDItemKind), in the order
+// of the host's table of them: ComputeVarAttrs, ComputeVarValidity and
+// ComputeVarType for a variable.
+std::vector<host::Kind> members_of(LONG itemKind);
 
 // The catalogued variables that a subsystem owns, in registration order.
 std::vector<std::u16string_view> variables_of(frame::catalogue::Subsystem subsystem);

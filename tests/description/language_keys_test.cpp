@@ -69,11 +69,7 @@ TEST_F(LanguageKeys, EveryTextHandedToTheKitIsInTheDescriptionsLanguages) {
         check(fresh.kit().trace().lines(), "the Init members");
     }
 
-    std::vector<std::pair<LONG, std::u16string>> items;
-    for (const auto& item : kit().registry().items()) {
-        const refkit::DDReference* r = item->owner().reference();
-        items.emplace_back(r->kind(), r->name().value);
-    }
+    const auto items = registered_items();
     ASSERT_FALSE(items.empty());
 
     // No values, then every variable at one value of the grid: the access
@@ -83,17 +79,7 @@ TEST_F(LanguageKeys, EveryTextHandedToTheKitIsInTheDescriptionsLanguages) {
         if (value)
             for (auto name : frame::catalogue::variables) set(name, *value);
         for (const auto& [kind, name] : items) {
-            std::vector<host::Kind> kinds;
-            switch (kind) {
-            case 0: kinds = {host::Kind::var, host::Kind::var_validity, host::Kind::var_type}; break;
-            case 1: kinds = {host::Kind::command}; break;
-            case 2: kinds = {host::Kind::menu}; break;
-            case 4: kinds = {host::Kind::method, host::Kind::method_validity}; break;
-            case 5: kinds = {host::Kind::relation}; break;
-            case 8: kinds = {host::Kind::array}; break;
-            case 9: kinds = {host::Kind::collection}; break;
-            }
-            for (host::Kind k : kinds)
+            for (host::Kind k : testing_support::members_of(kind))
                 check(session().compute(k, name).trace, std::string(host::kind_name(k)) + " " + com::utf8(name));
             // The method bodies, with the device holding the same values, run as far as they
             // go and in abort.
