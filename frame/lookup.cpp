@@ -44,7 +44,10 @@ constexpr auto variable_tables = std::to_array<RowTable<VariableEntry>>({
     {u"variables/outputs/pulse/pulse_outputs_table.h", pulse_outputs::variables},
     {u"variables/outputs/switching/switching_outputs_table.h", switching_outputs::variables},
 });
-constexpr TableFault variable_rows() { return row_fault(catalogue::variables, variable_tables); }
+// The catalogue, indexed for the checks.
+constexpr auto catalogued = name_index(catalogue::variables);
+
+constexpr TableFault variable_rows() { return row_fault(catalogued, variable_tables); }
 static_assert(tables_pass<variable_rows>);
 
 // Each other kind's names: the merges below stop, unnamed, on a name listed

@@ -38,7 +38,8 @@ inline constexpr auto variable_tables = std::to_array<frame::RowTable<Row>>({
     {u"planted/flow_table.h", flow_rows},
     {u"planted/unit_table.h", unit_rows},
 });
-constexpr frame::TableFault variable_rows() { return frame::row_fault(catalogue, variable_tables); }
+inline constexpr auto catalogued = frame::name_index(catalogue);
+constexpr frame::TableFault variable_rows() { return frame::row_fault(catalogued, variable_tables); }
 static_assert(frame::tables_pass<variable_rows>);
 
 // The methods: a kind whose names are listed once.
@@ -61,9 +62,10 @@ inline constexpr menus::Node flow_items[] = {
 };
 inline constexpr menus::Menu flow_menu{u"planted_Menu", u"|en|FLOW", flow_items};
 inline constexpr auto definitions = std::to_array<const menus::Menu*>({&flow_menu});
-inline constexpr auto menu_names = std::to_array<Name>({u"planted_Menu"});
+inline constexpr auto menu_index = frame::name_index(std::to_array<Name>({u"planted_Menu"}));
+inline constexpr auto method_index = frame::name_index(methods);
 constexpr frame::TableFault menu_table() {
-    return menus::menu_fault(definitions, {catalogue, menu_names, methods, {}, {}});
+    return menus::menu_fault(definitions, {catalogued, menu_index, {}, method_index, {}, {}});
 }
 static_assert(frame::tables_pass<menu_table>);
 
