@@ -4,7 +4,11 @@
 // expectations are in CMakeLists.txt beside this file).
 #include <array>
 
+#include "frame/catalogue.h"
+#include "frame/relation_table.h"
 #include "frame/table_check.h"
+#include "hart/device_variables.h"
+#include "hart/parameter_lookup.h"
 #include "menus/checks.h"
 
 namespace planted {
@@ -68,5 +72,60 @@ constexpr frame::TableFault menu_table() {
     return menus::menu_fault(definitions, {catalogued, menu_index, {}, method_index, {}, {}});
 }
 static_assert(frame::tables_pass<menu_table>);
+
+// The tables that name variables, planted against the catalogue's variables.
+inline constexpr auto registered = frame::name_index(frame::catalogue::variables);
+
+// A relation.
+#define QIR_EIGHT u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1"
+inline constexpr auto relations = std::to_array<frame::catalogue::Relation>({
+#if CASE == 6
+    {u"planted_Refresh", {u"TOTRSTX"}, {u"TOTRST1"}},  // an unknown trigger
+#elif CASE == 7
+    {u"planted_Refresh", {u"TOTRST1"}, {u"TOTRST1", u"TOTSUMX"}},  // an unknown refresh name
+#elif CASE == 8
+    {u"planted_Refresh", {u"TOTRST1"}, {QIR_EIGHT, QIR_EIGHT, QIR_EIGHT, QIR_EIGHT, u"TOTRST1"}},  // one over
+#else
+    {u"planted_Refresh", {u"TOTRST1"}, {QIR_EIGHT, QIR_EIGHT, QIR_EIGHT, QIR_EIGHT}},  // full
+#endif
+});
+#undef QIR_EIGHT
+constexpr frame::TableFault relation_lists() { return frame::catalogue::relation_fault(relations, registered); }
+static_assert(frame::tables_pass<relation_lists>);
+
+// A device variable's collection and the loop warning list.
+inline constexpr auto device_variables = std::to_array<hart::DeviceVariable>({
+    {0, u"off_collection", u"OFFVALUE"},
+#if CASE == 9
+    {60, u"totsum_collection", u"TOTSUM9"},  // a member of an unknown variable
+#else
+    {60, u"totsum_collection", u"TOTSUM1"},
+#endif
+});
+inline constexpr auto loop_warning = std::to_array<Name>({u"CURROUTPASSIGN1"});
+constexpr frame::TableFault device_variable_references() {
+    return hart::reference_fault(device_variables, loop_warning, registered);
+}
+static_assert(frame::tables_pass<device_variable_references>);
+
+// A parameter array.
+inline constexpr auto parameter_elements = std::to_array<hart::ParameterElement>({
+    {618, u"MEASVARVOLFLOW"},
+#if CASE == 10
+    {1100, u"CURROUTPASSIGNX1"},  // an element of an unknown variable
+#endif
+});
+inline constexpr auto parameter_arrays = std::to_array<hart::ParameterArray>({
+    {1, 1, u"arrVarParams1SubIdx1", u"varIdx11", u"|en|Index 11", parameter_elements},
+});
+constexpr frame::TableFault elements() { return hart::element_fault(parameter_arrays, registered); }
+static_assert(frame::tables_pass<elements>);
+
+// A parameter looked up by name in the device's tables.
+#if CASE == 11
+inline constexpr hart::Parameter access_code = hart::parameter<u"HMIACCESSCODEX">;  // listed by none
+#else
+inline constexpr hart::Parameter access_code = hart::parameter<u"HMIACCESSCODE">;
+#endif
 
 }  // namespace planted
