@@ -13,8 +13,13 @@
 //   error: static assertion failed: a compile-time check of the tables failed: ...
 //
 // The texts travel as template arguments, which GCC prints whole (MinGW's
-// too). Also here: the checks that serve several tables, for a name listed
-// twice and for the variables' rows against the catalogue.
+// too). A check finds names through an index (NameIndex: a hash over the
+// names of a kind), never by reading a whole list for each item, so that
+// its cost grows with the tables, not with their product: the component
+// compiles within a quarter of GCC's default budget of constexpr operations
+// (-fconstexpr-ops-limit in CMakeLists.txt). Also here: the checks that serve
+// several tables, for a name listed twice, for names that must be registered
+// and for the variables' rows against the catalogue.
 #pragma once
 
 #include <algorithm>
@@ -173,7 +178,7 @@ struct NameIndex {
     Name twice{};
 
     constexpr NameView view() const { return {names, hashes, slots, twice}; }
-    constexpr operator NameView() const { return view(); }
+    constexpr operator NameView() const { return view(); }  // an index is read through its view
 };
 
 // The index of the names of lists (rows or names), in their order.

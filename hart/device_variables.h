@@ -245,7 +245,7 @@ constexpr frame::TableFault reference_fault(std::span<const DeviceVariable> tabl
         if (!variables.holds(m.variable)) return {member_fault, m.variable, file};
     for (const detail::DynamicVariable& v : {detail::primary, detail::secondary})
         if (!v.selector.variable.empty() && !variables.holds(v.selector.variable))
-            return {"an array's index variable is not registered", v.selector.variable, file};
+            return {"the index variable of an array element is not registered", v.selector.variable, file};
     return frame::unregistered("an array element refers to a variable that is not registered", loop_warning,
                                variables, file);
 }
