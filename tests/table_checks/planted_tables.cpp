@@ -76,13 +76,15 @@ static_assert(frame::tables_pass<menu_table>);
 // The tables that name variables, planted against the catalogue's variables.
 inline constexpr auto registered = frame::name_index(frame::catalogue::variables);
 
-// A relation.
+// A relation. Its unknown refresh name shares its hash with a registered
+// variable's, and is told apart all the same.
+static_assert(frame::check_hash(u"PULSEOUTPVXL1") == frame::check_hash(u"PULSEOUTPVAL1"));
 #define QIR_EIGHT u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1"
 inline constexpr auto relations = std::to_array<frame::catalogue::Relation>({
 #if CASE == 6
     {u"planted_Refresh", {u"TOTRSTX"}, {u"TOTRST1"}},  // an unknown trigger
 #elif CASE == 7
-    {u"planted_Refresh", {u"TOTRST1"}, {u"TOTRST1", u"TOTSUMX"}},  // an unknown refresh name
+    {u"planted_Refresh", {u"TOTRST1"}, {u"TOTRST1", u"PULSEOUTPVXL1"}},  // an unknown refresh name
 #elif CASE == 8
     {u"planted_Refresh", {u"TOTRST1"}, {QIR_EIGHT, QIR_EIGHT, QIR_EIGHT, QIR_EIGHT, u"TOTRST1"}},  // one over
 #else
