@@ -424,10 +424,8 @@ constexpr TableFault relation_fault(std::span<const Relation> rows, const NameVi
         if (r.triggers.size > NameList::capacity || r.refresh.size > NameList::capacity)
             return {std::string_view(detail::over_capacity.data()), r.name, file};
         if (const TableFault f = first_of({
-                unregistered("a trigger of a relation is not a registered variable", r.triggers,
-                             registered, file),
-                unregistered("a refresh item of a relation is not a registered variable", r.refresh,
-                             registered, file),
+                unregistered("a trigger of a relation is not a registered variable", r.triggers, registered, file),
+                unregistered("a refresh item of a relation is not a registered variable", r.refresh, registered, file),
             }))
             return f;
     }

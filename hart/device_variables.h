@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -246,8 +247,8 @@ constexpr frame::TableFault reference_fault(std::span<const DeviceVariable> tabl
     for (const detail::DynamicVariable& v : {detail::primary, detail::secondary})
         if (!v.selector.variable.empty() && !variables.holds(v.selector.variable))
             return {"the index variable of an array element is not registered", v.selector.variable, file};
-    return frame::unregistered("an array element refers to a variable that is not registered", loop_warning,
-                               variables, file);
+    return frame::unregistered("an array element refers to a variable that is not registered", loop_warning, variables,
+                               file);
 }
 
 }  // namespace hart

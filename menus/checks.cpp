@@ -15,8 +15,7 @@ namespace {
 
 constexpr auto variable_index = frame::name_index(frame::catalogue::variables);
 constexpr auto menu_index = frame::name_index(menus);
-constexpr auto twin_index =
-    frame::name_index(twinned<twin_count(menu_index.names)>(menu_index.names));
+constexpr auto twin_index = frame::name_index(twinned<twin_count(menu_index.names)>(menu_index.names));
 constexpr auto method_index = frame::name_index(methods::methods);
 constexpr auto array_index = frame::name_index(hart::parameters::arrays, hart::device_variables::arrays);
 constexpr auto collection_index = frame::name_index(hart::device_variables::collections);

@@ -29,7 +29,8 @@ struct Registered {
 // The number of twins among the menus (named with the offline ending), and
 // the online menus of the K twins, in the order of their twins.
 constexpr std::size_t twin_count(std::span<const Name> menus) {
-    return static_cast<std::size_t>(std::count_if(menus.begin(), menus.end(), [](Name m) { return m.ends_with(offline_ending); }));
+    return static_cast<std::size_t>(
+        std::count_if(menus.begin(), menus.end(), [](Name m) { return m.ends_with(offline_ending); }));
 }
 template <std::size_t K>
 constexpr std::array<Name, K> twinned(std::span<const Name> menus) {
