@@ -56,7 +56,7 @@ inline constexpr auto methods = std::to_array<Name>({
 constexpr frame::TableFault method_names() { return frame::listed_twice(u"planted/methods_table.h", methods); }
 static_assert(frame::tables_pass<method_names>);
 
-// A menu of those items.
+// A menu of those items, a root menu above it, and the twins of both.
 inline constexpr menus::Node flow_items[] = {
     menus::variable(u"FLOWA"),
 #if CASE == 1
@@ -65,11 +65,26 @@ inline constexpr menus::Node flow_items[] = {
     menus::method(u"planted_method"),
 };
 inline constexpr menus::Menu flow_menu{u"planted_Menu", u"|en|FLOW", flow_items};
-inline constexpr auto definitions = std::to_array<const menus::Menu*>({&flow_menu});
-inline constexpr auto menu_index = frame::name_index(std::to_array<Name>({u"planted_Menu"}));
+inline constexpr menus::Node note_items[] = {menus::variable(u"UNITA")};
+inline constexpr menus::Menu note_menu{u"planted_Note", u"|en|NOTE", note_items};  // online only
+inline constexpr menus::Node root_items[] = {
+    menus::menu(u"planted_Menu"),
+#if CASE == 12
+    menus::menu(u"planted_Note"),  // which the root's twin lists, and which has no twin
+#endif
+};
+inline constexpr menus::Menu root_menu{u"planted_Root", u"|en|ROOT", root_items};
+inline constexpr menus::Menu root_twin = menus::offline<root_menu>();
+inline constexpr menus::Menu flow_twin = menus::offline<flow_menu>();
+inline constexpr auto definitions =
+    std::to_array<const menus::Menu*>({&root_menu, &flow_menu, &note_menu, &root_twin, &flow_twin});
+inline constexpr auto menu_names = std::to_array<Name>(
+    {u"planted_Root", u"planted_Menu", u"planted_Note", u"planted_Root_OFFLINE", u"planted_Menu_OFFLINE"});
+inline constexpr auto menu_index = frame::name_index(menu_names);
+inline constexpr auto twin_index = frame::name_index(menus::twinned<menus::twin_count(menu_names)>(menu_names));
 inline constexpr auto method_index = frame::name_index(methods);
 constexpr frame::TableFault menu_table() {
-    return menus::menu_fault(definitions, {catalogued, menu_index, {}, method_index, {}, {}});
+    return menus::menu_fault(definitions, {catalogued, menu_index, twin_index, method_index, {}, {}});
 }
 static_assert(frame::tables_pass<menu_table>);
 
