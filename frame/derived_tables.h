@@ -9,8 +9,8 @@
 //   frame::affixed<VolumeUnitTexts, u"", u"/P">    "|en|m³" becomes "|en|m³/P"
 //   frame::replaced(frame::entries_of(VolumeUnitTexts), {{10, u"|en|oz f"}})
 //
-// The prefix goes after the text's language tag; an entry that takes the
-// user's own unit text is kept as it stands.
+// The prefix goes after the text's language tag; an entry whose text is a
+// variable's value (value_of) is kept as it stands.
 #pragma once
 
 #include <algorithm>
@@ -61,7 +61,7 @@ template <const auto& Table, Literal Prefix, Literal Suffix>
 inline constexpr auto affixed_texts = [] {
     TextStore<Table.size(), longest_text<Table>() + Prefix.size() + Suffix.size()> store{};
     for (std::size_t i = 0; i < Table.size(); ++i) {
-        if (Table[i].customer) continue;
+        if (!Table[i].value_of.empty()) continue;
         const Name text = Table[i].text;
         const Name tag = text.substr(0, language_tag_size(text));
         const Name unit = text.substr(tag.size());
@@ -92,25 +92,25 @@ inline constexpr auto joined = [] {
     return store;
 }();
 
-// The unit table Table with Prefix before and Suffix after each unit; the
-// user's own unit unchanged.
+// The unit table Table with Prefix before and Suffix after each unit; an
+// entry whose text is a variable's value unchanged.
 template <const auto& Table, Literal Prefix, Literal Suffix>
 inline constexpr auto affixed = [] {
     std::array<UnitText, Table.size()> table{};
     for (std::size_t i = 0; i < table.size(); ++i) {
         const UnitText& u = Table[i];
-        table[i] = u.customer ? u : UnitText{u.code, detail::affixed_texts<Table, Prefix, Suffix>[i]};
+        table[i] = !u.value_of.empty() ? u : UnitText{u.code, detail::affixed_texts<Table, Prefix, Suffix>[i]};
     }
     return table;
 }();
 
-// A selector's entries with the texts of a unit table (an entry of the
-// user's own unit writes that text).
+// A selector's entries with the texts of a unit table (an entry whose text is
+// a variable's value writes that value).
 template <std::size_t N>
 constexpr std::array<EnumEntry, N> entries_of(const std::array<UnitText, N>& table) {
     std::array<EnumEntry, N> entries{};
     for (std::size_t i = 0; i < N; ++i)
-        entries[i] = {.value = table[i].code, .text = table[i].text, .customer = table[i].customer};
+        entries[i] = {.value = table[i].code, .text = table[i].text, .value_of = table[i].value_of};
     return entries;
 }
 

@@ -137,14 +137,14 @@ void Variable::select_unit(Operand selector, std::span<const UnitText> table) {
     const Reading value(host_, selector);
     for (const UnitText& u : table) {
         if (!value.equals(u.code)) continue;
-        if (u.customer) unit(customer_unit_text());
+        if (!u.value_of.empty()) unit(value_text(u.value_of));
         else unit(u.text);
         return;
     }
 }
 
-std::u16string Variable::customer_unit_text() const {
-    auto variable = host_.variable(u"SYSUNITARBITRARYVOL");
+std::u16string Variable::value_text(Name name) const {
+    auto variable = host_.variable(name);
     auto item = fetch<IDDItem>([&](IDDItem** out) { return variable->get_Item(out); });
     auto again = fetch<IDDVariable>([&](IDDVariable** out) { return item->AsVariable(out); });
     com::Variant value;
@@ -215,8 +215,8 @@ com::Bstr Variable::table_entry_text(Name table, LONG value) const {
 void add_enum_entry(Variable& v, const EnumEntry& e) {
     auto entry = create<IDDEnumValue>(kit::CLSID_DDEnumValue);
     com::check(entry->SetValue(e.value));
-    if (e.customer) {
-        const std::u16string text = v.customer_unit_text();
+    if (!e.value_of.empty()) {
+        const std::u16string text = v.value_text(e.value_of);
         com::check(entry->SetDescription(com::Bstr(text).get()));
     } else {
         com::check(entry->SetDescription(v.entry_text(e.text, e.copy_from, e.value).get()));

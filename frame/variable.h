@@ -83,14 +83,14 @@ extern const Handling WriteOnly;
 // is usual) and walked at every call.
 // One entry: its value and text (help "" unless given), or, with copy_from
 // set, the text of the same value in that table variable, looked up at the
-// time of the call, or, with customer set, the user's own volume unit text,
-// read when the entry is written. Entries are constants: `{3, u"|en|ON"}`.
+// time of the call, or, with value_of set, the current value of that
+// variable as a text, read when the entry is written. Entries are constants: `{3, u"|en|ON"}`.
 struct EnumEntry {
     LONG value;
     Name text;
     Name help = u"";
     Name copy_from = u"";
-    bool customer = false;
+    Name value_of = u"";
 };
 
 class Enumeration {
@@ -131,10 +131,10 @@ private:
     struct Kept {
         LONG value;
         std::u16string text, help, copy_from;
-        bool customer;
+        std::u16string value_of;
         Kept(const Entry& e)
-            : value(e.value), text(e.text), help(e.help), copy_from(e.copy_from), customer(e.customer) {}
-        Entry view() const { return {value, text, help, copy_from, customer}; }
+            : value(e.value), text(e.text), help(e.help), copy_from(e.copy_from), value_of(e.value_of) {}
+        Entry view() const { return {value, text, help, copy_from, value_of}; }
     };
     struct Block {
         std::vector<AnyCondition> condition;  // empty: unconditional entries
@@ -147,7 +147,7 @@ private:
 struct UnitText {
     SHORT code;
     Name text;
-    bool customer = false;  // the user's own volume unit text instead of text
+    Name value_of = u"";  // a variable whose current value is the text instead
 };
 
 class FloatType;
@@ -208,9 +208,9 @@ public:
     void select_unit(Operand selector, std::initializer_list<UnitText> table) {
         select_unit(selector, std::span<const UnitText>(table.begin(), table.size()));
     }
-    // The user's own volume unit text (SYSUNITARBITRARYVOL), read through its
-    // item: GetVariable, Item, AsVariable, Value, converted to a string.
-    std::u16string customer_unit_text() const;
+    // The current value of a variable as a text, read through its item:
+    // GetVariable, Item, AsVariable, Value, converted to a string.
+    std::u16string value_text(Name variable) const;
 
     // Type templates.
     // Float: a new type object, then kind 0, scaling factor 1, formats "%G",

@@ -49,7 +49,7 @@ namespace detail {
 // The variable of instance N (1 to Count) of a family: its stem and N.
 template <frame::Literal Stem, int N, int Count>
 constexpr frame::Operand numbered_var() {
-    static_assert(N >= 1 && N <= Count, "no such instance");
+    static_assert(N >= 1 && N <= Count, "the device model does not know this instance: raise its family's count here");
     return frame::var(frame::numbered<Stem, N>);
 }
 
@@ -78,12 +78,16 @@ constexpr auto relay_output() {
 
 }  // namespace detail
 
-// Current output N (2 or 3; output 1 is built in and always fitted): a
+// The current outputs: output 1 is built in and always fitted; a
 // current-output module in slot 2 or 3 brings output 2, modules in both bring
 // output 3.
+inline constexpr int current_outputs = 3;
 template <int N>
 inline constexpr auto current_output_fitted = [] {
-    static_assert(N == 2 || N == 3, "current output 1 is always fitted");
+    static_assert(N != 1, "current output 1 is built in and always fitted: it has no fitted rule");
+    static_assert(N >= 2 && N <= current_outputs,
+                  "the device model does not know this current output: say here which module slots bring it, "
+                  "and count it in current_outputs");
     return detail::one_or_both<Module::current_output, N - 1>();
 }();
 
@@ -169,7 +173,8 @@ inline constexpr auto totalizer_assigned = assigned(totalizer_assignment<N>);
 
 // Current output N (1 to 3): its assignment.
 template <int N>
-inline constexpr frame::Operand current_output_assignment = detail::numbered_var<u"CURROUTPASSIGN", N, 3>();
+inline constexpr frame::Operand current_output_assignment =
+    detail::numbered_var<u"CURROUTPASSIGN", N, current_outputs>();
 template <int N>
 inline constexpr auto current_output_assigned = assigned(current_output_assignment<N>);
 

@@ -11,6 +11,10 @@
 
 namespace hart {
 
+// The field device status bit that a change of the device's configuration
+// sets and command 38 (reset_configuration_change_flag) clears.
+inline constexpr LONG configuration_changed = 0x40;
+
 namespace detail {
 
 // The field device status byte, in build order. The two analog-output bits
@@ -59,7 +63,7 @@ inline constexpr auto device_status_bits = std::to_array<frame::BitEntry>({
      u"|de|Feldgerät Kaltstart oder Selbsttest erfolgt, bzw.Energiezufuhr war unterbrochen"
      u"|kt|fwi-rudodebaisuwo riseltutomataha seruhutesutosuruka, denngennwo irenaositekudasai",
      {5}},
-    {0x40,
+    {configuration_changed,
      u"A modification has been made to the configuration of the field device"
      u"|fr|La configuration a changé"
      u"|de|Feldgerät Konfiguration wurde verändert",
@@ -86,6 +90,13 @@ inline constexpr frame::EnumEntry response_code_entries[] = {
 };
 
 }  // namespace detail
+
+// Every bit of the field device status byte but the configuration-changed bit.
+inline constexpr LONG device_status_but_configuration_changed = [] {
+    LONG bits = 0;
+    for (const frame::BitEntry& b : detail::device_status_bits) bits |= b.bit;
+    return bits & ~configuration_changed;
+}();
 
 inline void VarAttrs_device_status(frame::Variable& v) {
     v.label(texts::device_status_label);

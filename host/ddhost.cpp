@@ -155,11 +155,25 @@ int tree(host::Session& s, const host::Options& o, std::u16string_view language)
     return 0;
 }
 
+// Flushes standard output; when a write to it failed, one line with the
+// reason, and true.
+bool write_failed(host::StandardOutput& output) {
+    const std::optional<int> error = output.flush();
+    if (error) std::cerr << "ddhost: cannot write to standard output: " << std::strerror(*error) << "\n";
+    return error.has_value();
+}
+
 // Standard output written whole, or one line with the reason and status 1.
 int flushed(host::StandardOutput& output, int status) {
-    const std::optional<int> error = output.flush();
-    if (!error) return status;
-    std::cerr << "ddhost: cannot write to standard output: " << std::strerror(*error) << "\n";
+    return write_failed(output) ? 1 : status;
+}
+
+// A failure after what was written until then: its line, then the line of a
+// write to standard output that failed as well, if one did; status 1.
+int failed(host::StandardOutput& output, const std::string& line) {
+    std::cout.flush();
+    std::cerr << "ddhost: " << line << "\n";
+    write_failed(output);
     return 1;
 }
 
@@ -206,18 +220,12 @@ int main(int argc, char** argv) {
         std::cerr << "ddhost: " << e.what() << "\n";
         return 2;
     } catch (const host::ComponentError& e) {
-        std::cout.flush();
-        std::cerr << "ddhost: " << e.what() << "\n";
-        return 1;
+        return failed(output, e.what());
     } catch (const com::Error& e) {
-        std::cout.flush();
-        std::cerr << "ddhost: failed: " << host::hresult(e.code()) << "\n";
-        return 1;
+        return failed(output, "failed: " + host::hresult(e.code()));
     } catch (const std::exception& e) {
-        std::cerr << "ddhost: failed: " << host::printable(std::string_view(e.what())) << "\n";
-        return 1;
+        return failed(output, "failed: " + host::printable(std::string_view(e.what())));
     } catch (...) {
-        std::cerr << "ddhost: failed for an unknown reason\n";
-        return 1;
+        return failed(output, "failed for an unknown reason");
     }
 }

@@ -28,8 +28,9 @@ namespace host {
 //   segment, its initial image: the rest is each thread's own).
 // Section headers and symbol tables are not read: the system loader does not
 // use them, and a file cut after its last segment loads. Nothing here reads
-// code or data: a file whose layout passes and whose contents are corrupted
-// may still crash the process that loads it.
+// code or data: a file whose layout passes and whose contents are corrupted,
+// or whose headers keep these rules but describe another image than the one
+// in the file, may still crash the process that loads it.
 std::optional<std::string> elf_fault(const std::string& path);
 
 }  // namespace host

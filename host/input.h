@@ -74,8 +74,10 @@ struct RunInput {
     std::vector<Assignment> values, device;
 };
 
-// An operator's answer: ok, abort, or a value in the forms of --set. Throws
-// BadInput (place.malformed) with the reason for anything else.
+// An operator's answer: ok, abort, or a value in the forms of --set, where
+// a number without a type (number_form) is kept as written, to be read for
+// the type of the variable prompted for. Throws BadInput (place.malformed)
+// with the reason for anything else.
 RunInput::Answer parse_answer(std::string_view text, const Place& place);
 // A reply, written as text: command CMD (a whole number from 0 to 32767, or
 // "all"), SPEC a comma-separated list of ok, none, abort, result=N,

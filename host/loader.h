@@ -45,9 +45,11 @@ std::string describe_failure(HRESULT hr);
 // headers and symbols are not read, as the system loader does not read them:
 // a file cut after its last segment loads. That is all a check before
 // loading can see: a file whose layout passes but whose code or data are
-// corrupted reaches the system loader and the component's own initialisers,
-// and may crash the process there. On Windows the system loader does its own
-// checks.
+// corrupted, or whose program headers keep every rule but describe another
+// image than the one in the file (permissions changed, sizes shrunk,
+// segments moved), reaches the system loader and the component's own
+// initialisers, and may crash the process there. On Windows the system
+// loader does its own checks.
 class Component {
 public:
     explicit Component(const std::string& path);

@@ -4,6 +4,7 @@
 
 #include "com/text.h"
 #include "host/kinds.h"
+#include "host/run.h"
 #include "host/script.h"
 #include "host/text.h"
 
@@ -59,14 +60,14 @@ reference host kit, then:
                         indented two blanks a level:
                           menu NAME "LABEL" {QUALIFIERS}
                           var NAME "LABEL" {QUALIFIERS} valid|invalid
-                              unit "UNIT"
                           method NAME "LABEL" {QUALIFIERS} valid|invalid
                           (no reference) {QUALIFIERS}
-                        parts that are not set are left out (an empty unit
-                        too); a menu reached again ends in "(above)" and is
-                        not repeated; an item that names no registered item
-                        ends in "(not registered)"; then the "error log:
-                        TEXT" lines of the walk
+                        a variable's line ends in unit "UNIT" where it has
+                        one; parts that are not set are left out (an empty
+                        unit too); a menu reached again ends in "(above)"
+                        and is not repeated; an item that names no
+                        registered item ends in "(not registered)"; then
+                        the "error log: TEXT" lines of the walk
   run NAME              run one method (below)
 
 KIND for show and trace, one of:
@@ -95,8 +96,10 @@ Options (before or after the command):
                         its offset-to-address shift. Section headers and
                         symbols are not read (nor by the system loader): a
                         file cut after its last segment loads. A file that
-                        passes and whose code or data are corrupted is
-                        beyond any loader's check.
+                        passes may still crash ddhost: one whose code or
+                        data are corrupted, or whose program headers keep
+                        these rules but describe another image (permissions
+                        changed, sizes shrunk, segments moved).
   --set NAME=VALUE      give a registered variable a current value first
                         (repeatable; of several for one variable the last
                         counts): 30 or 0x1E is I2 (I4 when it does not
@@ -120,16 +123,21 @@ Options (before or after the command):
                         an item the host does not know)
   --help                this text
 
-Trace lines: "Receiver: Interface.Member(args) -> result"; see the README.
+Trace lines: "Receiver: Interface.Member(args) -> result", where CLASS#n is
+the n-th object of that class that the trace met; see the README.
 Exit status: 0 when the command did what it was asked (a run that completed
 or was aborted), 1 when a member of the component failed (one line on
 standard error naming the file and the member) or the output could not be
-written (one line with the reason), 2 for bad input (one line on standard
-error saying what is wrong). Every echoed word of the input goes through one
-printable form (control characters and invisible format characters escaped,
-invalid UTF-8 as U+FFFD, a text longer than )usage" + std::to_string(max_shown) + R"usage( bytes cut, saying how
-long it was), on standard output too; the values of the access codes
-(HMIACCESSCODE_LOCAL, HMIACCESSCODE, HMIPRIVATECODE) print as ****.
+written (one line with the reason; both lines when both happen), 2 for bad
+input, a component file refused or a library without the component's
+exports (one line on standard error saying what is wrong). A shell shows
+141 (SIGPIPE) when standard output was a pipe that its reader closed.
+Every echoed word and value of the input goes through one printable form
+(control characters, the line and paragraph separators and every Unicode
+format character escaped as \xNN, \uNNNN or \UNNNNNNNN, invalid UTF-8 as
+U+FFFD, a text longer than )usage" + std::to_string(max_shown) + R"usage( bytes cut, saying how long it
+was, but not in a trace), on standard output too; the values of the access
+codes (HMIACCESSCODE_LOCAL, HMIACCESSCODE, HMIPRIVATECODE) print as ****.
 
 Running a method:
   run NAME              run the method's body against the reference kit's
@@ -145,17 +153,25 @@ Running a method:
                         in order); VALUE in the forms of --set, only at a
                         prompt for a value (ok there keeps the value shown;
                         a value at a prompt that asks for ok or abort is
-                        refused, naming the prompt). The value must be one
-                        that the variable prompted for can hold, by the type
-                        the component computes for it (ComputeVarType): a
-                        float a number within single precision (double for
-                        size 8) and its minimum and maximum, an integer a
-                        whole number within its size and limits, an
-                        enumeration one of its values, an ASCII text a text
-                        of at most its size; one it cannot hold reaches
-                        neither the variable nor the device and is refused.
-                        Unanswered prompts are acknowledged, a value prompt
-                        keeps its value.
+                        refused, naming the prompt). The entry is read for
+                        the type the component computes for the variable
+                        prompted for (ComputeVarType), not by the forms of
+                        --set: a number without a type from its digits, so
+                        at a float prompt any decimal number is a number
+                        (1000000000000000000000); a typed one (R8:4.5) is
+                        converted to it. The variable takes it as its type
+                        holds it, and the dialogue and the device show that
+                        value: a float rounded to single precision as R4:
+                        does (double for size 8), within its minimum and
+                        maximum compared at that precision; an integer a
+                        whole number within its size and limits; an
+                        enumeration one of its values; an ASCII text a text
+                        of at most its size. One it cannot hold (past the
+                        largest value, a non-zero number that rounds to 0,
+                        past a limit: the reason quotes the bound crossed)
+                        reaches neither the variable nor the device and is
+                        refused. Unanswered prompts are acknowledged, a
+                        value prompt keeps its value.
   --reply CMD:REPLY     the device's reply to the next send of command CMD
                         (repeatable, in order per command); CMD "all" sets
                         the reply to every send without one. REPLY is a
@@ -188,8 +204,9 @@ Running a method:
                         over the method and its abort methods), N from 1 to
                         )usage" + std::to_string(max_abort_after) + R"usage(
   --script FILE         read answers, replies and values from FILE (a regular
-                        file of at most )usage" + std::to_string(max_script_size >> 20) + R"usage( MiB; repeatable), one per line; #
-                        starts a comment:
+                        file; repeatable, the scripts of one run at most
+                        )usage" + std::to_string(max_script_size >> 20) + R"usage( MiB together), one per line; # starts
+                        a comment:
                           answer ok|abort|VALUE
                           reply CMD REPLY
                           device NAME=VALUE   the device's value, where it
@@ -205,11 +222,13 @@ then from each script in turn. Where one place gives one thing more than
 once (--set or set for one variable, device for one variable, --lang or
 language, --abort-after or abort after, a reply to every send), the last
 counts; scripts are read in the order given. Every answer and every reply
-to a command must be used by the run, and the abort point reached (the run
-makes at least N sends, prompts and response displays): those left over
-are refused (status 2) before anything is printed. A malformed answer,
-reply or abort point is refused naming which one (--answer #3, --reply #1,
-or the script and line), with the word as written and why.
+to a command must be used by the run (a reply to every send need not be),
+and the abort point reached (the run makes at least N sends, prompts and
+response displays): those left over are refused (status 2) before anything
+is printed, the first )usage" + std::to_string(max_unused_shown) + R"usage( named and the others counted, with how
+the run ended and the last prompt it reached. A malformed answer, reply or
+abort point is refused naming which one (--answer #3, --reply #1, or the
+script and line), with the word as written and why.
 
 The simulated device starts with the host's values. Reads through the
 parameter tables (174, 176, 178, 180) bring the device's value of the
@@ -306,7 +325,8 @@ Options parse_options(int argc, char** argv) {
 
 RunInput run_input(const Options& o) {
     RunInput scripts;
-    for (const auto& file : o.scripts) read_script_file(file, scripts);
+    std::uintmax_t read = 0;
+    for (const auto& file : o.scripts) read += read_script_file(file, scripts, read);
     RunInput in = o.run;
     in.answers.insert(in.answers.end(), scripts.answers.begin(), scripts.answers.end());
     // Replies to a command queue up; of the replies to every send ("all"),

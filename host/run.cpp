@@ -14,17 +14,27 @@ namespace {
 
 // The answers and replies to a command that the run left, as one list:
 // the last ones given of each queue, as many as are left in it; then the
-// abort point, if the run made fewer interactions than it waits for.
+// abort point, if the run made fewer interactions than it waits for. The
+// first max_unused_shown are named, the others counted.
 std::string unused(const RunInput& input, refkit::MethodContexts& contexts) {
     const refkit::MethodContextScript& script = contexts.script();
     std::vector<std::string> items;
+    std::size_t more = 0;
+    auto add = [&](auto&& item) {
+        if (items.size() < max_unused_shown)
+            items.push_back(item());
+        else
+            ++more;
+    };
     const std::size_t answers_left = script.answers.size();
     for (std::size_t i = input.answers.size() - answers_left; i < input.answers.size(); ++i) {
         const auto& a = input.answers[i];
-        const char* what = a.answer.kind == refkit::Answer::Kind::ok      ? "ok"
-                           : a.answer.kind == refkit::Answer::Kind::abort ? "abort"
-                                                                          : "a value";
-        items.push_back("answer " + std::string(what) + " (" + a.origin + ")");
+        add([&] {
+            const char* what = a.answer.kind == refkit::Answer::Kind::ok      ? "ok"
+                               : a.answer.kind == refkit::Answer::Kind::abort ? "abort"
+                                                                              : "a value";
+            return "answer " + std::string(what) + " (" + a.origin + ")";
+        });
     }
     std::map<SHORT, std::size_t> left;
     for (const auto& [command, queue] : script.replies) left[command] = queue.size();
@@ -36,14 +46,25 @@ std::string unused(const RunInput& input, refkit::MethodContexts& contexts) {
         if (!r.command) continue;
         const std::size_t index = seen[*r.command]++;
         if (index >= given[*r.command] - left[*r.command])
-            items.push_back("reply " + printable(std::string_view(r.text)) + " (" + r.origin + ")");
+            add([&] { return "reply " + printable(std::string_view(r.text)) + " (" + r.origin + ")"; });
     }
     if (const auto& point = input.abort_after; point && contexts.interactions() < point->after)
-        items.push_back("abort after " + std::to_string(point->after) + " (" + point->origin + ": the run made " +
-                        std::to_string(contexts.interactions()) + " sends, prompts and response displays)");
+        add([&] {
+            return "abort after " + std::to_string(point->after) + " (" + point->origin + ": the run made " +
+                   std::to_string(contexts.interactions()) + " sends, prompts and response displays)";
+        });
     std::string line;
     for (const auto& item : items) line += (line.empty() ? "" : ", ") + item;
+    if (more) line += " and " + std::to_string(more) + " more";
     return line;
+}
+
+// Where a run ended, for a user whose input it did not take whole: its
+// outcome and the last prompt it reached.
+std::string ended(HRESULT hr, const refkit::MethodContexts& contexts) {
+    const char* outcome = FAILED(hr) ? "failed" : contexts.aborted() ? "was aborted" : "completed";
+    const auto& prompt = contexts.last_prompt();
+    return std::string("the run ") + outcome + (prompt ? " after the prompt " + quoted(*prompt) : " before any prompt");
 }
 
 // What was wrong with an answer that did not fit its prompt: a value where
@@ -108,7 +129,7 @@ int run_method(Session& session, std::u16string_view name, const RunInput& input
     if (const auto& misfit = contexts.misfit(); misfit && misfit->answer >= 1 && misfit->answer <= input.answers.size())
         throw BadInput{"run " + printable(name) + ": " + misfitting(input.answers[misfit->answer - 1], *misfit)};
     if (const std::string left = unused(input, contexts); !left.empty())
-        throw BadInput{"run " + printable(name) + " left unused: " + left};
+        throw BadInput{"run " + printable(name) + " left unused: " + left + "; " + ended(hr, contexts)};
 
     std::vector<std::string> lines;
     TraceMask mask;

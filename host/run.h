@@ -12,6 +12,10 @@
 
 namespace host {
 
+// The most answers, replies and abort points that a refused run names as
+// left unused; the rest it counts.
+inline constexpr std::size_t max_unused_shown = 5;
+
 // Runs the method name in the session with what input gives it (the host's
 // values already set), and prints the dialogue with its outcome line and the
 // changed values (or, with trace, the masked call trace) on out. Returns 0
@@ -19,8 +23,10 @@ namespace host {
 // an unknown method, for a value answered at a prompt that asks for ok or
 // abort, for a value that the variable prompted for cannot hold (the run
 // stops at that prompt), or for answers, replies or an abort point that the
-// run left unused (then nothing is printed), ComponentError naming the file
-// and the method when the body failed (after the output).
+// run left unused (then nothing is printed; the line names the first few
+// and counts the rest, and says how the run ended and after which prompt),
+// ComponentError naming the file and the method when the body failed (after
+// the output).
 int run_method(Session& session, std::u16string_view name, const RunInput& input, bool trace, std::ostream& out);
 
 }  // namespace host

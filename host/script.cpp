@@ -19,7 +19,7 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-void read_script_file(const std::string& path, RunInput& input) {
+std::uintmax_t read_script_file(const std::string& path, RunInput& input, std::uintmax_t before) {
     const std::string shown = printable(std::string_view(path));
     auto refuse = [&](const std::string& why) { throw BadInput{"cannot read script " + shown + ": " + why}; };
     std::error_code ec;
@@ -31,8 +31,11 @@ void read_script_file(const std::string& path, RunInput& input) {
     }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) refuse(ec.message());
-    if (size > max_script_size)
-        refuse("larger than " + std::to_string(max_script_size) + " bytes (" + std::to_string(size) + ")");
+    const std::string bound = std::to_string(max_script_size) + " bytes";
+    if (size > max_script_size) refuse("larger than " + bound + " (" + std::to_string(size) + ")");
+    if (size > max_script_size - before)
+        refuse("the run's scripts hold more than " + bound + " together (" + std::to_string(before + size) +
+               " with this one)");
     std::ifstream in(path, std::ios::binary);
     if (!in) refuse("it cannot be opened");
     // One byte more than the size found, to see a file that grew.
@@ -42,6 +45,7 @@ void read_script_file(const std::string& path, RunInput& input) {
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > size) refuse("it changed while it was read");
     read_script(text, shown, input);
+    return text.size();
 }
 
 void read_script(std::string_view text, const std::string& name, RunInput& input) {

@@ -10,13 +10,14 @@
 
 namespace host {
 
-// The largest script file taken, in bytes.
+// The most bytes that the script files of one run hold together.
 inline constexpr std::uintmax_t max_script_size = 1 << 20;
 
-// Reads the script file at path into input. The file must be a regular file
-// of at most max_script_size bytes that reads whole; anything else is
-// refused (BadInput) with the reason.
-void read_script_file(const std::string& path, RunInput& input);
+// Reads the script file at path into input and returns its size. The file
+// must be a regular file that reads whole, of at most max_script_size bytes
+// with the earlier scripts of the run (before, their bytes); anything else
+// is refused (BadInput) with the reason.
+std::uintmax_t read_script_file(const std::string& path, RunInput& input, std::uintmax_t before = 0);
 
 // Reads a script's text into input, line by line; a leading byte-order mark
 // is skipped. A malformed line is refused (BadInput) naming the script (as

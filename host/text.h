@@ -8,17 +8,17 @@
 #include <string_view>
 
 #include "com/com.h"
+#include "com/printable.h"
 
 namespace host {
 
 // The most bytes of a text's printable form that a line shows.
-inline constexpr std::size_t max_shown = 256;
+inline constexpr std::size_t max_shown = com::max_shown;
 
-// A text as one line of a message: backslashes, control characters (C0,
-// DEL, C1, the line and paragraph separators) and the invisible format
-// characters that change how a line reads (U+200B-U+200F, U+202A-U+202E,
-// U+2060-U+2064, U+2066-U+2069, U+FEFF) written as escapes (\\, \n, \r, \t,
-// \xNN, \uNNNN), everything else as UTF-8. A text whose printable form is
+// A text as one line of a message, in the printable form of com/printable.h:
+// backslashes, control characters, the line and paragraph separators and the
+// format characters written as escapes (\\, \n, \r, \t, \xNN, \uNNNN,
+// \UNNNNNNNN), everything else as UTF-8. A text whose printable form is
 // longer than max_shown bytes shows as much of it as fits, "…" and the
 // length of the text in bytes (of its UTF-8 form): ABC… (131000 bytes).
 std::string printable(std::u16string_view text);

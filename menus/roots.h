@@ -198,7 +198,7 @@ inline constexpr Menu menu_Simulation_Input_CH{numbered<u"menu_Simulation_Input_
 // clang-format off
 template <int N>
 inline constexpr Node menu_Simulation_Output_CH_items[] = {
-    variable(numbered<u"CURROUTPSIMMODE", N>),
+    variable(current_outputs::Output<N>::simulation_mode.name),
     variable(numbered<u"CURROUTPSIMVAL", N>),
 };
 // clang-format on

@@ -16,6 +16,7 @@
 #include "kit/kit.h"
 #include "methods/attributes.h"
 #include "methods/run.h"
+#include "variables/outputs/current/current_output_model.h"
 
 namespace methods {
 
@@ -80,18 +81,19 @@ struct SymmetryCheck {
     frame::Name value_b;
 };
 
-// The check of output N of each family: the current outputs (not tested for
-// modules), the pulse/frequency outputs' frequency and status modes, and the
-// relay outputs.
-template <int N>
+// The check of each family's output: a current output's, its names read
+// from its traits entry (not tested for modules), and output N of the
+// pulse/frequency outputs' frequency and status modes and of the relay
+// outputs.
+template <class Out>
 constexpr SymmetryCheck current_output_check() {
-    return {.label = numbered<u"IsCurr", N, u"Symmetry">,
-            .flag = numbered<u"is_Curr", N, u"Symmetry">,
+    return {.label = *Out::symmetry_method,
+            .flag = Out::symmetry_flag,
             .modules = no_module_test,
-            .assignment = device_model::current_output_assignment<N>.name,
+            .assignment = Out::assignment.name,
             .assigned = Assigned::not_zero,
-            .value_a = numbered<u"CURROUTPASSIGNEDVAL04MA", N>,
-            .value_b = numbered<u"CURROUTPASSIGNEDVAL20MA", N>};
+            .value_a = Out::value_4mA.name,
+            .value_b = Out::value_20mA.name};
 }
 template <int N>
 constexpr SymmetryCheck frequency_output_check() {
@@ -125,8 +127,8 @@ constexpr SymmetryCheck relay_output_check() {
 }
 
 // Each check, named after its method.
-inline constexpr SymmetryCheck IsCurr2Symmetry = current_output_check<2>();
-inline constexpr SymmetryCheck IsCurr3Symmetry = current_output_check<3>();
+inline constexpr SymmetryCheck IsCurr2Symmetry = current_output_check<current_outputs::Output2>();
+inline constexpr SymmetryCheck IsCurr3Symmetry = current_output_check<current_outputs::Output3>();
 inline constexpr SymmetryCheck IsFreq1Symmetry = frequency_output_check<1>();
 inline constexpr SymmetryCheck IsFreq2Symmetry = frequency_output_check<2>();
 inline constexpr SymmetryCheck IsState1Symmetry = status_output_check<1>();

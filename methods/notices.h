@@ -7,7 +7,9 @@
 #pragma once
 
 #include "frame/method.h"
+#include "hart/commands.h"
 #include "hart/joined_text.h"
+#include "hart/status.h"
 #include "kit/kit.h"
 #include "methods/attributes.h"
 #include "methods/run.h"
@@ -16,10 +18,7 @@ namespace methods {
 
 namespace detail {
 
-// HART command 38, reset_configuration_change_flag.
-inline constexpr SHORT reset_configuration_change_flag = 38;
-// Every device status bit but the configuration-changed bit (0x40).
-inline constexpr LONG status_bits_but_configuration_changed = 0xBF;
+inline constexpr SHORT reset_configuration_change_flag = hart::standard::reset_configuration_change_flag.number;
 
 }  // namespace detail
 
@@ -78,7 +77,7 @@ inline void MethodBody_header_status_update(IKernel* kernel, IComponentModel* mo
     Run<no_locals> run(kernel, model, name, obj, inAbort);
     const LONG status = run.integer_var_value(u"device_status");
     run.assign_integer(u"header_state", 0);
-    if ((status & detail::status_bits_but_configuration_changed) > 0) {
+    if ((status & hart::device_status_but_configuration_changed) > 0) {
         run.assign_integer(u"header_state", 1);
     } else if (run.integer_var_value(u"__QIR__LASTCOMMUNICATIONSTATUS") != 0) {
         run.assign_integer(u"header_state", 1);

@@ -7,21 +7,19 @@
 #pragma once
 
 #include "frame/method.h"
+#include "hart/commands.h"
 #include "hart/parameter_lookup.h"
 #include "kit/kit.h"
 #include "methods/attributes.h"
 #include "methods/run.h"
+#include "variables/outputs/current/current_output_model.h"
 
 namespace methods {
 
 struct Transfer {
     SHORT parameter;  // the device's parameter number
-    SHORT command;    // 174/175 read/write the first table, 176/177 the second
+    SHORT command;    // the parameter-table command that reads or writes its table
 };
-
-// The first parameter table (block 1, sub-index 1) is read with command 174
-// and written with 175, the second (block 2, sub-index 1) with 176 and 177.
-inline constexpr SHORT read_table1 = 174, write_table1 = 175, read_table2 = 176, write_table2 = 177;
 
 namespace detail {
 
@@ -29,6 +27,32 @@ inline constexpr const hart::ParameterArray& table1 = hart::parameter_array(1, 1
 inline constexpr const hart::ParameterArray& table2 = hart::parameter_array(2, 1);
 
 enum class Direction { read, write };
+
+// The parameter-table commands that a transfer may send.
+inline constexpr const hart::ParameterCommand* transfer_commands[] = {
+    &hart::parameter_commands::read_member_of_array, &hart::parameter_commands::write_member_of_array,
+    &hart::parameter_commands::read_member_of_array_2, &hart::parameter_commands::write_member_of_array_2};
+
+// The number of the command that reads or writes the table in one transaction.
+consteval SHORT command_of(const hart::ParameterArray& table, Direction direction) {
+    const LONG operation = direction == Direction::write ? kit::HartOperation::write : kit::HartOperation::read;
+    for (const hart::ParameterCommand* c : transfer_commands)
+        if (c->operation == operation && c->transactions.size() == 1 && &c->transactions[0].array == &table)
+            return c->number;
+    throw "no parameter-table command reads or writes the table alone";
+}
+
+}  // namespace detail
+
+// The commands that read and write the first parameter table (block 1,
+// sub-index 1) and the second (block 2, sub-index 1), as hart/commands.h
+// gives them.
+inline constexpr SHORT read_table1 = detail::command_of(detail::table1, detail::Direction::read);
+inline constexpr SHORT write_table1 = detail::command_of(detail::table1, detail::Direction::write);
+inline constexpr SHORT read_table2 = detail::command_of(detail::table2, detail::Direction::read);
+inline constexpr SHORT write_table2 = detail::command_of(detail::table2, detail::Direction::write);
+
+namespace detail {
 
 consteval Transfer transfer_of(frame::Name variable, Direction direction) {
     const hart::Parameter p = hart::parameter_of(variable);
@@ -55,9 +79,9 @@ inline constexpr Transfer rd_HMIACCESSCODE = reading(u"HMIACCESSCODE");
 inline constexpr Transfer rd_HMISTATELOCKING = reading(u"HMISTATELOCKING");
 inline constexpr Transfer rd_SYSUNITARBITRARYVOL = reading(u"SYSUNITARBITRARYVOL");
 // Each current output's adjust selection.
-inline constexpr Transfer send_CURROUTPADJSEL1 = sending(u"CURROUTPADJSEL1");
-inline constexpr Transfer send_CURROUTPADJSEL2 = sending(u"CURROUTPADJSEL2");
-inline constexpr Transfer send_CURROUTPADJSEL3 = sending(u"CURROUTPADJSEL3");
+inline constexpr Transfer send_CURROUTPADJSEL1 = sending(current_outputs::Output1::adjustment_point.name);
+inline constexpr Transfer send_CURROUTPADJSEL2 = sending(current_outputs::Output2::adjustment_point.name);
+inline constexpr Transfer send_CURROUTPADJSEL3 = sending(current_outputs::Output3::adjustment_point.name);
 // Each channel's pipe standard (written) and liner material (read back).
 inline constexpr Transfer send_PROCPARAPIPESTANDARD1 = sending(u"PROCPARAPIPESTANDARD1");
 inline constexpr Transfer send_PROCPARAPIPESTANDARD2 = sending(u"PROCPARAPIPESTANDARD2");

@@ -3,42 +3,43 @@
 // against a reference meter and writes the meter's value to the device;
 // return_to_normal reminds the operator that the loop may be returned to
 // automatic control. The three trims are one body over the output's names,
-// the constant named after the trim. (The send methods of the adjust
-// selections are parameter transfers.)
+// read from its traits entry, the constant named after the trim; the points
+// and their currents are the current outputs' model's. (The send methods of
+// the adjust selections are parameter transfers.)
 #pragma once
 
 #include "frame/method.h"
-#include "frame/numbered.h"
 #include "hart/joined_text.h"
 #include "kit/kit.h"
 #include "methods/attributes.h"
 #include "methods/run.h"
 #include "methods/transfers.h"
+#include "variables/outputs/current/current_output_model.h"
 
 namespace methods {
 
 struct TrimOutput {
-    frame::Name selection;     // the adjust selection: 0 off, 1 4 mA, 2 20 mA
+    frame::Name selection;     // the adjustment point (current_outputs::adjustment_points)
     frame::Name adjust_value;  // the value read off the meter
     Transfer read_adjust;      // the adjust value from the device
     Transfer send_adjust;      // and to it
     frame::Name label;         // the trim's own name
 };
 
-// The trim of current output N.
-template <int N>
+// The trim of a current output, its names read from the output's traits
+// entry.
+template <class Out>
 constexpr TrimOutput trim_output() {
-    constexpr frame::Name adjust_value = frame::numbered<u"CURROUTPADJVAL", N>;
-    return {.selection = frame::numbered<u"CURROUTPADJSEL", N>,
-            .adjust_value = adjust_value,
-            .read_adjust = reading(adjust_value),
-            .send_adjust = sending(adjust_value),
-            .label = frame::numbered<u"TrimmCurrOutp", N>};
+    return {.selection = Out::adjustment_point.name,
+            .adjust_value = Out::adjustment_value.name,
+            .read_adjust = reading(Out::adjustment_value.name),
+            .send_adjust = sending(Out::adjustment_value.name),
+            .label = Out::trim};
 }
 
-inline constexpr TrimOutput TrimmCurrOutp1 = trim_output<1>();
-inline constexpr TrimOutput TrimmCurrOutp2 = trim_output<2>();
-inline constexpr TrimOutput TrimmCurrOutp3 = trim_output<3>();
+inline constexpr TrimOutput TrimmCurrOutp1 = trim_output<current_outputs::Output1>();
+inline constexpr TrimOutput TrimmCurrOutp2 = trim_output<current_outputs::Output2>();
+inline constexpr TrimOutput TrimmCurrOutp3 = trim_output<current_outputs::Output3>();
 
 namespace detail {
 
@@ -102,13 +103,13 @@ void MethodBody_TrimmCurrOutp(IKernel* kernel, IComponentModel* model, BSTR name
     Run<trim_locals> run(kernel, model, name, obj, inAbort);
     run.trim_handling();
     if (!send(run, Output.read_adjust)) return;
-    if (run.integer_value(Output.selection) == 0) {
+    if (run.integer_value(Output.selection) == current_outputs::no_adjustment_point) {
         if (!run.acknowledge(detail::note.joined())) return;
     }
-    if (run.integer_value(Output.selection) == 1) {
-        if (!detail::trim_end_point(run, Output, 4)) return;
+    for (const current_outputs::AdjustmentPoint& point : current_outputs::adjustment_points) {
+        if (run.integer_value(Output.selection) != point.selection) continue;
+        if (!detail::trim_end_point(run, Output, static_cast<FLOAT>(point.milliamperes))) return;
     }
-    if (run.integer_value(Output.selection) == 2) static_cast<void>(detail::trim_end_point(run, Output, 20));
 }
 
 template <const TrimOutput& Output>

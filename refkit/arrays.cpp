@@ -54,21 +54,10 @@ HRESULT DDItemArray::SetHelp(BSTR help) {
     return act("SetHelp", [&] { return help_.assign(help), S_OK; }, help);
 }
 HRESULT DDItemArray::SetElements(IDDElements* elements) {
-    return act(
-        "SetElements",
-        [&] {
-            auto* e = impl<DDElements>(elements);
-            if (!e) return elements ? E_INVALIDARG : E_POINTER;
-            elements_ = com::Ptr<DDElements>(e);
-            return S_OK;
-        },
-        elements);
+    return set_list("SetElements", elements, elements_);
 }
 HRESULT DDItemArray::get_Elements(IDDElements** elements) {
-    return prop("Elements", elements, [&](IDDElements*& e) {
-        e = elements_.copy();
-        return S_OK;
-    });
+    return get_list("Elements", elements, elements_);
 }
 
 // DDMember
@@ -113,21 +102,10 @@ HRESULT DDItemCollection::SetLabel(BSTR label) {
     return act("SetLabel", [&] { return label_.assign(label), S_OK; }, label);
 }
 HRESULT DDItemCollection::SetMembers(IDDMembers* members) {
-    return act(
-        "SetMembers",
-        [&] {
-            auto* m = impl<DDMembers>(members);
-            if (!m) return members ? E_INVALIDARG : E_POINTER;
-            members_ = com::Ptr<DDMembers>(m);
-            return S_OK;
-        },
-        members);
+    return set_list("SetMembers", members, members_);
 }
 HRESULT DDItemCollection::get_Members(IDDMembers** members) {
-    return prop("Members", members, [&](IDDMembers*& m) {
-        m = members_.copy();
-        return S_OK;
-    });
+    return get_list("Members", members, members_);
 }
 
 }  // namespace refkit

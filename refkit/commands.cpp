@@ -43,35 +43,20 @@ HRESULT DDDataItem::SetIndexFlag(VARIANT_BOOL on) {
 
 // DDTransaction
 
-namespace {
-HRESULT adopt_items(IDDDataItems* items, com::Ptr<DDDataItems>& slot) {
-    auto* i = impl<DDDataItems>(items);
-    if (!i) return items ? E_INVALIDARG : E_POINTER;
-    slot = com::Ptr<DDDataItems>(i);
-    return S_OK;
-}
-}  // namespace
-
 HRESULT DDTransaction::SetNumber(SHORT number) {
     return act("SetNumber", [&] { return number_ = number, S_OK; }, number);
 }
 HRESULT DDTransaction::SetRequest(IDDDataItems* items) {
-    return act("SetRequest", [&] { return adopt_items(items, request_); }, items);
+    return set_list("SetRequest", items, request_);
 }
 HRESULT DDTransaction::get_Request(IDDDataItems** items) {
-    return prop("Request", items, [&](IDDDataItems*& i) {
-        i = request_.copy();
-        return S_OK;
-    });
+    return get_list("Request", items, request_);
 }
 HRESULT DDTransaction::SetReply(IDDDataItems* items) {
-    return act("SetReply", [&] { return adopt_items(items, reply_); }, items);
+    return set_list("SetReply", items, reply_);
 }
 HRESULT DDTransaction::get_Reply(IDDDataItems** items) {
-    return prop("Reply", items, [&](IDDDataItems*& i) {
-        i = reply_.copy();
-        return S_OK;
-    });
+    return get_list("Reply", items, reply_);
 }
 
 // DDResponseCode
@@ -108,27 +93,13 @@ HRESULT DDHartCommand::SetOperation(LONG operation) {
         operation);
 }
 HRESULT DDHartCommand::get_Transactions(IDDTransactions** transactions) {
-    return prop("Transactions", transactions, [&](IDDTransactions*& t) {
-        t = transactions_.copy();
-        return S_OK;
-    });
+    return get_list("Transactions", transactions, transactions_);
 }
 HRESULT DDHartCommand::SetResponseCodes(IDDResponseCodes* codes) {
-    return act(
-        "SetResponseCodes",
-        [&] {
-            auto* c = impl<DDResponseCodes>(codes);
-            if (!c) return codes ? E_INVALIDARG : E_POINTER;
-            response_codes_ = com::Ptr<DDResponseCodes>(c);
-            return S_OK;
-        },
-        codes);
+    return set_list("SetResponseCodes", codes, response_codes_);
 }
 HRESULT DDHartCommand::get_ResponseCodes(IDDResponseCodes** codes) {
-    return prop("ResponseCodes", codes, [&](IDDResponseCodes*& c) {
-        c = response_codes_.copy();
-        return S_OK;
-    });
+    return get_list("ResponseCodes", codes, response_codes_);
 }
 
 }  // namespace refkit

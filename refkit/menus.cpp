@@ -35,21 +35,10 @@ HRESULT DDMenu::SetLabel(BSTR label) {
     return act("SetLabel", [&] { return label_.assign(label), S_OK; }, label);
 }
 HRESULT DDMenu::SetItems(IDDMenuItems* items) {
-    return act(
-        "SetItems",
-        [&] {
-            auto* i = impl<DDMenuItems>(items);
-            if (!i) return items ? E_INVALIDARG : E_POINTER;
-            items_ = com::Ptr<DDMenuItems>(i);
-            return S_OK;
-        },
-        items);
+    return set_list("SetItems", items, items_);
 }
 HRESULT DDMenu::get_Items(IDDMenuItems** items) {
-    return prop("Items", items, [&](IDDMenuItems*& i) {
-        i = items_.copy();
-        return S_OK;
-    });
+    return get_list("Items", items, items_);
 }
 
 }  // namespace refkit

@@ -36,13 +36,13 @@ HRESULT referred(const VARIANT& v, com::Variant& out) {
     }
 }
 
-// Why variable's type cannot hold value, if it cannot: the type as the
-// component computes it now, on a fresh object of the host, outside the
-// trace (without an attached component there is none, and any value fits).
-std::optional<EntryRefusal> refusal(Kit& kit, std::u16string_view variable, const VARIANT& value) {
+// What variable takes of an entry, as its type holds it, or why it refuses
+// it: the type as the component computes it now, on a fresh object of the
+// host, outside the trace (without an attached component there is none).
+std::variant<com::Variant, EntryRefusal> taken(Kit& kit, std::u16string_view variable, const Entry& entry) {
     DDItem* item = kit.registry().find(variable, kit::ItemKind::variable);
     auto* registered = item ? impl<DDVariable>(item->object()) : nullptr;
-    if (!registered || !registered->reference()) return std::nullopt;
+    if (!registered || !registered->reference()) return take_entry(entry);
     auto fresh = make<DDVariable>(kit);
     fresh->set_reference(registered->reference());
     if (const HRESULT hr = kit.fill_type(*fresh); FAILED(hr)) {
@@ -50,7 +50,7 @@ std::optional<EntryRefusal> refusal(Kit& kit, std::u16string_view variable, cons
         kit.trace().format_failure(code, hr);
         return EntryRefusal{hr, "its type cannot be computed (ComputeVarType" + code + ")"};
     }
-    return check_entry(fresh->type(), value);
+    return take_entry(fresh->type(), entry);
 }
 
 }  // namespace
@@ -249,6 +249,7 @@ HRESULT DDBuiltins::DictionaryString(BSTR text, BSTR* result) {
 
 Answer DDBuiltins::ask(BSTR prompt, bool value, const std::optional<com::Variant>& fallback) {
     say("prompt: " + quote(com::str(prompt)));
+    kit().method_contexts().prompted(com::str(prompt));
     auto& answers = kit().method_context_script().answers;
     if (!answers.empty()) {
         Answer a = answers.front();
@@ -283,20 +284,30 @@ HRESULT DDBuiltins::GetDeviceVariableValue(BSTR prompt, VARIANT argument, BSTR n
             const std::u16string variable(com::str(name));
             const std::size_t scripted = kit().method_context_script().answers.size();
             const Answer answer = ask(prompt, true, kit().method_context_script().entered);
+            com::Variant value;
             if (answer.kind == Answer::Kind::value) {
-                if (auto refused = refusal(kit(), variable, answer.value.get())) {
-                    say("  answer: " + contexts.shown(variable, answer.value.get()) + " refused: " + refused->reason);
+                auto took = taken(kit(), variable, answer.value);
+                if (auto* refused = std::get_if<EntryRefusal>(&took)) {
+                    const Entry& e = answer.value;
+                    const std::string entry = e.number.empty() || contexts.hides(variable)
+                                                  ? contexts.shown(variable, e.value.get())
+                                                  : e.number;
+                    say("  answer: " + entry + " refused: " + refused->reason);
                     contexts.refused(com::str(prompt), variable, refused->reason,
                                      kit().method_context_script().answers.size() < scripted);
                     return refused->hr;
                 }
+                value = std::get<com::Variant>(std::move(took));
             }
             switch (answer.kind) {
-                case Answer::Kind::value:
-                    kit().values().set(variable, answer.value);
-                    say("  answer: " + contexts.shown(variable, answer.value.get()) + " (" + com::utf8(variable) +
-                        " := " + contexts.shown(variable, answer.value.get()) + ")");
+                case Answer::Kind::value: {
+                    // A typed entry as given, a number as its type read it.
+                    const VARIANT& given = answer.value.number.empty() ? answer.value.value.get() : value.get();
+                    say("  answer: " + contexts.shown(variable, given) + " (" + com::utf8(variable) +
+                        " := " + contexts.shown(variable, value.get()) + ")");
+                    kit().values().set(variable, std::move(value));
                     break;
+                }
                 case Answer::Kind::ok:
                     say("  answer: ok (" + com::utf8(variable) + " stays " +
                         contexts.shown(variable, kit().values().get(variable).get()) + ")");

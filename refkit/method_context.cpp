@@ -1,5 +1,6 @@
 #include "refkit/method_context.h"
 
+#include "com/printable.h"
 #include "com/text.h"
 #include "refkit/kit.h"
 
@@ -13,6 +14,7 @@ void MethodContexts::reset() {
     seeded_ = false;
     answers_taken_ = 0;
     misfit_.reset();
+    last_prompt_.reset();
     device_.clear();
     dialogue_.clear();
     script_ = MethodContextScript{};
@@ -26,10 +28,12 @@ void MethodContexts::seed_device() {
 
 std::string MethodContexts::shown(std::u16string_view variable, const VARIANT& value) {
     if (hidden_.count(std::u16string(variable))) return "****";
-    std::string text;
-    kit_.trace().format(text, value);
     if (value.vt == VT_EMPTY) return "empty";
     if (value.vt == VT_NULL) return "null";
+    // A text may be an entry of any length: cut as every echo of input is.
+    if (value.vt == VT_BSTR && value.bstrVal) return com::quoted(com::str(value.bstrVal), com::max_shown);
+    std::string text;
+    kit_.trace().format(text, value);
     const auto colon = text.find(':');
     return colon == std::string::npos ? text : text.substr(colon + 1);
 }

@@ -23,11 +23,12 @@
 //   answered ok and GetDeviceVariableValue with the scripted entry (none
 //   leaves the variable as it is). A value taken by Acknowledge counts as
 //   ok and is kept as the run's first misfit (MethodContexts::misfit()), as
-//   a script shifted by a prompt would answer. A value entered at
-//   GetDeviceVariableValue must be one that the variable's type can hold
-//   (refkit/entry_check.h), the type computed afresh through the component's
-//   ComputeVarType outside the trace; one that it cannot hold reaches
-//   neither the variable nor the device: it is kept as a misfit and the call
+//   a script shifted by a prompt would answer. An entry at
+//   GetDeviceVariableValue is read for the variable's type and taken as the
+//   type holds it (refkit/entry_check.h: a float rounded to its precision),
+//   the type computed afresh through the component's ComputeVarType outside
+//   the trace; the variable gets that value. One that the type cannot hold
+//   reaches neither the variable nor the device: it is kept as a misfit and the call
 //   fails (DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW, or the failure of the
 //   type's computation), which ends the body. DictionaryString answers the
 //   section of its multi-language text in the script's language, English
@@ -55,6 +56,7 @@
 #include <string>
 #include <vector>
 
+#include "refkit/entry_check.h"
 #include "refkit/items.h"
 #include "refkit/values.h"
 
@@ -78,12 +80,14 @@ struct Reply {
 struct Answer {
     enum class Kind { ok, value, abort };
     Kind kind = Kind::ok;
-    // The value entered (Kind::value); an acknowledgement takes it as ok.
-    com::Variant value;
+    // The entry (Kind::value); an acknowledgement takes it as ok.
+    Entry value;
 
     static Answer ok() { return {}; }
     static Answer abort() { return {Kind::abort, {}}; }
-    static Answer entry(com::Variant v) { return {Kind::value, std::move(v)}; }
+    static Answer entry(com::Variant v) { return {Kind::value, {std::move(v), {}}}; }
+    // A number as written, read for the type of the variable prompted for.
+    static Answer number(std::string written) { return {Kind::value, {{}, std::move(written)}}; }
 };
 
 // What the contexts of a Kit answer. Tests set it before a run.
@@ -95,7 +99,8 @@ struct MethodContextScript {
     // The operator's answers, taken in order, one per prompt.
     std::deque<Answer> answers;
     // The operator's entry that GetDeviceVariableValue assigns to its
-    // variable when no answer is left; none leaves the variable as it is.
+    // variable, as the variable's type holds it, when no answer is left;
+    // none leaves the variable as it is.
     std::optional<com::Variant> entered;
     // IsAborted answers true from its k-th call on (1 = every call), counted
     // over all contexts since the script was reset; 0 never.
@@ -217,6 +222,8 @@ public:
     // The first answer since the last reset that did not fit its prompt, if
     // any (a refused value is the last: its call failed and ended the body).
     const std::optional<Misfit>& misfit() const { return misfit_; }
+    // The last prompt shown since the last reset, if any.
+    const std::optional<std::u16string>& last_prompt() const { return last_prompt_; }
     // Forgets the contexts, the counts, the device and the dialogue and puts
     // the script back to its defaults.
     void reset();
@@ -229,7 +236,9 @@ public:
     // The dialogue so far, and the variables whose values it hides.
     const std::vector<std::string>& dialogue() const { return dialogue_; }
     void hide_values_of(std::set<std::u16string> names) { hidden_ = std::move(names); }
-    // A value as the dialogue shows it ("****" for a hidden variable).
+    bool hides(std::u16string_view variable) const { return hidden_.count(std::u16string(variable)) != 0; }
+    // A value as the dialogue shows it: "****" for a hidden variable, a text
+    // in the printable form cut at com::max_shown.
     std::string shown(std::u16string_view variable, const VARIANT& value);
 
     HRESULT create(IDDItem* obj, BSTR name, IDDBuiltins** context);
@@ -240,6 +249,8 @@ public:
     // Counts one scripted answer taken at prompt; fits says whether it is of
     // a kind the prompt asks for.
     void answered(bool fits, std::u16string_view prompt);
+    // Keeps prompt as the last one shown.
+    void prompted(std::u16string_view prompt) { last_prompt_ = std::u16string(prompt); }
     // Keeps a value refused at prompt for variable (scripted: taken from the
     // scripted answers, else the script's entry) as a misfit.
     void refused(std::u16string_view prompt, std::u16string_view variable, std::string reason, bool scripted);
@@ -255,6 +266,7 @@ private:
     bool seeded_ = false;
     std::size_t answers_taken_ = 0;
     std::optional<Misfit> misfit_;
+    std::optional<std::u16string> last_prompt_;
     Values device_;
     std::vector<std::string> dialogue_;
     std::set<std::u16string> hidden_;

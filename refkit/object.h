@@ -21,6 +21,9 @@ namespace refkit {
 
 class Kit;
 
+template <class T>
+T* impl(IUnknown* p);
+
 // Answers QueryInterface on every kit object with its KitObject (a way for
 // the host side to reach the object behind an interface).
 inline constexpr IID IID_KitObject = {0x0B7E3A5D, 0x2C61, 0x4F19, {0x8A, 0x04, 0x6E, 0x91, 0xD2, 0x3B, 0x57, 0xC8}};
@@ -73,6 +76,30 @@ protected:
     template <class R, class Body, class... Args>
     HRESULT prop(const char* member, R* out, Body&& body, const Args&... args) {
         return run(Form::property, member, out, body, args...);
+    }
+
+    // A list that the object keeps, set by Set<Name> and read by get_<Name>:
+    // the setter takes the kit's own list of that class (another object is
+    // E_INVALIDARG, none E_POINTER); the property hands out the list kept, or
+    // none before one is set.
+    template <class List, class I>
+    HRESULT set_list(const char* member, I* list, com::Ptr<List>& kept) {
+        return act(
+            member,
+            [&] {
+                auto* l = impl<List>(list);
+                if (!l) return list ? E_INVALIDARG : E_POINTER;
+                kept = com::Ptr<List>(l);
+                return S_OK;
+            },
+            list);
+    }
+    template <class List, class I>
+    HRESULT get_list(const char* property, I** out, const com::Ptr<List>& kept) {
+        return prop(property, out, [&](I*& l) {
+            l = kept.copy();
+            return S_OK;
+        });
     }
 
     // The same for a truth-value result.

@@ -3,24 +3,14 @@
 #include <charconv>
 #include <cstdio>
 
+#include "com/printable.h"
 #include "com/text.h"
 #include "refkit/object.h"
 
 namespace refkit {
 
 std::string quote(std::u16string_view text) {
-    std::string out = "\"";
-    for (char c : com::utf8(text)) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c; break;
-        }
-    }
-    out += '"';
-    return out;
+    return com::quoted(text, std::nullopt);
 }
 
 void Trace::clear() {

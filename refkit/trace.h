@@ -6,11 +6,12 @@
 // `new DDVarType -> DDVarType#1`. Receivers are the host's roles (Obj,
 // Kernel, ComponentModel, CommandList, RelationList) or Class#n, numbered per
 // class in order of first appearance in this trace. Texts print as quoted
-// UTF-8 with \" \\ \n \r escaped, a null string as null; truth values as
-// true/false; variants as TYPE:value (I2:100, R8:0.01, BSTR:"x", EMPTY, NULL,
-// UNKNOWN:Class#n); a reference argument also shows its content
-// (DDReference#4("CURROUTPASSIGN1",0)); a null object is null. A call that
-// fails ends in ` -> FAILED 0x80004005`.
+// UTF-8 in the printable form of com/printable.h (\" \\ \n \r \t, control,
+// format and separator characters escaped, nothing cut), a null string as
+// null; truth values as true/false; variants as TYPE:value (I2:100, R8:0.01,
+// BSTR:"x", EMPTY, NULL, UNKNOWN:Class#n); a reference argument also shows its
+// content (DDReference#4("CURROUTPASSIGN1",0)); a null object is null. A call
+// that fails ends in ` -> FAILED 0x80004005`.
 #pragma once
 
 #include <cstdint>
@@ -147,7 +148,7 @@ private:
     bool fault_taken_ = false;
 };
 
-// Quotes a text as the trace does.
+// Quotes a text as the trace does: whole, in the printable form.
 std::string quote(std::u16string_view text);
 
 }  // namespace refkit

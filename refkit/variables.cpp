@@ -190,21 +190,10 @@ HRESULT DDStatusClasses::SetFlag(LONG statusClass, VARIANT_BOOL on) {
         statusClass, Flag{on});
 }
 HRESULT DDStatusClasses::SetOutputStatuses(IDDOutputStatusList* list) {
-    return act(
-        "SetOutputStatuses",
-        [&] {
-            auto* l = impl<DDOutputStatusList>(list);
-            if (!l) return list ? E_INVALIDARG : E_POINTER;
-            outputs_ = com::Ptr<DDOutputStatusList>(l);
-            return S_OK;
-        },
-        list);
+    return set_list("SetOutputStatuses", list, outputs_);
 }
 HRESULT DDStatusClasses::get_OutputStatuses(IDDOutputStatusList** list) {
-    return prop("OutputStatuses", list, [&](IDDOutputStatusList*& l) {
-        l = outputs_.copy();
-        return S_OK;
-    });
+    return get_list("OutputStatuses", list, outputs_);
 }
 
 // DDBitEnumValue
@@ -250,10 +239,7 @@ HRESULT DDBitEnumValue::SetStatusClasses(IDDStatusClasses* classes) {
         classes);
 }
 HRESULT DDBitEnumValue::get_StatusClasses(IDDStatusClasses** classes) {
-    return prop("StatusClasses", classes, [&](IDDStatusClasses*& c) {
-        c = status_classes_.copy();
-        return S_OK;
-    });
+    return get_list("StatusClasses", classes, status_classes_);
 }
 
 // DDIndexValues
@@ -400,21 +386,10 @@ HRESULT DDVarType::get_IndexedArray(IDDItemArray** array) {
     });
 }
 HRESULT DDVarType::SetIndexValues(IDDIndexValues* values) {
-    return act(
-        "SetIndexValues",
-        [&] {
-            auto* v = impl<DDIndexValues>(values);
-            if (!v) return values ? E_INVALIDARG : E_POINTER;
-            index_values_ = com::Ptr<DDIndexValues>(v);
-            return S_OK;
-        },
-        values);
+    return set_list("SetIndexValues", values, index_values_);
 }
 HRESULT DDVarType::get_IndexValues(IDDIndexValues** values) {
-    return prop("IndexValues", values, [&](IDDIndexValues*& v) {
-        v = index_values_.copy();
-        return S_OK;
-    });
+    return get_list("IndexValues", values, index_values_);
 }
 
 const com::Variant* DDVarType::min_value(LONG pair) const {

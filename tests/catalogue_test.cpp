@@ -35,61 +35,36 @@ std::string narrow(Name name) {
     return std::string(name.begin(), name.end());
 }
 
-// ---------------------------------------------------------------------------
-// Sizes and ends of the lists
-
-static_assert(cat::variables.size() == 480);
-static_assert(cat::relations.size() == 75);
-
-static_assert(cat::variables.front() == u"company_identification_code");
-static_assert(cat::variables.back() == u"__QIR__InterfaceVersion");
-static_assert(cat::relations.front().name == u"SYSUNITVOLFLOW_Refresh");
-static_assert(cat::relations.back().name == u"SUPERVISIONSIMMEASVARCH2_Refresh");
-
 // Names whose odd spelling is part of the interface with the host.
 static_assert(contains(cat::variables, u"PROCPARAPRESSSHOCKSUPRESSION1"));
 static_assert(contains(cat::variables, u"PROCPARAPRESSSHOCKSUPRESSION2"));
 
-// The lists that the tables give.
-TEST(CatalogueLists, SizesAndEnds) {
-    EXPECT_EQ(cat::methods().size(), 30u);
-    EXPECT_EQ(cat::commands().size(), 21u);
-    EXPECT_EQ(cat::arrays().size(), 8u);
-    EXPECT_EQ(cat::collections().size(), 18u);
-    EXPECT_EQ(cat::menus().size(), 251u);
-    EXPECT_EQ(cat::variable_owners().size(), cat::variables.size());
-
-    EXPECT_EQ(cat::menus().front(), u"flow_root_hart");
-    EXPECT_EQ(cat::menus().back(), u"menu_Simulation_Output_CH_3");
-}
+// The lists' sizes and ends, each subsystem's share and the twins' block are
+// figures of tests/figures_test.cpp.
 
 // ---------------------------------------------------------------------------
 // Owners of the variables
 
 using cat::Subsystem;
 
-std::size_t owned_by(Subsystem subsystem) {
-    const auto owners = cat::variable_owners();
-    return static_cast<std::size_t>(std::count(owners.begin(), owners.end(), subsystem));
-}
-
-TEST(CatalogueOwners, EachSubsystemHoldsItsShare) {
-    EXPECT_EQ(owned_by(Subsystem::hart), 94u);
-    EXPECT_EQ(owned_by(Subsystem::channels), 143u);
-    EXPECT_EQ(owned_by(Subsystem::device), 89u);
-    EXPECT_EQ(owned_by(Subsystem::display), 31u);
-    EXPECT_EQ(owned_by(Subsystem::current_outputs), 39u);
-    EXPECT_EQ(owned_by(Subsystem::pulse_outputs), 42u);
-    EXPECT_EQ(owned_by(Subsystem::switching_outputs), 42u);
-    EXPECT_EQ(owned_by(Subsystem::hart) + owned_by(Subsystem::channels) + owned_by(Subsystem::device) +
-                  owned_by(Subsystem::display) + owned_by(Subsystem::current_outputs) +
-                  owned_by(Subsystem::pulse_outputs) + owned_by(Subsystem::switching_outputs),
-              cat::variables.size());
+const char* subsystem_name(Subsystem subsystem) {
+    switch (subsystem) {
+    case Subsystem::hart: return "hart";
+    case Subsystem::channels: return "channels";
+    case Subsystem::device: return "device";
+    case Subsystem::display: return "display";
+    case Subsystem::current_outputs: return "current_outputs";
+    case Subsystem::pulse_outputs: return "pulse_outputs";
+    case Subsystem::switching_outputs: return "switching_outputs";
+    }
+    return "?";
 }
 
 // The owners that the tables give, along the registration order: runs of
 // positions (1-based), each held by one subsystem. A row moved to another
-// subsystem's table, or a name moved in the catalogue, breaks a run.
+// subsystem's table, or a name moved in the catalogue, breaks a run; a
+// variable added lengthens its run and moves those after it. The runs are
+// compared as one list, each with its first and last variable.
 TEST(CatalogueOwners, FollowTheRegistrationOrderInRuns) {
     struct Run {
         std::size_t first, last;
@@ -113,42 +88,58 @@ TEST(CatalogueOwners, FollowTheRegistrationOrderInRuns) {
         {407, 472, Subsystem::device},
         {473, 480, Subsystem::hart},
     };
+    auto line = [](std::size_t first, std::size_t last, Subsystem owner) {
+        return std::to_string(first) + "-" + std::to_string(last) + " " + subsystem_name(owner) + "\n";
+    };
+    std::string expected;
+    for (const Run& run : runs) expected += line(run.first, run.last, run.owner);
+    // The runs found, and the first and last variable of each that this test does not hold.
+    std::string found, named;
     const auto owners = cat::variable_owners();
-    std::size_t next = 1;
-    for (const Run& run : runs) {
-        ASSERT_EQ(run.first, next);
-        for (std::size_t p = run.first; p <= run.last; ++p)
-            EXPECT_EQ(owners[p - 1], run.owner) << "position " << p << ": " << narrow(cat::variables[p - 1]);
-        next = run.last + 1;
+    for (std::size_t first = 0; first < owners.size();) {
+        std::size_t last = first;
+        while (last + 1 < owners.size() && owners[last + 1] == owners[first]) ++last;
+        const std::string run = line(first + 1, last + 1, owners[first]);
+        found += run;
+        if (("\n" + expected).find("\n" + run) == std::string::npos)
+            named += "  " + run.substr(0, run.size() - 1) + ": " + narrow(cat::variables[first]) + " .. " +
+                     narrow(cat::variables[last]) + "\n";
+        first = last + 1;
     }
-    EXPECT_EQ(next, cat::variables.size() + 1);
+    EXPECT_EQ(found, expected) << "the runs of owners along frame/catalogue.h differ from those this test holds; "
+                                  "the runs it does not hold:\n"
+                               << named;
 }
 
 // ---------------------------------------------------------------------------
-// Offline menus: positions 128-239 are twins of menus at positions 9-124.
+// Offline menus: the twins stand in one block after the online menus, each the
+// twin of a menu before the block. A menu out of place is named with its
+// position; the block's ends and size are figures of tests/figures_test.cpp.
 
 constexpr Name offline_suffix = u"_OFFLINE";
 
-bool offline_menus_are_twins() {
+// The faults, one line each; empty when the twins are in order.
+std::string twins_out_of_place() {
     const auto menus = cat::menus();
-    std::size_t suffixed = 0;
+    auto is_twin = [](Name name) { return name.ends_with(offline_suffix); };
+    const auto block = std::find_if(menus.begin(), menus.end(), is_twin);
+    const auto block_end = std::find_if_not(block, menus.end(), is_twin);
+    std::string faults;
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const Name name = menus[i];
-        const bool offline = name.ends_with(offline_suffix);
-        suffixed += offline ? 1 : 0;
-        const bool in_block = i >= 127 && i <= 238;  // positions 128-239
-        if (offline != in_block) return false;
-        if (!offline) continue;
+        const auto at = menus.begin() + static_cast<std::ptrdiff_t>(i);
+        const std::string where = narrow(name) + " at position " + std::to_string(i + 1);
+        if (is_twin(name) && at >= block_end) faults += where + ": a twin after the twins' block\n";
+        if (!is_twin(name)) continue;
         const Name base = name.substr(0, name.size() - offline_suffix.size());
-        const auto first = menus.begin() + 8;  // positions 9-124
-        const auto last = menus.begin() + 124;
-        if (std::find(first, last, base) == last) return false;
+        if (std::find(menus.begin(), block, base) == block)
+            faults += where + ": no online menu " + narrow(base) + " before the twins' block\n";
     }
-    return suffixed == 112;
+    return faults;
 }
 
 TEST(CatalogueLists, OfflineMenusAreTwins) {
-    EXPECT_TRUE(offline_menus_are_twins());
+    EXPECT_EQ(twins_out_of_place(), "") << "in menus/menus_table.h";
     // Of the 116 menus at positions 9-124, these four have no offline twin; the other 112 each
     // have one (the twins are distinct names).
     EXPECT_FALSE(contains(cat::menus(), u"hmiBlock16_Menu_OFFLINE"));
@@ -214,21 +205,9 @@ TEST(CatalogueNames, NoNameBelongsToTwoKinds) {
 // ---------------------------------------------------------------------------
 // Refresh relations
 
-constexpr std::size_t trigger_references() {
-    std::size_t n = 0;
-    for (const cat::Relation& r : cat::relations) n += r.triggers.size;
-    return n;
-}
-constexpr std::size_t refresh_references() {
-    std::size_t n = 0;
-    for (const cat::Relation& r : cat::relations) n += r.refresh.size;
-    return n;
-}
-static_assert(trigger_references() == 97);
-static_assert(refresh_references() == 247);
+// The count of references and of the variables they name are figures of tests/figures_test.cpp.
 
 TEST(RefreshRelations, NameOnlyCatalogueVariablesEachOncePerList) {
-    std::set<Name> distinct;
     for (const cat::Relation& r : cat::relations) {
         for (const cat::NameList* list : {&r.triggers, &r.refresh}) {
             EXPECT_GT(list->size, 0u) << narrow(r.name);
@@ -238,11 +217,9 @@ TEST(RefreshRelations, NameOnlyCatalogueVariablesEachOncePerList) {
                     << narrow(r.name) << " names unknown variable " << narrow(item);
                 EXPECT_TRUE(seen.insert(item).second)
                     << narrow(r.name) << " names " << narrow(item) << " twice in one list";
-                distinct.insert(item);
             }
         }
     }
-    EXPECT_EQ(distinct.size(), 156u);
 }
 
 // A relation is named after its single trigger plus "_Refresh"; a shifted column or row
@@ -273,13 +250,7 @@ constexpr auto& table12 = hart::arrVarParams1SubIdx2_elements;
 constexpr auto& table13 = hart::arrVarParams1SubIdx3_elements;
 constexpr auto& table14 = hart::arrVarParams1SubIdx4_elements;
 
-static_assert(table11.size() == 209 && table21.size() == 164);
-static_assert(table12.size() == 7 && table13.size() == 7 && table14.size() == 7);
-
-static_assert(table11.front().index == 618 && table11.front().variable == u"MEASVARVOLFLOW");
-static_assert(table11.back().index == 8045 && table11.back().variable == u"COMMHARTDEVICEID");
-static_assert(table21.front().index == 8292 && table21.front().variable == u"PROCPARAASSIGNLOWFLOW1");
-static_assert(table21.back().index == 14448 && table21.back().variable == u"SERVICESONICSTATEAMP2");
+// The tables' sizes and first and last rows are figures of tests/figures_test.cpp.
 
 template <std::size_t N>
 constexpr std::size_t position_of(const std::array<ParameterElement, N>& table, std::int16_t index) {

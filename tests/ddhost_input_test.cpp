@@ -14,10 +14,12 @@
 #include "host/input.h"
 #include "host/names.h"
 #include "host/options.h"
+#include "host/run.h"
 #include "host/script.h"
 #include "host/session.h"
 #include "host/text.h"
 #include "host/values.h"
+#include "refkit/trace.h"
 #include "tests/ddhost_process.h"
 #include "tests/scratch_files.h"
 
@@ -62,7 +64,23 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     const std::string boms = files.write("boms.txt", "\xEF\xBB\xBF\xEF\xBB\xBFset tag=1\n");
     const std::string huge = files.write("huge.txt", "set " + std::string(900000, 'B') + "=1\n");
     const std::string cut_name(131000, 'A');
+    // The most answers that the scripts of one run can hold, and two
+    // scripts that hold one byte more than a run's scripts may together.
+    const std::size_t most_answers = host::max_script_size / 10;
+    std::string answers;
+    for (std::size_t i = 0; i < most_answers; ++i) answers += "answer ok\n";
+    const std::string full = files.write("full.txt", answers);
+    const std::string half = files.write("half.txt", std::string(host::max_script_size / 2 + 1, '#'));
+    std::vector<std::string> copies = {"run", "give_update_notice"};
+    for (int i = 0; i < 40; ++i) copies.insert(copies.end(), {"--script", full});
+    const std::string together =
+        "the run's scripts hold more than " + std::to_string(host::max_script_size) + " bytes together (";
 
+    // A trim at 4 mA with the meter's reading entered.
+    const auto trim_entry = [](std::string entry) -> std::vector<std::string> {
+        return {"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "ok", "--answer",
+                entry};
+    };
     struct Row {
         std::vector<std::string> args;
         int status;
@@ -95,6 +113,25 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "give_update_notice", "--script", unused},
          2,
          "left unused: answer ok (script " + unused + " line 1), reply 38:none (script " + unused + " line 3)"},
+        // As many as a run can be given: the first few named, the rest
+        // counted, in the time of a run without them.
+        {{"run", "give_update_notice", "--script", full},
+         2,
+         "answer ok (script " + full + " line " + std::to_string(host::max_unused_shown) + ") and " +
+             std::to_string(most_answers - host::max_unused_shown) + " more; the run completed before any prompt\n",
+         "",
+         "",
+         {"run", "give_update_notice"}},
+        // Scripts that a run may not hold together.
+        {{"run", "give_update_notice", "--script", half, "--script", half},
+         2,
+         "cannot read script " + half + ": " + together + std::to_string(host::max_script_size + 2) + " with this one)\n"},
+        {copies,
+         2,
+         "cannot read script " + full + ": " + together + std::to_string(2 * answers.size()) + " with this one)\n",
+         "",
+         "",
+         {"run", "give_update_notice"}},
         // A value where a prompt asks for ok or abort: a script shifted by
         // one prompt.
         {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "3.98"},
@@ -118,7 +155,22 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "TrimmCurrOutp1", "--script", too_large, "--trace"},
          2,
          "the value '1e22' (script " + too_large + " line 4) at the prompt \"Enter meter value\" for CURROUTPADJVAL1 is "
-         "refused: outside its minimum and maximum (-1e+21 to 1e+21)"},
+         "refused: above its maximum 1e+21"},
+        // Read for the variable's type, a float of 4 bytes: rounded to
+        // single precision, its limits at that precision, the bound crossed
+        // quoted.
+        {trim_entry("3.4028235e38"), 2, "'3.4028235e38' (--answer #3) at the prompt \"Enter meter value\" for "
+         "CURROUTPADJVAL1 is refused: above its maximum 1e+21\n"},
+        {trim_entry("-3.4028236e38"), 2, "is refused: below the smallest value of a float of 4 bytes (-3.4028235e+38)\n"},
+        {trim_entry("1e-46"), 2, "is refused: rounds to 0 in a float of 4 bytes (its smallest non-zero magnitude is "
+         "1e-45)\n"},
+        {trim_entry("-1e-320"), 2, "is refused: rounds to 0 in a float of 4 bytes"},
+        {trim_entry("R8:1.0000001e21"), 2, "is refused: above its maximum 1e+21\n"},
+        // The typed forms keep their own checks before the run.
+        {trim_entry("R4:1e-46"), 2, "malformed --answer #3 'R4:1e-46': out of the range of R4\n"},
+        {trim_entry("1e"), 2, "malformed --answer #3 '1e': not ok, abort or a value (see --help)\n"},
+        {trim_entry("nan"), 2, "malformed --answer #3 'nan': not a finite number\n"},
+        {trim_entry("-inf"), 2, "malformed --answer #3 '-inf': not a finite number\n"},
         {{"--set", "CURROUTPADJSEL1=1", "--set", "CURROUTPASSIGN1=null", "run", "TrimmCurrOutp1", "--answer", "ok",
           "--answer", "ok", "--answer", "4"},
          2,
@@ -296,16 +348,37 @@ TEST(DdhostInput, AnUncheckedNameIsEchoedPrintably) {
     }
 }
 
-// The printable form at its edges: each format character escaped, a text
-// cut only beyond the bound, and then between characters, never inside an
-// escape or a surrogate pair; a quoted form says the length after its quote.
+// The printable form at its edges: each format character escaped, those
+// beyond the BMP (given as a surrogate pair) as \UNNNNNNNN, a text cut only
+// beyond the bound, and then between characters, never inside an escape or a
+// surrogate pair; a quoted form says the length after its quote.
 TEST(DdhostInput, ThePrintableFormAtItsEdges) {
-    for (char16_t c : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064, 0x2066, 0x2069, 0xFEFF}) {
+    for (char16_t c : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064, 0x2066, 0x2069, 0x206A, 0x206F, 0xFEFF}) {
         char escape[8];
         std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
         EXPECT_EQ(host::printable(std::u16string(1, c)), escape);
     }
-    for (char16_t c : {0x200A, 0x2010, 0x2065, 0x206A, 0xFEFE}) EXPECT_EQ(host::printable(std::u16string(1, c)).size(), 3u);
+    for (char16_t c : {0x200A, 0x2010, 0x2065, 0x2070, 0xFEFE}) EXPECT_EQ(host::printable(std::u16string(1, c)).size(), 3u);
+    const struct {
+        std::u16string text;
+        std::string shown;
+    } characters[] = {
+        {u"x\u061Cy", "x\\u061Cy"},                          // Arabic letter mark
+        {u"soft\u00ADhyphen", "soft\\u00ADhyphen"},           // soft hyphen
+        {u"\u0600\u0605", "\\u0600\\u0605"},                  // Arabic number signs
+        {u"a\U000E0001b", "a\\U000E0001b"},                   // language tag, a surrogate pair
+        {u"\U000E0020\U000E007F", "\\U000E0020\\U000E007F"},  // the tags' first and last
+        {u"\U000110BD\U0001D173", "\\U000110BD\\U0001D173"},  // Kaithi number sign, a musical format
+        {std::u16string(u"a") + char16_t(0xD800) + u"b" + char16_t(0xDC00), "a\\uD800b\\uDC00"},  // lone surrogates
+        {u"\u0085\u009F", "\\u0085\\u009F"},                  // C1 controls
+        {u"\x01\x7F", "\\x01\\x7F"},                          // C0 and DEL
+        {u"line\u2028para\u2029", "line\\u2028para\\u2029"},  // the separators
+        {u"caf\u00E9 \U0001F600 \u00A0", "caf\xC3\xA9 \xF0\x9F\x98\x80 \xC2\xA0"},  // no format characters: raw
+    };
+    for (const auto& c : characters) {
+        EXPECT_EQ(host::printable(c.text), c.shown) << c.shown;
+        EXPECT_EQ(refkit::quote(c.text), "\"" + c.shown + "\"") << c.shown;
+    }
     const std::size_t n = host::max_shown;
     const std::string cut = "\xE2\x80\xA6";
     const struct {
@@ -323,12 +396,33 @@ TEST(DdhostInput, ThePrintableFormAtItsEdges) {
              for (std::size_t i = 0; i < n / 6; ++i) s += "\\u202E";
              return s + cut + " (" + std::to_string(3 * (n / 6 + 1)) + " bytes)";
          }()},
+        {[&] {
+             std::u16string s;
+             for (std::size_t i = 0; i < n / 10 + 1; ++i) s += u"\U000E0001";
+             return s;
+         }(),
+         [&] {
+             std::string s;
+             for (std::size_t i = 0; i < n / 10; ++i) s += "\\U000E0001";
+             return s + cut + " (" + std::to_string(4 * (n / 10 + 1)) + " bytes)";
+         }()},
     };
     for (const auto& c : cases) EXPECT_EQ(host::printable(c.text), c.shown) << c.shown;
     std::string quotes;
     for (std::size_t i = 0; i < n / 2; ++i) quotes += "\\\"";
     EXPECT_EQ(host::quoted(std::u16string(n + 1, u'"')), "\"" + quotes + cut + "\" (" + std::to_string(n + 1) + " bytes)");
     EXPECT_EQ(host::word(std::string(n + 5, 'x')), "'" + std::string(n, 'x') + cut + "' (" + std::to_string(n + 5) + " bytes)");
+}
+
+// The scripts of one run are bounded together: up to the bound taken, one
+// byte more refused.
+TEST(DdhostInput, TheScriptsOfARunAreBoundedTogether) {
+    const Files files;
+    const std::uintmax_t half = host::max_script_size / 2;
+    const std::string script = files.write("half.txt", std::string(half, '#'));
+    host::RunInput input;
+    EXPECT_EQ(host::read_script_file(script, input, host::max_script_size - half), half);
+    EXPECT_THROW(host::read_script_file(script, input, host::max_script_size - half + 1), host::BadInput);
 }
 
 // Hexadecimal forms are taken wherever whole numbers are, to the same effect.

@@ -10,6 +10,7 @@
 
 #include "host/run.h"
 #include "host/session.h"
+#include "host/text.h"
 #include "tests/ddhost_process.h"
 
 namespace {
@@ -82,7 +83,9 @@ TEST(DdhostRun, ExitStatus) {
     struct Case {
         std::string args;
         int status;
-        std::string err;  // the start of the one line on standard error
+        std::string err;         // the start of the one line on standard error
+        std::string out_file{};  // standard output to this file
+        std::string then{};      // a second line on standard error, whole
     };
     const std::string component = ddhost_process::bin_dir() + "/QIRMVS_H7B3E0305.so";
     const std::string bad_line = script("bad.txt", "answer ok\n\n# fine so far\nreply 175 sometimes\n");
@@ -92,6 +95,22 @@ TEST(DdhostRun, ExitStatus) {
         {"--reply all:none run reset_config_change_flag", 0, ""},
         {"--set CURROUTPADJSEL1=BSTR:x run TrimmCurrOutp1", 1,
          "ddhost: " + component + ": ExecuteMethodBody(\"TrimmCurrOutp1\") failed: 0x80020005"},
+        // A member's failure and a failed write: neither hides the other.
+        {"--set CURROUTPADJSEL1=BSTR:x run TrimmCurrOutp1", 1,
+         "ddhost: " + component + ": ExecuteMethodBody(\"TrimmCurrOutp1\") failed: 0x80020005", "/dev/full",
+         "ddhost: cannot write to standard output: No space left on device"},
+        // A refused run says how it ended and the last prompt it reached:
+        // CURROUTPADJSEL1 (0) chooses no trim, so only the closing prompt
+        // comes.
+        {"run TrimmCurrOutp1 --answer ok --answer ok --answer 3.98", 2,
+         "ddhost: run TrimmCurrOutp1 left unused: answer ok (--answer #2), answer a value (--answer #3); the run "
+         "completed after the prompt \"NOTE-Loop may be returned to automatic control\"\n"},
+        {"--set CURROUTPADJSEL1=1 run TrimmCurrOutp1 --reply 175:abort --abort-after 9 --lang de", 2,
+         "ddhost: run TrimmCurrOutp1 left unused: abort after 9 (--abort-after: the run made 6 sends, prompts and "
+         "response displays); the run was aborted after the prompt \"HINWEIS- Autom. Steuerg ev. wieder "
+         "einschalten\"\n"},
+        {"--set CURROUTPADJSEL1=BSTR:x run TrimmCurrOutp1 --answer ok", 2,
+         "ddhost: run TrimmCurrOutp1 left unused: answer ok (--answer #1); the run failed before any prompt\n"},
         {"run trimmcurroutp1", 2, "ddhost: no method is named 'trimmcurroutp1'"},
         {"run CURROUTPADJSEL1", 2, "ddhost: no method is named 'CURROUTPADJSEL1'"},
         {"run", 2, "ddhost: run takes NAME"},
@@ -105,10 +124,15 @@ TEST(DdhostRun, ExitStatus) {
         {"run TrimmCurrOutp1 --script /nonexistent/script", 2, "ddhost: cannot read script"},
     };
     for (const Case& c : cases) {
-        const Process r = ddhost(c.args);
+        ddhost_process::Launch launch;
+        launch.out_file = c.out_file;
+        const Process r = ddhost_process::ddhost(words(c.args), launch);
         EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
         EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.args << ": " << r.err;
-        EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
+        EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), c.then.empty() ? 1 : 2) << c.args << ": " << r.err;
+        if (!c.then.empty()) {
+            EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), c.then + "\n") << c.args;
+        }
     }
     const Process line = ddhost("run TrimmCurrOutp1 --script " + bad_line);
     EXPECT_EQ(line.status, 2);
@@ -121,16 +145,35 @@ TEST(DdhostRun, ExitStatus) {
 }
 
 // A value entered at the prompt for the meter's reading is taken only if
-// CURROUTPADJVAL1 (a float, -1e21 to 1e21) can hold it; a refused one reaches
-// neither the variable nor the device: the run stops at the prompt and
-// prints nothing.
-TEST(DdhostRun, AnEntryTheVariableCannotHoldStopsTheRunAtItsPrompt) {
+// CURROUTPADJVAL1 (a float of 4 bytes, -1e21 to 1e21) can hold it, and as it
+// holds it: rounded to single precision, the value that the dialogue shows,
+// the host keeps and the device gets. A refused one reaches neither the
+// variable nor the device: the run stops at the prompt and prints nothing.
+TEST(DdhostRun, AnEntryIsTakenAsTheVariableHoldsItOrStopsTheRunAtItsPrompt) {
     const struct {
         const char* entry;
-        bool taken;
+        const char* held;  // as the dialogue shows it; nullptr: refused
     } cases[] = {
-        {"4.02", true},     {"I2:4", true},    {"-1e21", true},        {"1e21", true},   {"R4:1e21", false},
-        {"\"abc\"", false}, {"BSTR:4", false}, {"1.000001e21", false}, {"empty", false}, {"null", false},
+        {"4.02", "4.02"},
+        {"4.000000001", "4"},
+        {"16777217", "16777216"},
+        {"R8:4.000000001", "4"},
+        {"I4:16777217", "16777216"},
+        {"I2:4", "4"},
+        {"5000000000", "5e+09"},
+        {"-1e21", "-1e+21"},
+        {"1e21", "1e+21"},
+        {"R4:1e21", "1e+21"},
+        {"R8:1e21", "1e+21"},
+        {"1000000000000000000000", "1e+21"},
+        {"1.000001e21", nullptr},
+        {"3.4028235e38", nullptr},
+        {"1e-46", nullptr},
+        {"1e-320", nullptr},
+        {"\"abc\"", nullptr},
+        {"BSTR:4", nullptr},
+        {"empty", nullptr},
+        {"null", nullptr},
     };
     host::Session session(host::Component::default_path());
     ASSERT_EQ(session.init_all(), S_OK);
@@ -143,16 +186,23 @@ TEST(DdhostRun, AnEntryTheVariableCannotHoldStopsTheRunAtItsPrompt) {
             input.answers.push_back(
                 host::parse_answer(answer, {"--answer #" + std::to_string(input.answers.size() + 1), {}}));
         std::ostringstream out;
+        std::string held;
         try {
             EXPECT_EQ(host::run_method(session, u"TrimmCurrOutp1", input, false, out), 0) << c.entry;
-            EXPECT_TRUE(c.taken) << c.entry << " was taken:\n" << out.str();
-            EXPECT_NE(out.str().find("device: CURROUTPADJVAL1 := "), std::string::npos) << out.str();
+            ASSERT_TRUE(c.held) << c.entry << " was taken:\n" << out.str();
+            const std::string value = c.held;
+            EXPECT_NE(out.str().find(" (CURROUTPADJVAL1 := " + value + ")\n"), std::string::npos) << out.str();
+            EXPECT_NE(out.str().find("device: CURROUTPADJVAL1 := " + value + "\n"), std::string::npos) << out.str();
+            kit.trace().format(held, kit.values().get(u"CURROUTPADJVAL1").get());
+            EXPECT_EQ(held, "R4:" + value) << c.entry;
+            std::string sent;
+            kit.trace().format(sent, kit.method_contexts().device().get(u"CURROUTPADJVAL1").get());
+            EXPECT_EQ(sent, held) << c.entry;
         } catch (const host::BadInput& e) {
-            EXPECT_FALSE(c.taken) << c.entry << " was refused: " << e.message;
+            EXPECT_FALSE(c.held) << c.entry << " was refused: " << e.message;
             EXPECT_EQ(out.str(), "") << c.entry;
             // The preset stays in the host, the device keeps what it had, and
             // nothing was sent after the prompt.
-            std::string held;
             kit.trace().format(held, kit.values().get(u"CURROUTPADJVAL1").get());
             EXPECT_EQ(held, "R4:4") << c.entry;
             EXPECT_EQ(kit.method_contexts().device().get(u"CURROUTPADJVAL1").type(), VT_EMPTY) << c.entry;
@@ -199,6 +249,36 @@ TEST(DdhostRun, WhatARepliesEntriesDoToARun) {
             EXPECT_NE(r.out.find(line), std::string::npos) << c.args << ": " << line << "\n" << r.out;
         for (const auto& line : c.not_shown)
             EXPECT_EQ(r.out.find(line), std::string::npos) << c.args << ": " << line << "\n" << r.out;
+    }
+}
+
+// A value from the input prints in the printable form wherever it shows:
+// controls and format characters escaped in the dialogue, the changed: lines
+// and the trace; a long one cut in the dialogue, saying how long it was, and
+// whole in the trace, which is a record.
+TEST(DdhostRun, AValueOfTheInputPrintsEscapedAndBounded) {
+    const std::string marked = "a\x01\xE2\x80\xAE" "b";  // U+0001, U+202E
+    const std::string escaped = "\"a\\x01\\u202Eb\"";
+    const std::string long_value(1000, 'v');
+    const std::string cut = "\"" + std::string(host::max_shown, 'v') + "\xE2\x80\xA6\" (1000 bytes)";
+    const struct {
+        std::string value;
+        std::string shown;  // in the dialogue and the changed: lines
+        std::string traced;
+    } cases[] = {{marked, escaped, escaped}, {long_value, cut, "\"" + long_value + "\""}};
+    for (const auto& c : cases) {
+        const std::string file = script("value.txt", "device CURROUTPADJVAL1=BSTR:" + c.value + "\n");
+        const Process run = ddhost("--set CURROUTPADJSEL1=1 run TrimmCurrOutp1 --answer abort --script " + file);
+        EXPECT_EQ(run.status, 0) << run.err;
+        for (const std::string& line : {"    CURROUTPADJVAL1 := " + c.shown + " (from the device)\n",
+                                       "  CURROUTPADJVAL1: empty -> " + c.shown + "\n"})
+            EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+        EXPECT_EQ(run.out.find(c.value), std::string::npos) << run.out;
+
+        // tag's computation reads HMISTATELOCKING, and fails on a text.
+        const Process trace = ddhost("--set HMISTATELOCKING=BSTR:" + c.value + " trace var tag");
+        EXPECT_EQ(trace.status, 1) << trace.err;
+        EXPECT_NE(trace.out.find(": IDDVariable.Value -> BSTR:" + c.traced + "\n"), std::string::npos) << trace.out;
     }
 }
 

@@ -374,9 +374,12 @@ TEST(Ddhost, WholeTreesUnderSeveralValueSets) {
             }
             const std::string r_ = root;
             if (r_ == "UploadMenuDTM") {
-                EXPECT_EQ(lines.size(), 392u);
-                EXPECT_EQ(names.size(), 392u);
-                EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '{'), 126);
+                // The menu and its items, each once; the items with qualifier 1 shown in braces
+                // (the figures of MenuCases.UploadLists).
+                const std::string what = shown(args) + ": lines of the tree of UploadMenuDTM (the menu and its items)";
+                EXPECT_EQ(lines.size(), 392u) << what;
+                EXPECT_EQ(names.size(), 392u) << what << ", each named once";
+                EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '{'), 126) << what << " with qualifier 1";
                 continue;
             }
             const std::string group = r_ == "root_menu" ? "GroupSelect_Menu1" : "GroupSelect_Menu1_OFFLINE";

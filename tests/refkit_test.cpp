@@ -396,97 +396,162 @@ TEST_F(RefKit, StrictArgumentChecks) {
     EXPECT_EQ(type->SetMinValue(0, Variant::text(u"1").get()), DISP_E_TYPEMISMATCH);
 }
 
+// A list that a kit object keeps: Set<Name> refuses none (E_POINTER) and any
+// object but the kit's own list of that class (E_INVALIDARG), keeping the
+// list it has; get_<Name> hands out the list kept.
+template <class Owner, class List>
+void check_kept_list(const char* name, REFCLSID owner_class, REFCLSID list_class,
+                     HRESULT (STDMETHODCALLTYPE Owner::*set)(List*), HRESULT (STDMETHODCALLTYPE Owner::*get)(List**)) {
+    SCOPED_TRACE(name);
+    auto owner = create<Owner>(owner_class);
+    auto list = create<List>(list_class);
+    auto other = create<IDDReference>(kit::CLSID_DDReference);
+    auto* foreign = reinterpret_cast<List*>(other.get());
+    EXPECT_EQ((owner.get()->*set)(nullptr), E_POINTER);
+    EXPECT_EQ((owner.get()->*set)(foreign), E_INVALIDARG);
+    EXPECT_EQ((owner.get()->*set)(list.get()), S_OK);
+    EXPECT_EQ((owner.get()->*set)(foreign), E_INVALIDARG);
+    Ptr<List> got;
+    ASSERT_EQ((owner.get()->*get)(got.put()), S_OK);
+    EXPECT_EQ(refkit::KitObject::from(got.get()), refkit::KitObject::from(list.get())) << "the list set is kept";
+}
+
+TEST_F(RefKit, KeptListsTakeTheKitsOwnListsOnly) {
+    namespace c = kit;
+    check_kept_list("Elements", c::CLSID_DDItemArray, c::CLSID_DDElements, &IDDItemArray::SetElements,
+                    &IDDItemArray::get_Elements);
+    check_kept_list("Members", c::CLSID_DDItemCollection, c::CLSID_DDMembers, &IDDItemCollection::SetMembers,
+                    &IDDItemCollection::get_Members);
+    check_kept_list("Request", c::CLSID_DDTransaction, c::CLSID_DDDataItems, &IDDTransaction::SetRequest,
+                    &IDDTransaction::get_Request);
+    check_kept_list("Reply", c::CLSID_DDTransaction, c::CLSID_DDDataItems, &IDDTransaction::SetReply,
+                    &IDDTransaction::get_Reply);
+    check_kept_list("ResponseCodes", c::CLSID_DDHartCommand, c::CLSID_DDResponseCodes,
+                    &IDDHartCommand::SetResponseCodes, &IDDHartCommand::get_ResponseCodes);
+    check_kept_list("Items", c::CLSID_DDMenu, c::CLSID_DDMenuItems, &IDDMenu::SetItems, &IDDMenu::get_Items);
+    check_kept_list("RefreshItems", c::CLSID_DDRefreshRelation, c::CLSID_DDRelationItems,
+                    &IDDRefreshRelation::SetRefreshItems, &IDDRefreshRelation::get_RefreshItems);
+    check_kept_list("TriggerItems", c::CLSID_DDRefreshRelation, c::CLSID_DDRelationItems,
+                    &IDDRefreshRelation::SetTriggerItems, &IDDRefreshRelation::get_TriggerItems);
+    check_kept_list("OutputStatuses", c::CLSID_DDStatusClasses, c::CLSID_DDOutputStatusList,
+                    &IDDStatusClasses::SetOutputStatuses, &IDDStatusClasses::get_OutputStatuses);
+    check_kept_list("IndexValues", c::CLSID_DDVarType, c::CLSID_DDIndexValues, &IDDVarType::SetIndexValues,
+                    &IDDVarType::get_IndexValues);
+}
+
 // An operator's entry against the type of the variable prompted for: the
-// kind, the size, the limits and the entries decide, as a host's entry
-// dialog does. (The description prompts only for floats; the other kinds
-// are here because the check reads whatever type the component computes.)
-TEST_F(RefKit, AnEntryMustFitItsVariablesType) {
+// kind, the size, the limits and the entries decide what it is taken as, or
+// why it is refused, as a host's entry dialog does. A number as written is
+// read for the type, a typed value converted to it; a float holds its
+// entries and its limits at its own precision. (The description prompts
+// only for floats of 4 bytes; the other kinds are here because the check
+// reads whatever type the component computes.)
+TEST_F(RefKit, AnEntryIsTakenAsItsVariablesTypeHoldsIt) {
     namespace k = kit::VarKind;
+    const auto typed = [](Variant v) { return refkit::Entry{std::move(v), {}}; };
+    const auto written = [](const char* number) { return refkit::Entry{{}, number}; };
+    const std::optional<double> none;
     const struct {
         LONG kind;
         SHORT size;  // 0: not set
         std::optional<double> min, max;
         std::vector<LONG> entries;
-        Variant value;
-        HRESULT hr;          // S_OK: it fits
-        const char* reason;  // what the reason says
+        refkit::Entry entry;
+        HRESULT hr;        // S_OK: taken
+        const char* says;  // the value taken, as the trace writes it, or the reason
     } cases[] = {
-        {k::floating, 0, {}, {}, {}, Variant::r8(3.4e38), S_OK, ""},
-        {k::floating,
-         0,
-         {},
-         {},
-         {},
-         Variant::r8(3.5e38),
-         DISP_E_OVERFLOW,
-         "out of the range of a float of 4 bytes (-3.4028235e+38 to 3.4028235e+38)"},
-        {k::floating, 8, {}, {}, {}, Variant::r8(3.5e38), S_OK, ""},
-        {k::floating, 4, {}, {}, {}, Variant::text(u"1"), DISP_E_TYPEMISMATCH, "not a number for a float of 4 bytes"},
-        {k::floating, 4, 0.01, 100, {}, Variant::i2(100), S_OK, ""},
-        {k::floating,
-         4,
-         0.01,
-         100,
-         {},
-         Variant::r8(0.001),
-         DISP_E_OVERFLOW,
-         "outside its minimum and maximum (0.01 to 100)"},
-        {k::floating, 4, 0.01, {}, {}, Variant::r8(0), DISP_E_OVERFLOW, "below its minimum 0.01"},
-        {k::integer, 1, {}, {}, {}, Variant::i2(-128), S_OK, ""},
-        {k::integer,
-         1,
-         {},
-         {},
-         {},
-         Variant::i2(128),
-         DISP_E_OVERFLOW,
-         "out of the range of an integer of 1 byte (-128 to 127)"},
-        {k::integer,
-         2,
-         {},
-         {},
-         {},
-         Variant::r8(1),
-         DISP_E_TYPEMISMATCH,
+        // Floats of 4 bytes: rounded to single precision, from the digits as
+        // written or from the typed value.
+        {k::floating, 0, none, none, {}, typed(Variant::r8(3.4e38)), S_OK, "R4:3.4e+38"},
+        {k::floating, 0, none, none, {}, typed(Variant::r8(3.5e38)), DISP_E_OVERFLOW,
+         "above the largest value of a float of 4 bytes (3.4028235e+38)"},
+        {k::floating, 4, none, none, {}, written("3.4028235e38"), S_OK, "R4:3.4028235e+38"},
+        {k::floating, 4, none, none, {}, written("3.4028236e38"), DISP_E_OVERFLOW,
+         "above the largest value of a float of 4 bytes (3.4028235e+38)"},
+        {k::floating, 4, none, none, {}, written("-1e39"), DISP_E_OVERFLOW,
+         "below the smallest value of a float of 4 bytes (-3.4028235e+38)"},
+        {k::floating, 4, none, none, {}, written("1e99999999999999999999"), DISP_E_OVERFLOW,
+         "above the largest value of a float of 4 bytes (3.4028235e+38)"},
+        {k::floating, 4, -1e21, 1e21, {}, written("4.000000001"), S_OK, "R4:4"},
+        {k::floating, 4, -1e21, 1e21, {}, typed(Variant::r8(4.000000001)), S_OK, "R4:4"},
+        {k::floating, 4, -1e21, 1e21, {}, written("16777217"), S_OK, "R4:16777216"},
+        {k::floating, 4, -1e21, 1e21, {}, typed(Variant::i4(16777217)), S_OK, "R4:16777216"},
+        {k::floating, 4, none, none, {}, written("5000000000"), S_OK, "R4:5e+09"},
+        {k::floating, 4, none, none, {}, written("-0x1E"), S_OK, "R4:-30"},
+        {k::floating, 4, none, none, {}, written("8e-46"), S_OK, "R4:1e-45"},
+        {k::floating, 4, none, none, {}, written("1e-46"), DISP_E_OVERFLOW,
+         "rounds to 0 in a float of 4 bytes (its smallest non-zero magnitude is 1e-45)"},
+        {k::floating, 4, none, none, {}, written("1e-320"), DISP_E_OVERFLOW,
+         "rounds to 0 in a float of 4 bytes (its smallest non-zero magnitude is 1e-45)"},
+        {k::floating, 4, none, none, {}, written("-0.001e-99999999999999999999"), DISP_E_OVERFLOW,
+         "rounds to 0 in a float of 4 bytes (its smallest non-zero magnitude is 1e-45)"},
+        {k::floating, 4, none, none, {}, typed(Variant::r8(1e-320)), DISP_E_OVERFLOW,
+         "rounds to 0 in a float of 4 bytes (its smallest non-zero magnitude is 1e-45)"},
+        {k::floating, 4, none, none, {}, written("-0"), S_OK, "R4:-0"},
+        {k::floating, 4, none, none, {}, typed(Variant::text(u"1")), DISP_E_TYPEMISMATCH,
+         "not a number for a float of 4 bytes"},
+        // Its limits at its precision: the maximum 1e21 read as a single,
+        // whichever way it is entered, and the bound crossed quoted.
+        {k::floating, 4, -1e21, 1e21, {}, written("1e21"), S_OK, "R4:1e+21"},
+        {k::floating, 4, -1e21, 1e21, {}, written("1000000000000000000000"), S_OK, "R4:1e+21"},
+        {k::floating, 4, -1e21, 1e21, {}, typed(Variant::r4(1e21f)), S_OK, "R4:1e+21"},
+        {k::floating, 4, -1e21, 1e21, {}, typed(Variant::r8(1e21)), S_OK, "R4:1e+21"},
+        {k::floating, 4, -1e21, 1e21, {}, written("1.0000001e21"), DISP_E_OVERFLOW, "above its maximum 1e+21"},
+        {k::floating, 4, -1e21, 1e21, {}, typed(Variant::r8(-2e21)), DISP_E_OVERFLOW, "below its minimum -1e+21"},
+        {k::floating, 4, 0.01, 100, {}, typed(Variant::i2(100)), S_OK, "R4:100"},
+        {k::floating, 4, 0.01, 100, {}, typed(Variant::r8(0.001)), DISP_E_OVERFLOW, "below its minimum 0.01"},
+        {k::floating, 4, 0.01, none, {}, typed(Variant::r8(0)), DISP_E_OVERFLOW, "below its minimum 0.01"},
+        // Floats of 8 bytes, the same at double precision.
+        {k::floating, 8, none, none, {}, typed(Variant::r8(3.5e38)), S_OK, "R8:3.5e+38"},
+        {k::floating, 8, -1e21, 1e21, {}, written("4.000000001"), S_OK, "R8:4.000000001"},
+        {k::floating, 8, -1e21, 1e21, {}, written("1e21"), S_OK, "R8:1e+21"},
+        {k::floating, 8, -1e21, 1e21, {}, typed(Variant::r4(1e21f)), DISP_E_OVERFLOW, "above its maximum 1e+21"},
+        {k::floating, 8, none, none, {}, written("1e-320"), S_OK, "R8:1e-320"},
+        {k::floating, 8, none, none, {}, written("1e-400"), DISP_E_OVERFLOW,
+         "rounds to 0 in a float of 8 bytes (its smallest non-zero magnitude is 5e-324)"},
+        {k::floating, 8, none, none, {}, written("-1e400"), DISP_E_OVERFLOW,
+         "below the smallest value of a float of 8 bytes (-1.7976931348623157e+308)"},
+        // Whole numbers within their size and limits; one as written is I4.
+        {k::integer, 1, none, none, {}, typed(Variant::i2(-128)), S_OK, "I2:-128"},
+        {k::integer, 1, none, none, {}, typed(Variant::i2(128)), DISP_E_OVERFLOW,
+         "above the largest value of an integer of 1 byte (127)"},
+        {k::integer, 2, none, none, {}, typed(Variant::r8(1)), DISP_E_TYPEMISMATCH,
          "not a whole number for an integer of 2 bytes"},
-        {k::integer, 2, {}, 10, {}, Variant::i2(11), DISP_E_OVERFLOW, "above its maximum 10"},
-        {k::unsigned_integer, 2, {}, {}, {}, Variant::i4(65535), S_OK, ""},
-        {k::unsigned_integer,
-         2,
-         {},
-         {},
-         {},
-         Variant::i2(-1),
-         DISP_E_OVERFLOW,
-         "out of the range of an unsigned integer of 2 bytes (0 to 65535)"},
-        {k::unsigned_integer, 0, {}, {}, {}, Variant::i4(2147483647), S_OK, ""},
-        {k::enumerated, 1, {}, {}, {0, 2, 30}, Variant::i2(30), S_OK, ""},
-        {k::enumerated,
-         1,
-         {},
-         {},
-         {0, 2, 30},
-         Variant::i2(1),
-         DISP_E_OVERFLOW,
+        {k::integer, 2, none, none, {}, written("5e9"), DISP_E_TYPEMISMATCH,
+         "not a whole number for an integer of 2 bytes"},
+        {k::integer, 2, none, none, {}, written("-0x8000"), S_OK, "I4:-32768"},
+        {k::integer, 2, none, none, {}, written("-99999999999999999999999"), DISP_E_OVERFLOW,
+         "below the smallest value of an integer of 2 bytes (-32768)"},
+        {k::integer, 4, none, none, {}, written("5000000000"), DISP_E_OVERFLOW,
+         "above the largest value of an integer of 4 bytes (2147483647)"},
+        {k::integer, 8, none, none, {}, written("5000000000"), DISP_E_OVERFLOW,
+         "above the largest value of the whole numbers the host holds (2147483647)"},
+        {k::integer, 2, none, 10, {}, typed(Variant::i2(11)), DISP_E_OVERFLOW, "above its maximum 10"},
+        {k::unsigned_integer, 2, none, none, {}, typed(Variant::i4(65535)), S_OK, "I4:65535"},
+        {k::unsigned_integer, 2, none, none, {}, typed(Variant::i2(-1)), DISP_E_OVERFLOW,
+         "below the smallest value of an unsigned integer of 2 bytes (0)"},
+        {k::unsigned_integer, 0, none, none, {}, typed(Variant::i4(2147483647)), S_OK, "I4:2147483647"},
+        {k::unsigned_integer, 4, none, none, {}, written("4294967296"), DISP_E_OVERFLOW,
+         "above the largest value of an unsigned integer of 4 bytes (4294967295)"},
+        {k::enumerated, 1, none, none, {0, 2, 30}, typed(Variant::i2(30)), S_OK, "I2:30"},
+        {k::enumerated, 1, none, none, {0, 2, 30}, written("0x1E"), S_OK, "I4:30"},
+        {k::enumerated, 1, none, none, {0, 2, 30}, typed(Variant::i2(1)), DISP_E_OVERFLOW,
          "not one of the values of an enumeration (0, 2, 30)"},
-        {k::bit_enumerated, 1, {}, {}, {}, Variant::ui1(255), S_OK, ""},
-        {k::ascii, 3, {}, {}, {}, Variant::text(u"abc"), S_OK, ""},
-        {k::ascii,
-         3,
-         {},
-         {},
-         {},
-         Variant::text(u"abcd"),
-         DISP_E_OVERFLOW,
+        {k::bit_enumerated, 1, none, none, {}, typed(Variant::ui1(255)), S_OK, "UI1:255"},
+        // Texts.
+        {k::ascii, 3, none, none, {}, typed(Variant::text(u"abc")), S_OK, "BSTR:\"abc\""},
+        {k::ascii, 3, none, none, {}, typed(Variant::text(u"abcd")), DISP_E_OVERFLOW,
          "longer than 3 characters for an ASCII text"},
-        {k::packed_ascii,
-         8,
-         {},
-         {},
-         {},
-         Variant::i2(1),
-         DISP_E_TYPEMISMATCH,
+        {k::ascii, 3, none, none, {}, written("12"), DISP_E_TYPEMISMATCH, "not a text for an ASCII text of 3 characters"},
+        {k::packed_ascii, 8, none, none, {}, typed(Variant::i2(1)), DISP_E_TYPEMISMATCH,
          "not a text for a packed ASCII text of 8 characters"},
+    };
+    const auto outcome = [&](const std::variant<Variant, refkit::EntryRefusal>& taken) {
+        if (const auto* refused = std::get_if<refkit::EntryRefusal>(&taken))
+            return std::make_pair(refused->hr, refused->reason);
+        std::string shown;
+        kit->trace().format(shown, std::get<Variant>(taken).get());
+        return std::make_pair(S_OK, shown);
     };
     for (const auto& c : cases) {
         auto type = create<IDDVarType>(kit::CLSID_DDVarType);
@@ -499,15 +564,20 @@ TEST_F(RefKit, AnEntryMustFitItsVariablesType) {
             com::check(entry->SetValue(value));
             com::check(type->SetEnumValue(value, entry.get()));
         }
-        std::string shown;
-        kit->trace().format(shown, c.value.get());
-        const auto refused = refkit::check_entry(*impl<refkit::DDVarType>(type), c.value.get());
-        EXPECT_EQ(refused ? refused->hr : S_OK, c.hr) << c.kind << " " << shown;
-        EXPECT_EQ(refused ? refused->reason : "", c.reason) << c.kind << " " << shown;
+        std::string entered = c.entry.number;
+        if (entered.empty()) kit->trace().format(entered, c.entry.value.get());
+        const auto [hr, says] = outcome(refkit::take_entry(*impl<refkit::DDVarType>(type), c.entry));
+        EXPECT_EQ(hr, c.hr) << c.kind << "/" << c.size << " " << entered;
+        EXPECT_EQ(says, c.says) << c.kind << "/" << c.size << " " << entered;
     }
-    // A type that the component left without a kind holds anything.
+    // A type that the component left without a kind, or none known, takes
+    // any value as it is, and a number as written as a double.
     auto kindless = create<IDDVarType>(kit::CLSID_DDVarType);
-    EXPECT_FALSE(refkit::check_entry(*impl<refkit::DDVarType>(kindless), Variant::text(u"x").get()));
+    for (const auto& [entry, says] : {std::pair{typed(Variant::text(u"x")), "BSTR:\"x\""},
+                                      std::pair{written("16777217"), "R8:16777217"}}) {
+        EXPECT_EQ(outcome(refkit::take_entry(*impl<refkit::DDVarType>(kindless), entry)), std::make_pair(S_OK, std::string(says)));
+        EXPECT_EQ(outcome(refkit::take_entry(entry)), std::make_pair(S_OK, std::string(says)));
+    }
 }
 
 TEST(RefKitLifetime, LiveObjectsReturnToZero) {

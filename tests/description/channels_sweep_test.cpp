@@ -323,10 +323,10 @@ protected:
 
 TEST_F(ChannelsSweep, TheFamiliesAreTheSubsystemsVariables) {
     const auto names = subsystem_variables();
-    ASSERT_EQ(names.size(), 143u);
     std::size_t listed = 0;
     for (const Family& f : families()) listed += f.names.size();
-    EXPECT_EQ(listed, 143u);
+    EXPECT_EQ(listed, names.size()) << "names in families() here / variables of the channels "
+                                       "(variables/channels/channels_table.h)";
     const auto all = families();
     std::set<std::u16string_view> in_families;
     for (const Family& f : all)
@@ -396,7 +396,7 @@ TEST_F(ChannelsSweep, EveryVariableUnderAGridOfValues) {
                                         u"SYSUNITNOMINALDIAMETER", u"SYSUNITFLOWSPEED", u"SYSUNITARBITRARYVOL",
                                         u"SYSUNITARBITRARYVOLFACTOR", u"SENSSONICPARAMEASUREMENT1",
                                         u"SENSSONICPARAMEASUREMENT2"}));
-    EXPECT_EQ(conditional.size(), 133u);
+    EXPECT_EQ(conditional.size(), 133u) << "channel variables with a condition (variables/channels/channels_table.h)";
     for (const auto& name : conditional) EXPECT_EQ(seen[name].size(), 2u) << com::utf8(name);
 }
 

@@ -30,12 +30,14 @@ TEST(ChannelsUnitTables, CodesAscendAndOnlyTheUserUnitIsTheCustomers) {
     EXPECT_TRUE(ascending(channels::LengthUnitTexts, {0, 1}));
     EXPECT_TRUE(ascending(channels::TemperatureUnitTexts, {0, 1, 2, 3}));
     EXPECT_TRUE(ascending(channels::ViscosityUnitTexts, {1, 2, 3}));
-    for (const auto& u : channels::VolumeFlowUnitTexts) EXPECT_EQ(u.customer, u.code >= 84) << u.code;
+    // Codes 84 to 87 are the user's own unit, the text SYSUNITARBITRARYVOL holds.
+    for (const auto& u : channels::VolumeFlowUnitTexts)
+        EXPECT_EQ(u.value_of == u"SYSUNITARBITRARYVOL", u.code >= 84) << u.code;
     for (std::span<const frame::UnitText> table :
          {std::span<const frame::UnitText>(channels::VelocityUnitTexts), std::span<const frame::UnitText>(channels::LengthUnitTexts),
           std::span<const frame::UnitText>(channels::TemperatureUnitTexts),
           std::span<const frame::UnitText>(channels::ViscosityUnitTexts)})
-        for (const auto& u : table) EXPECT_FALSE(u.customer);
+        for (const auto& u : table) EXPECT_TRUE(u.value_of.empty());
 }
 
 // The volume flow texts, made from the volume units' list: every volume unit

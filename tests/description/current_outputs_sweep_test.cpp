@@ -12,6 +12,7 @@
 #include "tests/description/fixture.h"
 #include "tests/description/template_order.h"
 #include "tests/description/trace_lines.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -43,9 +44,13 @@ struct State {
     int volume_flow_unit, velocity_unit;
 };
 
-// What the description says of one variable in one state. The model's arrays
-// are read with at(), so an output it does not know (a family grown by one)
-// fails the sweep rather than reading past them.
+// The outputs the model knows: those its arrays hold. The sweep checks first
+// that every output of the subsystem is one of them, and names the output
+// the model lacks (a family grown by one); the arrays are read with at() all
+// the same.
+constexpr int modelled_outputs = static_cast<int>(std::tuple_size_v<decltype(State::assign)>);
+
+// What the description says of one variable in one state.
 struct Expected {
     bool valid;
     bool writable;
@@ -154,6 +159,12 @@ protected:
 };
 
 TEST_F(CurrentOutputsSweep, EveryVariableUnderAGridOfValues) {
+    for (const std::u16string_view name : testing_support::variables_of(frame::catalogue::Subsystem::current_outputs)) {
+        const int n = name.back() - u'0';
+        ASSERT_TRUE(n >= 1 && n <= modelled_outputs)
+            << com::utf8(name) << " is of current output " << n << ", which the model of this sweep lacks: it knows "
+            << "outputs 1 to " << modelled_outputs << " (extend State, present(), apply() and the grid's rows here)";
+    }
     const std::pair<int, int> slots[] = {{96, 68}, {68, 96}, {96, 96}, {255, 255}};
     const std::pair<int, int> channels[] = {{0, 0}, {1, 0}, {0, 3}, {2, 5}};
     const int assignments[] = {0, 30, 41, 54, 56, 0, 49};
@@ -250,8 +261,12 @@ TEST_F(CurrentOutputsSweep, EveryVariableUnderAGridOfValues) {
     }
     // All 39 have builders; all but the assignment and terminal number of
     // output 1 have a condition, and each of those conditions can fail.
-    EXPECT_EQ(with_builder.size(), 39u);
-    EXPECT_EQ(with_condition.size(), 37u);
+    constexpr const char* table = "variables/outputs/current/current_outputs_table.h";
+    const figures::Figure figures[] = {
+        figures::figure("current-output variables with a builder", 39, with_builder.size(), table),
+        figures::figure("current-output variables with a condition", 37, with_condition.size(), table),
+    };
+    EXPECT_TRUE(figures::agree(figures, "CurrentOutputsSweep (tests/description/current_outputs_sweep_test.cpp)"));
     EXPECT_FALSE(with_condition.contains("CURROUTPASSIGN1"));
     EXPECT_FALSE(with_condition.contains("CURROUTPTERMINALNO1"));
     EXPECT_EQ(validity_varies, with_condition);

@@ -56,7 +56,8 @@ TEST_F(Supervision, LookupsOfTheGatedEnumerations) {
         E2, E3, E4, E2, E3, E3, E4, E2, E4, E4,  // 76, 77, 84
         M1, M2,                                  // 90, 91
     };
-    EXPECT_EQ(system_error.size(), 46u);
+    EXPECT_EQ(system_error.size(), 46u) << "reads of SUPERVISIONASSIGNSYSERROR as this test lists them "
+                                           "(variables/device/supervision.h)";
     EXPECT_EQ(reads(trace(host::Kind::var, u"SUPERVISIONASSIGNSYSERROR")), system_error);
     EXPECT_EQ(reads(trace(host::Kind::var, u"SUPERVISIONASSIGNPROCERROR")), Names({L, M1, M2}));
     EXPECT_EQ(reads(trace(host::Kind::var, u"SUPERVISIONRST")), Names({L, L, L, L}));
@@ -144,9 +145,9 @@ TEST_F(Supervision, EveryEntryIsOfferedSomewhere) {
         for (LONG value : entry_values(var(u"SUPERVISIONRSTFCTBLOCKFAILURE"))) blocks.insert(value);
         for (LONG value : entry_values(var(u"SUPERVISIONASSIGNPROCERROR"))) process.insert(value);
     }
-    EXPECT_EQ(system.size(), 50u);
-    EXPECT_EQ(*system.rbegin(), 91);
-    EXPECT_EQ(blocks.size(), 19u);
+    EXPECT_EQ(system.size(), 50u) << "values SUPERVISIONASSIGNSYSERROR offers (variables/device/supervision.h)";
+    EXPECT_EQ(*system.rbegin(), 91) << "the last value SUPERVISIONASSIGNSYSERROR offers";
+    EXPECT_EQ(blocks.size(), 19u) << "values SUPERVISIONRSTFCTBLOCKFAILURE offers (variables/device/supervision.h)";
     EXPECT_EQ(process, std::set<LONG>({0, 16, 17, 19, 20, 22, 23}));
 }
 

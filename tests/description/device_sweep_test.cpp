@@ -13,6 +13,7 @@
 #include "tests/description/template_order.h"
 #include "tests/description/trace_lines.h"
 #include "tests/description/variable_checks.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -212,8 +213,11 @@ TEST_F(DeviceSweep, TheExpectationsAreTheSubsystemsVariables) {
         catalogue.emplace_back(name);
     std::vector<std::u16string> named;
     for (const Expected& e : expected) named.push_back(e.name);
-    EXPECT_EQ(named.size(), 89u);
-    EXPECT_EQ(named, catalogue);
+    std::string listed, catalogued;
+    for (const auto& name : named) listed += com::utf8(name) + "\n";
+    for (const auto& name : catalogue) catalogued += com::utf8(name) + "\n";
+    EXPECT_EQ(listed, catalogued) << "the names of expectations() here differ from the device's variables in "
+                                     "frame/catalogue.h (variables/device/device_table.h)";
 }
 
 TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
@@ -309,7 +313,7 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
         ++conditional;
         EXPECT_EQ(validities[e.name].size(), 2u) << com::utf8(e.name);
     }
-    EXPECT_EQ(conditional, 64u);
+    EXPECT_EQ(conditional, 64u) << "device variables with a condition (variables/device/device_table.h)";
 }
 
 // The totals of the subsystem: which variables carry class 9, how each is
@@ -324,14 +328,18 @@ TEST_F(DeviceSweep, Totals) {
         if (!e.rule) ++always;
         (e.type == Type::enumerated ? enumerated : e.type == Type::floating ? floats : ascii)++;
     }
-    EXPECT_EQ(counters, 10u);
-    EXPECT_EQ(always, 25u);
-    EXPECT_EQ(writes[Write::never], 51u);
-    EXPECT_EQ(writes[Write::lock], 32u);
-    EXPECT_EQ(writes[Write::service], 6u);
-    EXPECT_EQ(enumerated, 37u);
-    EXPECT_EQ(floats, 13u);
-    EXPECT_EQ(ascii, 39u);
+    constexpr const char* table = "expectations() here, after variables/device/device_table.h";
+    const figures::Figure figures[] = {
+        figures::figure("device variables with class 9 (counters)", 10, counters, table),
+        figures::figure("device variables always valid", 25, always, table),
+        figures::figure("device variables never written", 51, writes[Write::never], table),
+        figures::figure("device variables written under the lock rule", 32, writes[Write::lock], table),
+        figures::figure("device variables written in service only", 6, writes[Write::service], table),
+        figures::figure("device enumerations", 37, enumerated, table),
+        figures::figure("device floats", 13, floats, table),
+        figures::figure("device texts", 39, ascii, table),
+    };
+    EXPECT_TRUE(figures::agree(figures, "DeviceSweep.Totals (tests/description/device_sweep_test.cpp)"));
 }
 
 }  // namespace

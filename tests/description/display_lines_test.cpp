@@ -84,7 +84,8 @@ TEST_F(DisplayLines, AssignmentCallForCall) {
                           {S}, {S}})                                              // 69, 73
         main_reads.insert(main_reads.end(), r.begin(), r.end());
     EXPECT_EQ(reads(t), main_reads);
-    EXPECT_EQ(main_reads.size(), 32u);
+    EXPECT_EQ(main_reads.size(), 32u)
+        << "reads of HMIASSIGNLINE as this test lists them (variables/display/assignment.h)";
 
     std::vector<std::string> other_reads = {S};
     for (const auto& r : {std::vector{c1}, {c2}, {c1, c2}, {c1}, {c2}, {c1, c2},  // 1 to 6
@@ -97,7 +98,8 @@ TEST_F(DisplayLines, AssignmentCallForCall) {
                           {c1}, {c1}, {c2}, {c1, c2},                            // 58, 65 to 67
                           {S}, {S}})                                             // 69, 73
         other_reads.insert(other_reads.end(), r.begin(), r.end());
-    EXPECT_EQ(other_reads.size(), 43u);
+    EXPECT_EQ(other_reads.size(), 43u) << "reads of HMIASSIGNLINEADD and HMIASSIGNLINEINFO as this test lists them "
+                                          "(variables/display/assignment.h)";
     EXPECT_EQ(reads(trace(host::Kind::var, u"HMIASSIGNLINEMULTADD")), other_reads);
     EXPECT_EQ(reads(trace(host::Kind::var, u"HMIASSIGNLINEINFO")), other_reads);
 
@@ -159,11 +161,13 @@ TEST_F(DisplayLines, ChoiceTexts) {
             }
         }
     }
-    EXPECT_EQ(values[u"HMIASSIGNLINE"].size(), 25u);
+    EXPECT_EQ(values[u"HMIASSIGNLINE"].size(), 25u) << "values HMIASSIGNLINE offers (variables/display/assignment.h)";
     EXPECT_EQ(values[u"HMIASSIGNLINEMULTMAIN"], values[u"HMIASSIGNLINE"]);
-    EXPECT_EQ(values[u"HMIASSIGNLINEADD"].size(), 34u);
+    EXPECT_EQ(values[u"HMIASSIGNLINEADD"].size(), 34u) << "values HMIASSIGNLINEADD offers "
+                                                          "(variables/display/assignment.h)";
     EXPECT_EQ(values[u"HMIASSIGNLINEMULTADD"], values[u"HMIASSIGNLINEADD"]);
-    EXPECT_EQ(values[u"HMIASSIGNLINEINFO"].size(), 35u);
+    EXPECT_EQ(values[u"HMIASSIGNLINEINFO"].size(), 35u) << "values HMIASSIGNLINEINFO offers "
+                                                           "(variables/display/assignment.h)";
     EXPECT_EQ(values[u"HMIASSIGNLINEMULTINFO"], values[u"HMIASSIGNLINEINFO"]);
 
     const std::regex sections("^\\|en\\|([^|]+)\\|de\\|([^|]+)\\|fr\\|([^|]+)\\|it\\|([^|]+)$");

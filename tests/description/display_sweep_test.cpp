@@ -11,6 +11,7 @@
 #include "tests/description/template_order.h"
 #include "tests/description/trace_lines.h"
 #include "tests/description/variable_checks.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -98,9 +99,12 @@ std::string broken_rule(const Lines& t, bool is_float) {
 class DisplaySweep : public Description {};
 
 TEST_F(DisplaySweep, TheExpectationsAreTheSubsystemsVariables) {
-    const auto names = testing_support::variables_of(frame::catalogue::Subsystem::display);
-    ASSERT_EQ(std::size(expected), names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], expected[i].name);
+    std::string listed, catalogued;
+    for (const auto& e : expected) listed += com::utf8(e.name) + "\n";
+    for (auto name : testing_support::variables_of(frame::catalogue::Subsystem::display))
+        catalogued += com::utf8(name) + "\n";
+    EXPECT_EQ(listed, catalogued) << "the rows of `expected` in this file differ from the display's variables in "
+                                     "frame/catalogue.h (variables/display/display_table.h)";
 }
 
 TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
@@ -157,9 +161,15 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
             EXPECT_EQ(trace(host::Kind::var_type, e.name), attrs);
         }
     }
-    EXPECT_EQ(conditional, 18u);
-    EXPECT_EQ(reading_state, 29u);  // all but the state itself and the entry field
-    EXPECT_EQ(validity_reading_state, 1u);  // the customer's code
+    constexpr const char* table = "variables/display/display_table.h and its builders";
+    const figures::Figure figures[] = {
+        figures::figure("display variables with a condition", 18, conditional, table),
+        figures::figure("display variables reading the access state (all but the state and the entry field)", 29,
+                        reading_state, table),
+        figures::figure("display validities reading the access state (the customer's code)", 1, validity_reading_state,
+                        table),
+    };
+    EXPECT_TRUE(figures::agree(figures, "DisplaySweep (tests/description/display_sweep_test.cpp)"));
 }
 
 }  // namespace

@@ -88,10 +88,13 @@ TEST_F(Dispatch, RelationsGiveTheirListsRefreshSideFirst) {
         }
     }
     auto& assign = computed<refkit::DDRefreshRelation>(host::Kind::relation, u"TOTASSIGN_Refresh");
-    EXPECT_EQ(assign.refresh_items().list().entries().size(), 8u);
-    EXPECT_EQ(assign.trigger_items().list().entries().size(), 3u);
+    EXPECT_EQ(assign.refresh_items().list().entries().size(), 8u) << "refresh items of TOTASSIGN_Refresh "
+                                                                     "(frame/relation_table.h)";
+    EXPECT_EQ(assign.trigger_items().list().entries().size(), 3u) << "trigger items of TOTASSIGN_Refresh "
+                                                                     "(frame/relation_table.h)";
     auto& speed = computed<refkit::DDRefreshRelation>(host::Kind::relation, u"SYSUNITFLOWSPEED_Refresh");
-    EXPECT_EQ(speed.refresh_items().list().entries().size(), 32u);
+    EXPECT_EQ(speed.refresh_items().list().entries().size(), 32u) << "refresh items of SYSUNITFLOWSPEED_Refresh "
+                                                                     "(frame/relation_table.h)";
     auto& pipe = computed<refkit::DDRefreshRelation>(host::Kind::relation, u"PROCPARAPIPE1_Refresh");
     EXPECT_EQ(names(pipe.refresh_items()), std::vector<std::u16string>{u"PROCPARAPIPESTANDARD1"});
     EXPECT_EQ(pipe.trigger_items().list().entries().size(), 9u);

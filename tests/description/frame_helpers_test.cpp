@@ -145,9 +145,11 @@ TEST_F(Helpers, EditActionsReadInTheirOwnOrder) {
 }
 
 TEST_F(Helpers, TableUnitsAndTheCustomerUnit) {
-    given(u"SYSUNITARBITRARYVOL", com::Variant::text(u"Fass"));
+    // The frame reads the variable that the entry names, whichever it is.
+    given(u"OWNUNIT", com::Variant::text(u"Fass"));
+    given(u"SYSUNITARBITRARYVOL", com::Variant::text(u"not this"));
     const std::initializer_list<frame::UnitText> table = {
-        {0, u"|en|l/s"}, {1, u"|en|m³/h"}, {84, u"", true}};
+        {0, u"|en|l/s"}, {1, u"|en|m³/h"}, {84, u"", u"OWNUNIT"}};
     struct Case {
         com::Variant selector;
         std::u16string unit;

@@ -111,10 +111,11 @@ TEST_F(Registration, SecondCallRegistersAgainWithNewObjects) {
     run(&IDDDataModel::InitArrays);
     run(&IDDDataModel::InitArrays);
     const auto& items = session->kit().registry().items();
-    ASSERT_EQ(items.size(), 16u);
-    for (std::size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(items[i]->owner().reference()->name().value, items[i + 8]->owner().reference()->name().value);
-        EXPECT_NE(items[i]->object(), items[i + 8]->object());
+    const std::size_t arrays = frame::catalogue::arrays().size();
+    ASSERT_EQ(items.size(), 2 * arrays) << "items after two calls of InitArrays / twice the arrays";
+    for (std::size_t i = 0; i < arrays; ++i) {
+        EXPECT_EQ(items[i]->owner().reference()->name().value, items[i + arrays]->owner().reference()->name().value);
+        EXPECT_NE(items[i]->object(), items[i + arrays]->object());
     }
 }
 

@@ -81,7 +81,8 @@ TEST_F(HartLayerSweep, EveryVariableUnderAGridOfValues) {
             }
         }
     }
-    EXPECT_EQ(owned_count, 55u);
+    EXPECT_EQ(owned_count, 55u) << "HART variables that owned() here names (status bytes, flags, module table, kit "
+                                   "and header variables; hart/*_table.h)";
 }
 
 }  // namespace

@@ -15,49 +15,26 @@ std::u16string name_of(const refkit::DDReference* r) {
     return r && !r->name().null ? r->name().value : u"(none)";
 }
 
-// The counts and the first and last elements that the map must have.
-struct Expected {
-    std::u16string_view array;
-    std::size_t count;
-    SHORT first_index;
-    std::u16string_view first;
-    SHORT last_index;
-    std::u16string_view last;
-};
-constexpr Expected expected_arrays[] = {
-    {u"arrVarParams1SubIdx1", 209, 618, u"MEASVARVOLFLOW", 8045, u"COMMHARTDEVICEID"},
-    {u"arrVarParams2SubIdx1", 164, 8292, u"PROCPARAASSIGNLOWFLOW1", 14448, u"SERVICESONICSTATEAMP2"},
-    {u"arrVarParams1SubIdx2", 7, 2, u"HWBLOCKTABLEENTRY2", 10129, u"VERSIONINFOSUBINPOUTPPRODID2"},
-    {u"arrVarParams1SubIdx3", 7, 2, u"HWBLOCKTABLEENTRY3", 10129, u"VERSIONINFOSUBINPOUTPPRODID3"},
-    {u"arrVarParams1SubIdx4", 7, 2, u"HWBLOCKTABLEENTRY4", 10129, u"VERSIONINFOSUBINPOUTPPRODID4"},
-};
-
+// Each array holds its table's rows, every one in build order; the tables'
+// sizes and first and last rows are figures of tests/figures_test.cpp.
 TEST_F(ParameterArrays, EveryArrayHoldsItsTableInBuildOrderAndARebuildReplacesIt) {
-    for (const Expected& x : expected_arrays) {
-        const hart::ParameterArray* table = nullptr;
-        for (const auto& a : hart::parameter_arrays)
-            if (a.array == x.array) table = &a;
-        ASSERT_NE(table, nullptr);
+    for (const hart::ParameterArray& table : hart::parameter_arrays) {
         for (int round = 0; round < 2; ++round) {
-            auto& array = computed<refkit::DDItemArray>(host::Kind::array, x.array);
-            EXPECT_FALSE(array.help().written);
+            const std::string where = com::utf8(table.array) + " round " + std::to_string(round);
+            auto& array = computed<refkit::DDItemArray>(host::Kind::array, table.array);
+            EXPECT_FALSE(array.help().written) << where;
             const auto& elements = array.elements().list().entries();
-            ASSERT_EQ(elements.size(), x.count) << com::utf8(x.array) << " round " << round;
+            ASSERT_EQ(elements.size(), table.elements.size()) << where << ": elements built / rows of its table";
             for (std::size_t i = 0; i < elements.size(); ++i) {
+                const std::string at = where + " element " + std::to_string(i + 1);
                 auto* e = refkit::impl<refkit::DDElement>(elements[i]);
-                EXPECT_EQ(e->index(), table->elements[i].index);
-                ASSERT_TRUE(e->reference());
-                EXPECT_EQ(name_of(e->reference()), table->elements[i].variable);
-                EXPECT_EQ(e->reference()->kind(), 0);
-                EXPECT_TRUE(e->description() == u"");
-                EXPECT_TRUE(e->help() == u"");
+                EXPECT_EQ(e->index(), table.elements[i].index) << at;
+                ASSERT_TRUE(e->reference()) << at;
+                EXPECT_EQ(name_of(e->reference()), table.elements[i].variable) << at;
+                EXPECT_EQ(e->reference()->kind(), 0) << at;
+                EXPECT_TRUE(e->description() == u"") << at;
+                EXPECT_TRUE(e->help() == u"") << at;
             }
-            auto* first = refkit::impl<refkit::DDElement>(elements.front());
-            auto* last = refkit::impl<refkit::DDElement>(elements.back());
-            EXPECT_EQ(first->index(), x.first_index);
-            EXPECT_EQ(name_of(first->reference()), x.first);
-            EXPECT_EQ(last->index(), x.last_index);
-            EXPECT_EQ(name_of(last->reference()), x.last);
         }
     }
 }

@@ -323,7 +323,7 @@ TEST_F(HartStatus, EveryStatusByte) {
             for (LONG c : b.classes) EXPECT_TRUE(c == 0 || c == 1 || c == 2 || c == 6 || c == 7 || c == 9) << c;
         }
     }
-    EXPECT_EQ(total, 195u);
+    EXPECT_EQ(total, 195u) << "bits of the status bytes (hart/status_table.h)";
 }
 
 TEST_F(HartStatus, StatusByteHelpNumbersAndShortBytes) {

@@ -37,9 +37,17 @@ constexpr bool method(frame::Name name) {
 constexpr bool method(const std::optional<frame::Name>& name) { return !name || method(*name); }
 
 template <class Out>
+constexpr bool symmetry_flag_named() {
+    if constexpr (requires { Out::symmetry_flag; }) return variable(Out::symmetry_flag);
+    return true;
+}
+
+template <class Out>
 constexpr bool current_output_names() {
-    return variable(Out::assignment) && variable(Out::simulation_mode) && variable(Out::adjustment_point) &&
-           method(Out::send_adjustment_point) && method(Out::trim) && method(Out::symmetry_method);
+    return variable(Out::assignment) && variable(Out::value_4mA) && variable(Out::value_20mA) &&
+           variable(Out::simulation_mode) && variable(Out::adjustment_point) && variable(Out::adjustment_value) &&
+           method(Out::send_adjustment_point) && method(Out::trim) && method(Out::symmetry_method) &&
+           symmetry_flag_named<Out>();
 }
 static_assert(current_output_names<current_outputs::Output1>());
 static_assert(current_output_names<current_outputs::Output2>());

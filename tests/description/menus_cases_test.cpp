@@ -6,6 +6,7 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/menus_support.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -200,9 +201,14 @@ TEST_F(MenuCases, TwinQualifiers) {
     };
     for (const Case& c : cases) {
         std::vector<std::vector<LONG>> got;
-        for (const Listed& l : menus_testing::listed(computed<refkit::DDMenu>(host::Kind::menu, c.menu)))
+        std::string shown;  // the items as listed, each with its position and qualifiers
+        for (const Listed& l : menus_testing::listed(computed<refkit::DDMenu>(host::Kind::menu, c.menu))) {
             got.push_back(l.qualifiers);
-        EXPECT_EQ(got, c.qualifiers) << com::utf8(c.menu);
+            shown += "\n  " + std::to_string(got.size()) + " " + com::utf8(l.name) + " {";
+            for (LONG q : l.qualifiers) shown += " " + std::to_string(q);
+            shown += " }";
+        }
+        EXPECT_EQ(got, c.qualifiers) << com::utf8(c.menu) << " lists:" << shown;
     }
 }
 
@@ -222,8 +228,10 @@ TEST_F(MenuCases, ABuildReplacesTheList) {
     EXPECT_EQ(names(u"OutputMenu_Menu"), (Names{u"CurrOutp1Group_Menu", u"FreqOutp1Group_Menu", u"RelayOutp1Group_Menu"}));
     EXPECT_EQ(host_object(u"OutputMenu_Menu").items().list().entries().size(), 3u);
     // The same for the upload list, which reads nothing.
-    EXPECT_EQ(names(u"UploadMenuDTM"), names(u"UploadMenuDTM"));
-    EXPECT_EQ(host_object(u"UploadMenuDTM").items().list().entries().size(), 391u);
+    const Names first_upload = names(u"UploadMenuDTM");
+    EXPECT_EQ(names(u"UploadMenuDTM"), first_upload);
+    EXPECT_EQ(host_object(u"UploadMenuDTM").items().list().entries().size(), first_upload.size())
+        << "UploadMenuDTM: entries after the second build / items of the first";
 }
 
 // The three menus without a label leave the host's label as it is.
@@ -305,21 +313,19 @@ TEST_F(MenuCases, UploadLists) {
     set(u"HMISTATELOCKING", 0);
     const auto upload = menus_testing::listed(computed<refkit::DDMenu>(host::Kind::menu, u"UploadMenuDTM"));
     const auto settings = menus_testing::listed(computed<refkit::DDMenu>(host::Kind::menu, u"upload_variables"));
-    ASSERT_EQ(upload.size(), 391u);
-    ASSERT_EQ(settings.size(), 75u);
     std::set<std::u16string> in_upload, in_settings;
     int marked = 0;
     for (const Listed& l : upload) {
-        EXPECT_EQ(l.kind, 0);
-        EXPECT_TRUE(in_upload.insert(l.name).second) << com::utf8(l.name);
-        EXPECT_TRUE(l.qualifiers.empty() || l.qualifiers == std::vector<LONG>{1});
+        EXPECT_EQ(l.kind, 0) << "UploadMenuDTM lists " << com::utf8(l.name);
+        EXPECT_TRUE(in_upload.insert(l.name).second) << "UploadMenuDTM lists twice " << com::utf8(l.name);
+        EXPECT_TRUE(l.qualifiers.empty() || l.qualifiers == std::vector<LONG>{1})
+            << "UploadMenuDTM lists " << com::utf8(l.name);
         marked += !l.qualifiers.empty();
     }
-    EXPECT_EQ(marked, 126);
     for (const Listed& l : settings) {
-        EXPECT_EQ(l.kind, 0);
-        EXPECT_TRUE(l.qualifiers.empty());
-        EXPECT_TRUE(in_settings.insert(l.name).second) << com::utf8(l.name);
+        EXPECT_EQ(l.kind, 0) << "upload_variables lists " << com::utf8(l.name);
+        EXPECT_TRUE(l.qualifiers.empty()) << "upload_variables lists " << com::utf8(l.name);
+        EXPECT_TRUE(in_settings.insert(l.name).second) << "upload_variables lists twice " << com::utf8(l.name);
     }
 
     const std::set<std::u16string> left_out = {
@@ -336,17 +342,33 @@ TEST_F(MenuCases, UploadLists) {
         ++parameters;
         if (!left_out.contains(std::u16string(name))) expected.insert(std::u16string(name));
     }
-    EXPECT_EQ(parameters, 399);
-    EXPECT_EQ(in_upload, expected);
+    for (const auto& name : expected)
+        EXPECT_TRUE(in_upload.contains(name)) << "UploadMenuDTM (menus/upload.h) lacks the device parameter "
+                                              << com::utf8(name) << ", which `left_out` here does not list";
+    for (const auto& name : in_upload)
+        EXPECT_TRUE(expected.contains(name)) << "UploadMenuDTM (menus/upload.h) lists " << com::utf8(name)
+                                             << ", which is no device parameter or is in `left_out` here";
 
     int shared = 0;
     for (const auto& name : in_settings) shared += in_upload.contains(name);
-    EXPECT_EQ(shared, 73);
     EXPECT_FALSE(in_upload.contains(u"COMMHARTTAGNAME"));
     EXPECT_TRUE(in_settings.contains(u"COMMHARTTAGNAME") && in_settings.contains(u"COMMHARTBUSADDRESS"));
     std::set<std::u16string> either = in_upload;
     either.insert(in_settings.begin(), in_settings.end());
-    EXPECT_EQ(frame::catalogue::variables.size() - either.size(), 87u);
+
+    constexpr const char* upload_menu = "UploadMenuDTM in menus/upload.h; the upload tree in tests/ddhost_test.cpp";
+    constexpr const char* settings_menu = "upload_variables in menus/upload.h";
+    const figures::Figure table[] = {
+        figures::figure("items of UploadMenuDTM", 391, upload.size(), upload_menu),
+        figures::figure("items of UploadMenuDTM with qualifier 1", 126, marked, upload_menu),
+        figures::figure("items of upload_variables", 75, settings.size(), settings_menu),
+        figures::figure("device parameters (upper-case variables not starting with __)", 399, parameters,
+                        "frame/catalogue.h"),
+        figures::figure("variables in both upload lists", 73, shared, settings_menu),
+        figures::figure("variables in neither upload list", 87, frame::catalogue::variables.size() - either.size(),
+                        "frame/catalogue.h, menus/upload.h"),
+    };
+    EXPECT_TRUE(figures::agree(table, "MenuCases.UploadLists (tests/description/menus_cases_test.cpp)"));
 
     // Irregular places of the upload order.
     auto position = [&](std::u16string_view name) {

@@ -2,9 +2,11 @@
 // conditions compare with: the items listed against the table read with the
 // conditions' written form, one variable lookup per operand evaluated, every
 // block seen open and closed, and the totals over all menus.
+#include <algorithm>
 #include <set>
 
 #include "tests/description/menus_support.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -153,32 +155,40 @@ TEST_F(MenuSweep, EveryMenuUnderTheGridOfItsConditionsAndTheTotals) {
         if (deepest > 1) ++nesting_menus;
     }
 
-    EXPECT_EQ(variables + submenus + methods + members, 1596);
-    EXPECT_EQ(variables, 1344);
-    EXPECT_EQ(submenus, 245);
-    EXPECT_EQ(methods, 1);
-    EXPECT_EQ(members, 6);
-    EXPECT_EQ(only_q0, 8);
-    EXPECT_EQ(both, 34);
-    EXPECT_EQ(only_q1, 252);
-    EXPECT_EQ(none, 1302);
-
-    EXPECT_EQ(blocks, 130);
-    EXPECT_EQ(block_items, 133);
-    EXPECT_EQ(menus_with_blocks, 59);
-    EXPECT_EQ(nesting_menus, 17);
-    EXPECT_EQ(operands, 242);
-    EXPECT_EQ(equal, 168);
-    EXPECT_EQ(unequal, 74);
-    EXPECT_EQ(ands, 41);
-    EXPECT_EQ(ors, 71);
-    EXPECT_EQ(conditions.size(), 30u);
+    // The totals over the menus' tables, each item counted once.
+    constexpr const char* items = "the menus' items in menus/*.h";
+    constexpr const char* block_conditions = "the menus' If<…> blocks and menus/conditions.h";
+    using figures::figure;
+    const figures::Figure table[] = {
+        figure("menu items", 1596, variables + submenus + methods + members, items),
+        figure("menu items naming a variable", 1344, variables, items),
+        figure("menu items naming a menu", 245, submenus, items),
+        figure("menu items naming a method", 1, methods, items),
+        figure("menu items naming a member", 6, members, items),
+        figure("menu items with qualifier 0 alone", 8, only_q0, items),
+        figure("menu items with qualifiers 0 and 1", 34, both, items),
+        figure("menu items with qualifier 1 alone", 252, only_q1, items),
+        figure("menu items with no qualifier", 1302, none, items),
+        figure("condition blocks", 130, blocks, block_conditions),
+        figure("menu items inside a block", 133, block_items, block_conditions),
+        figure("menus with a block", 59, menus_with_blocks, block_conditions),
+        figure("menus nesting blocks", 17, nesting_menus, block_conditions),
+        figure("operands of the blocks' conditions", 242, operands, block_conditions),
+        figure("operands comparing equal", 168, equal, block_conditions),
+        figure("operands comparing unequal", 74, unequal, block_conditions),
+        figure("ands of the conditions", 41, ands, block_conditions),
+        figure("ors of the conditions", 71, ors, block_conditions),
+        figure("distinct conditions", 30, conditions.size(), block_conditions),
+        figure("variables with qualifier 1 in UploadMenuDTM", 126, q1_upload.size(), "menus/upload.h"),
+    };
+    EXPECT_TRUE(figures::agree(table,
+                               "MenuSweep.EveryMenuUnderTheGridOfItsConditionsAndTheTotals "
+                               "(tests/description/menus_sweep_test.cpp)"));
 
     EXPECT_GT(twin_items_naming_twins, 0);
     // Qualifier 1 falls on one set of variables: those of the upload list but
     // its four totalizer resets, which stand in no twin; the online tree sets
     // no qualifier on any of them.
-    EXPECT_EQ(q1_upload.size(), 126u);
     std::set<std::u16string> upload_without_resets = q1_upload;
     for (auto reset : {u"TOTALLRST", u"TOTRST1", u"TOTRST2", u"TOTRST3"}) EXPECT_EQ(upload_without_resets.erase(reset), 1u);
     EXPECT_EQ(q1_offline, upload_without_resets);
@@ -218,12 +228,23 @@ TEST_F(MenuSweep, TwinsListWhatTheirOnlineMenusListWithTwinNames) {
             (equal_lists ? regrouped : differing).push_back(std::u16string(m->name));
         }
     }
-    EXPECT_EQ(twins, 112);
-    EXPECT_EQ(shared, 80);
-    EXPECT_EQ(regrouped, (std::vector<std::u16string>{u"CurrOutp2Group_Menu_OFFLINE", u"CurrOutp3Group_Menu_OFFLINE"}));
-    EXPECT_EQ(differing.size(), 30u);
-    // The roots, the host's menus, the upload lists, and three menus whose parents' twins leave them out.
-    EXPECT_EQ(without_twin, 27);
+    EXPECT_EQ(regrouped, (std::vector<std::u16string>{u"CurrOutp2Group_Menu_OFFLINE", u"CurrOutp3Group_Menu_OFFLINE"}))
+        << "the twins with a table of their own that list what their online menus list";
+    // Without a twin: the roots, the host's menus, the upload lists, and three menus whose
+    // parents' twins leave them out.
+    // The number of twins is a figure of tests/figures_test.cpp: every menu named as a twin is one.
+    const auto named_twins = std::count_if(frame::catalogue::menus().begin(), frame::catalogue::menus().end(),
+                                           [](std::u16string_view name) { return is_twin(name); });
+    EXPECT_EQ(twins, named_twins) << "menus defined as twins / menus named with " << com::utf8(menus::offline_ending);
+    constexpr const char* where = "the twins' definitions in menus/*.h and menus/menus_table.h";
+    const figures::Figure table[] = {
+        figures::figure("twins sharing their online menu's table", 80, shared, where),
+        figures::figure("twins listing otherwise than their online menus", 30, differing.size(), where),
+        figures::figure("online menus without a twin", 27, without_twin, where),
+    };
+    EXPECT_TRUE(figures::agree(table,
+                               "MenuSweep.TwinsListWhatTheirOnlineMenusListWithTwinNames "
+                               "(tests/description/menus_sweep_test.cpp)"));
 }
 
 }  // namespace

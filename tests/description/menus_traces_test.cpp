@@ -345,7 +345,7 @@ TEST_F(MenuTraces, OneMenuOfEachPartAsEvents) {
         for (const auto& [variable, value] : c.values) set(variable, value);
         const Lines got = events(trace_of(c.menu));
         if (c.menu == u"upload_variables") {
-            ASSERT_EQ(got.size(), 76u);
+            ASSERT_EQ(got.size(), 76u) << "events of upload_variables: its label and its items (menus/upload.h)";
             EXPECT_EQ(got[0], "label |en|Upload variables");
             for (std::size_t i = 1; i < got.size(); ++i) EXPECT_TRUE(got[i].starts_with("add ")) << got[i];
             EXPECT_EQ(got[1], "add SYSUNITVOLFLOW 0");

@@ -86,12 +86,14 @@ Lines calls(const Row& r) {
 }
 
 TEST_F(MethodAttributes, EveryMethodAsTheTableGivesIt) {
-    ASSERT_EQ(std::size(rows), frame::catalogue::methods().size());
+    std::string listed, registered;
+    for (const Row& r : rows) listed += com::utf8(r.method) + "\n";
+    for (auto method : frame::catalogue::methods()) registered += com::utf8(method) + "\n";
+    ASSERT_EQ(listed, registered) << "the methods of `rows` here differ from those of methods/methods_table.h";
     int without_class = 0, with_help = 0;
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& r = rows[i];
         const std::string m = com::utf8(r.method);
-        ASSERT_EQ(frame::catalogue::methods()[i], r.method);
         // Flags that a builder must either clear or leave as they are.
         refkit::DDMethod& held = method_object(r.method);
         held.class_flags().set(3, true);
@@ -116,8 +118,8 @@ TEST_F(MethodAttributes, EveryMethodAsTheTableGivesIt) {
         }
         if (r.help) ++with_help;
     }
-    EXPECT_EQ(without_class, 3);
-    EXPECT_EQ(with_help, 5);
+    EXPECT_EQ(without_class, 3) << "methods without a class (methods/*.h attribute builders)";
+    EXPECT_EQ(with_help, 5) << "methods with a help text (methods/*.h attribute builders)";
 }
 
 TEST_F(MethodAttributes, ValidityIsTheObjectsOwn) {

@@ -111,12 +111,14 @@ TEST_F(Context, SendsPromptsAndAbortsAnswerFromTheScript) {
     EXPECT_EQ(c->Send(38, status.get(), &result), S_OK);
     EXPECT_EQ(refkit::impl<refkit::DDLocalCharArray>(status)->bytes(), (std::vector<BYTE>{1, 2, 0}));
     EXPECT_EQ(c->Send(38, nullptr, &result), E_POINTER);
-    // The operator's entry goes to the variable named.
+    // The operator's entry goes to the variable named, as its type (a float
+    // of 4 bytes) holds it.
     const com::Variant zero = com::Variant::i2(0);
     EXPECT_EQ(
         c->GetDeviceVariableValue(com::Bstr(u"x").get(), zero.get(), com::Bstr(u"CURROUTPADJVAL2").get(), &result),
         S_OK);
-    EXPECT_EQ(value(u"CURROUTPADJVAL2").get().dblVal, 12.5);
+    EXPECT_EQ(value(u"CURROUTPADJVAL2").type(), VT_R4);
+    EXPECT_EQ(value(u"CURROUTPADJVAL2").get().fltVal, 12.5f);
     com::Bstr text;
     EXPECT_EQ(c->DictionaryString(com::Bstr(u"|en|a|de|b").get(), text.put()), S_OK);
     EXPECT_EQ(text.str(), u"a");

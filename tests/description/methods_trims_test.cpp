@@ -84,9 +84,11 @@ TEST_F(Trims, TheOperatorsEntryIsTheValueWritten) {
     EXPECT_EQ(value(u"CURROUTPADJVAL2").get().fltVal, 20.0f) << "preset, then left as it was";
     EXPECT_EQ(value(u"varIdx11").get().iVal, 3183);
 
+    // The entry as the variable's type, a float of 4 bytes, holds it.
     script().entered = com::Variant::r8(19.97);
     traced(u"TrimmCurrOutp2");
-    EXPECT_EQ(value(u"CURROUTPADJVAL2").get().dblVal, 19.97);
+    EXPECT_EQ(value(u"CURROUTPADJVAL2").type(), VT_R4);
+    EXPECT_EQ(value(u"CURROUTPADJVAL2").get().fltVal, 19.97f);
 }
 
 TEST_F(Trims, EachPromptHandsAllFiveLocalsByReference) {

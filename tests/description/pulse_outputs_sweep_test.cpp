@@ -9,8 +9,9 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/fixture.h"
-#include "tests/description/trace_lines.h"
 #include "tests/description/template_order.h"
+#include "tests/description/trace_lines.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ protected:
 
 TEST_F(PulseOutputsSweep, EveryVariableUnderAGridOfValues) {
     const auto names = testing_support::variables_of(frame::catalogue::Subsystem::pulse_outputs);
-    ASSERT_EQ(names.size(), 42u);
+    ASSERT_EQ(names.size(), 42u) << "variables of the pulse outputs (variables/outputs/pulse/pulse_outputs_table.h) "
+                                    "that this sweep's model knows";
 
     // Slot pairs: output 1 by slot 2, output 1 by slot 3, both, none.
     const std::pair<int, int> slots[] = {{68, 96}, {72, 68}, {68, 68}, {255, 255}};
@@ -239,15 +241,20 @@ TEST_F(PulseOutputsSweep, EveryVariableUnderAGridOfValues) {
         }
     }
     // Every item met both valid and invalid.
-    EXPECT_EQ(seen_kinds.size(), 42u);
     for (const auto& [item, seen] : seen_kinds) {
-        EXPECT_GT(seen.first, 0) << item;
-        EXPECT_GT(seen.second, 0) << item;
+        EXPECT_GT(seen.first, 0) << item << " never valid";
+        EXPECT_GT(seen.second, 0) << item << " never invalid";
     }
-    EXPECT_EQ(read_only_items, 4u);   // terminal numbers and actual frequencies
-    EXPECT_EQ(flag_9_items, 2u);      // the actual frequencies
-    EXPECT_EQ(pre_edit_items, 2u);    // the frequency measuring modes
-    EXPECT_EQ(post_edit_items, 14u);  // operation modes, assignments, scale values, failsafe modes, simulation switches
+    constexpr const char* table = "variables/outputs/pulse/pulse_outputs_table.h and its builders";
+    const figures::Figure figures[] = {
+        figures::figure("pulse-output variables seen", 42, seen_kinds.size(), table),
+        figures::figure("read-only (terminal numbers and actual frequencies)", 4, read_only_items, table),
+        figures::figure("with class flag 9 (the actual frequencies)", 2, flag_9_items, table),
+        figures::figure("with pre-edit actions (the frequency measuring modes)", 2, pre_edit_items, table),
+        figures::figure("with post-edit actions (modes, assignments, scale values, failsafe, simulation)", 14,
+                        post_edit_items, table),
+    };
+    EXPECT_TRUE(figures::agree(figures, "PulseOutputsSweep (tests/description/pulse_outputs_sweep_test.cpp)"));
 }
 
 }  // namespace

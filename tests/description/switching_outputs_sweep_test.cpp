@@ -9,6 +9,7 @@
 
 #include "com/compare.h"
 #include "tests/description/switching_support.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -204,7 +205,9 @@ protected:
 
 TEST_F(SwitchingSweep, EveryVariableUnderAGridOfValues) {
     const std::vector<Variable> vars = switching_variables();
-    ASSERT_EQ(vars.size(), 42u);
+    ASSERT_EQ(vars.size(), 42u) << "variables of the switching outputs "
+                                   "(variables/outputs/switching/switching_outputs_table.h) that switching_variables() "
+                                   "knows";
 
     // The totals over the subsystem.
     std::map<Kind, int> kinds;
@@ -213,8 +216,7 @@ TEST_F(SwitchingSweep, EveryVariableUnderAGridOfValues) {
         ++kinds[v.kind];
         relay += v.relay;
     }
-    EXPECT_EQ(relay, 22);
-    EXPECT_EQ(kinds[Kind::terminal_number], 2);
+    const int terminal_numbers = kinds[Kind::terminal_number];
     int floats = 0, read_only_count = 0, post_edit = 0, pre_edit = 0, valid_somewhere = 0, invalid_somewhere = 0;
     std::set<std::u16string> seen_valid, seen_invalid;
 
@@ -252,13 +254,19 @@ TEST_F(SwitchingSweep, EveryVariableUnderAGridOfValues) {
     }
     valid_somewhere = static_cast<int>(seen_valid.size());
     invalid_somewhere = static_cast<int>(seen_invalid.size());
-    EXPECT_EQ(floats, 20);
-    EXPECT_EQ(read_only_count, 6);
-    EXPECT_EQ(post_edit, 16);  // switch functions, switch values, simulation switches
-    EXPECT_EQ(pre_edit, 4);    // measuring modes
     // The grid reaches both outcomes of every variable.
-    EXPECT_EQ(valid_somewhere, 42);
-    EXPECT_EQ(invalid_somewhere, 42);
+    constexpr const char* table = "variables/outputs/switching/switching_outputs_table.h and its builders";
+    const figures::Figure figures[] = {
+        figures::figure("variables of the relay outputs", 22, relay, table),
+        figures::figure("terminal numbers", 2, terminal_numbers, table),
+        figures::figure("floats", 20, floats, table),
+        figures::figure("read-only variables", 6, read_only_count, table),
+        figures::figure("with post-edit actions (switch functions, switch values, simulation)", 16, post_edit, table),
+        figures::figure("with pre-edit actions (measuring modes)", 4, pre_edit, table),
+        figures::figure("variables seen valid", 42, valid_somewhere, table),
+        figures::figure("variables seen invalid", 42, invalid_somewhere, table),
+    };
+    EXPECT_TRUE(figures::agree(figures, "SwitchingSweep (tests/description/switching_outputs_sweep_test.cpp)"));
 }
 
 }  // namespace

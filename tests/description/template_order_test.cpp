@@ -13,6 +13,7 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/trace_lines.h"
+#include "tests/figures.h"
 
 namespace testing_support {
 namespace {
@@ -127,8 +128,7 @@ TEST_F(TemplateOrder, TheHartOrdersCoverTheHartVariables) {
         ++hart;
         EXPECT_NE(hart_order(frame::catalogue::variables[i]), nullptr) << com::utf8(frame::catalogue::variables[i]);
     }
-    EXPECT_EQ(hart, 94u);
-    EXPECT_EQ(listed, hart);
+    EXPECT_EQ(listed, hart) << "names in hart_orders here / variables of hart (hart/*_table.h)";
 }
 
 // The values every variable takes in turn: nothing, the access states, the
@@ -172,10 +172,18 @@ TEST_F(TemplateOrder, EveryVariableUnderAGridOfValues) {
             }
         }
     }
-    // Totals of the template: 393 variables have a validity step; 57 of them
-    // stop after SetValidity(true), so they are never found invalid.
-    EXPECT_EQ(with_validity.size(), 393u);
-    EXPECT_EQ(with_validity.size() - invalid_seen.size(), 57u);
+    // Totals of the template: the variables with a validity step (a row whose rule is a
+    // condition or frame::always_valid), and of them those that stop after
+    // SetValidity(true) (frame::always_valid), so they are never found invalid.
+    const figures::Figure table[] = {
+        figures::figure("variables with a validity step", 393, with_validity.size(),
+                        "the rules of the rows in the *_table.h"),
+        figures::figure("variables whose validity is always true", 57, with_validity.size() - invalid_seen.size(),
+                        "the rows with frame::always_valid in the *_table.h"),
+    };
+    EXPECT_TRUE(figures::agree(table,
+                               "TemplateOrder.EveryVariableUnderAGridOfValues "
+                               "(tests/description/template_order_test.cpp)"));
 }
 
 // The checker rejects each kind of wrong order or incomplete step, shown on

@@ -30,7 +30,8 @@ const frame::Enumeration& unit_table_entries() {
 inline constexpr auto volume_units = frame::replaced(device::volume_unit_entries, {{21, u"Customer Unit"}});
 
 static_assert(volume_units.size() == 22 && volume_units[10].text == u"|en|oz f" && volume_units[20].value == 20);
-static_assert(volume_units[21].value == 21 && volume_units[21].text == u"Customer Unit" && !volume_units[21].customer);
+static_assert(volume_units[21].value == 21 && volume_units[21].text == u"Customer Unit" &&
+              !customer_unit(volume_units[21]));
 
 inline constexpr frame::EnumEntry length_units[] = {{0, u"|en|MILLIMETER"}, {1, u"|en|INCH"}};
 

@@ -9,8 +9,9 @@
 // frame::Variable::unit(selector, table) is the unit step: the empty unit
 // first, one read of the selector, then the text of the first code (in table
 // order, ascending) that equals its value; a value that no code matches
-// leaves the unit empty. An entry marked `customer` takes the user's own
-// volume unit text (SYSUNITARBITRARYVOL, read only then) instead of its text.
+// leaves the unit empty. An entry made by CustomerUnitText takes the user's
+// own volume unit text (the value of customer_volume_unit_text, read only
+// then) instead of its text.
 #pragma once
 
 #include <array>
@@ -29,13 +30,6 @@ inline constexpr frame::Operand SYSUNITFLOWSPEED = frame::var(u"SYSUNITFLOWSPEED
 inline constexpr frame::Operand SYSUNITNOMINALDIAMETER = frame::var(u"SYSUNITNOMINALDIAMETER");
 inline constexpr frame::Operand SYSUNITTEMPERATURE = frame::var(u"SYSUNITTEMPERATURE");
 inline constexpr frame::Operand SYSUNITCINVISCOSITY = frame::var(u"SYSUNITCINVISCOSITY");
-
-// A table entry whose unit is the user's own volume unit text, the current
-// value of SYSUNITARBITRARYVOL, whole and untagged. `entry_text` is kept for
-// the selector's own enumeration; it is never a unit.
-constexpr frame::UnitText CustomerUnitText(SHORT code, frame::Name entry_text = u"") {
-    return {code, entry_text, true};
-}
 
 // Volume flow, selected by SYSUNITVOLFLOW: code = 4 x volume code + time base
 // (0 /s, 1 /m, 2 /h, 3 /d), each text made from the volume units' list
@@ -78,10 +72,10 @@ static_assert(VolumeFlowUnitTexts[53].text == u"|en|US bbl/m NORM.");
 static_assert(VolumeFlowUnitTexts[62].text == u"|en|US bbl/h PETR.");
 static_assert(VolumeFlowUnitTexts[67].text == u"|en|US bbl/d TANK");
 static_assert(VolumeFlowUnitTexts[83].code == 83 && VolumeFlowUnitTexts[83].text == u"|en|imp.bbl/d PETR." &&
-              !VolumeFlowUnitTexts[83].customer);
-static_assert(VolumeFlowUnitTexts[84].code == 84 && VolumeFlowUnitTexts[84].customer &&
+              !customer_unit(VolumeFlowUnitTexts[83]));
+static_assert(VolumeFlowUnitTexts[84].code == 84 && customer_unit(VolumeFlowUnitTexts[84]) &&
               VolumeFlowUnitTexts[84].text == u"Cust.Unit Vol/s");
-static_assert(VolumeFlowUnitTexts[87].code == 87 && VolumeFlowUnitTexts[87].customer &&
+static_assert(VolumeFlowUnitTexts[87].code == 87 && customer_unit(VolumeFlowUnitTexts[87]) &&
               VolumeFlowUnitTexts[87].text == u"Cust.Unit Vol/d");
 
 // Velocity, selected by SYSUNITFLOWSPEED (the selector's entry texts as well).

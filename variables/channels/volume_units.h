@@ -43,9 +43,26 @@ inline constexpr auto VolumeUnits = std::to_array<VolumeUnit>({
 });
 // clang-format on
 
-// The user's own volume unit follows the listed ones.
+// The user's own volume unit follows the listed ones; its text is the value
+// of this variable.
 inline constexpr SHORT customer_volume_unit = static_cast<SHORT>(VolumeUnits.size());
 static_assert(customer_volume_unit == 21);
+inline constexpr frame::Name customer_volume_unit_text = u"SYSUNITARBITRARYVOL";
+
+// A table entry whose unit is the user's own volume unit text, the current
+// value of customer_volume_unit_text, whole and untagged. `entry_text` is
+// kept for the selector's own enumeration; it is never a unit.
+constexpr frame::UnitText CustomerUnitText(SHORT code, frame::Name entry_text = u"") {
+    return {code, entry_text, customer_volume_unit_text};
+}
+
+// Whether a table entry takes the user's own volume unit text.
+constexpr bool customer_unit(const frame::UnitText& u) {
+    return u.value_of == customer_volume_unit_text;
+}
+constexpr bool customer_unit(const frame::EnumEntry& e) {
+    return e.value_of == customer_volume_unit_text;
+}
 
 // The time bases of a volume flow, by code: per second, minute, hour, day.
 inline constexpr auto TimeBases = std::to_array<frame::Name>({u"s", u"m", u"h", u"d"});

@@ -38,7 +38,7 @@ inline constexpr auto VolumeUnitTexts = [] {
     std::array<frame::UnitText, units + 1> table{};
     for (std::size_t code = 0; code < units; ++code)
         table[code] = {static_cast<SHORT>(code), frame::joined<units, detail::volume_text>[code]};
-    table[units] = {channels::customer_volume_unit, u"", true};
+    table[units] = channels::CustomerUnitText(channels::customer_volume_unit);
     return table;
 }();
 
@@ -50,8 +50,9 @@ static_assert(VolumeUnitTexts[13].text == u"|en|US bbl NORM.FL.");
 static_assert(VolumeUnitTexts[15].text == u"|en|US bbl PETROCH.");
 static_assert(VolumeUnitTexts[19].text == u"|en|imp.bbl BEER");
 static_assert(VolumeUnitTexts[20].code == 20 && VolumeUnitTexts[20].text == u"|en|imp.bbl PETROCH." &&
-              !VolumeUnitTexts[20].customer);
-static_assert(VolumeUnitTexts[21].code == 21 && VolumeUnitTexts[21].customer && VolumeUnitTexts[21].text.empty());
+              !channels::customer_unit(VolumeUnitTexts[20]));
+static_assert(VolumeUnitTexts[21].code == 21 && channels::customer_unit(VolumeUnitTexts[21]) &&
+              VolumeUnitTexts[21].text.empty());
 
 // TotalizerOverflowUnitTexts: "E7 " before each volume symbol of codes 0 to
 // 20; code 21 the user's own volume unit text alone, without "E7 ".
@@ -62,7 +63,7 @@ static_assert(TotalizerOverflowUnitTexts[0].code == 0 && TotalizerOverflowUnitTe
 static_assert(TotalizerOverflowUnitTexts[10].text == u"|en|E7 ozf");
 static_assert(TotalizerOverflowUnitTexts[20].code == 20 &&
               TotalizerOverflowUnitTexts[20].text == u"|en|E7 imp.bbl PETROCH.");
-static_assert(TotalizerOverflowUnitTexts[21].code == 21 && TotalizerOverflowUnitTexts[21].customer &&
+static_assert(TotalizerOverflowUnitTexts[21].code == 21 && channels::customer_unit(TotalizerOverflowUnitTexts[21]) &&
               TotalizerOverflowUnitTexts[21].text.empty());
 
 // The entries of the volume unit selectors: the unit texts, entry 10 written
@@ -73,6 +74,6 @@ inline constexpr auto volume_unit_entries = frame::replaced(frame::entries_of(Vo
 static_assert(volume_unit_entries.size() == VolumeUnitTexts.size());
 static_assert(volume_unit_entries[9].value == 9 && volume_unit_entries[9].text == u"|en|ft³");
 static_assert(volume_unit_entries[10].value == 10 && volume_unit_entries[10].text == u"|en|oz f");
-static_assert(volume_unit_entries[21].value == 21 && volume_unit_entries[21].customer);
+static_assert(volume_unit_entries[21].value == 21 && channels::customer_unit(volume_unit_entries[21]));
 
 }  // namespace device

@@ -1,6 +1,9 @@
 // The simulation, actual current and adjustment of each current output.
 #pragma once
 
+#include <array>
+#include <iterator>
+
 #include "frame/texts.h"
 #include "frame/variable.h"
 #include "hart/lock_rules.h"
@@ -17,11 +20,19 @@ inline constexpr auto simulated_value_valid = valid_while_assigned<Out>(Out::sim
 template <class Out>
 inline constexpr auto adjustment_valid = valid_while_assigned<Out>(service_access);
 template <class Out>
-inline constexpr auto adjustment_value_valid = valid_while_assigned<Out>(Out::adjustment_point != 0 && service_access);
+inline constexpr auto adjustment_value_valid = valid_while_assigned<Out>(Out::adjustment_point != no_adjustment_point &&
+                                                                         service_access);
 
 namespace detail {
 
-inline constexpr frame::EnumEntry adjustment_points[] = {{0, frame::texts::off}, {1, u"|en|4 mA"}, {2, u"|en|20 mA"}};
+// Off, then each adjustment point.
+inline constexpr auto adjustment_point_entries = [] {
+    std::array<frame::EnumEntry, 1 + std::size(adjustment_points)> entries{};
+    entries[0] = {no_adjustment_point, frame::texts::off};
+    for (std::size_t i = 0; i < std::size(adjustment_points); ++i)
+        entries[i + 1] = {adjustment_points[i].selection, adjustment_points[i].text};
+    return entries;
+}();
 
 }  // namespace detail
 
@@ -56,7 +67,7 @@ void VarAttrs_CURROUTPADJSEL(frame::Variable& v) {
     v.label(u"|en|CURRENT ADJUST|de|STROMABGLEICH|fr|ADJUST.COURANT|it|REGOLAZ.CORRENTE");
     v.handling(device_model::LockRule);
     v.post_edit_actions({Out::send_adjustment_point, Out::trim});
-    v.enum_type(1, detail::adjustment_points);
+    v.enum_type(1, detail::adjustment_point_entries);
 }
 
 inline void VarAttrs_CURROUTPADJVAL(frame::Variable& v) {

@@ -17,6 +17,6 @@ static_assert(PulseValueUnitTexts.size() == device::VolumeUnitTexts.size());
 static_assert(PulseValueUnitTexts[0].code == 0 && PulseValueUnitTexts[0].text == u"|en|cm³/P");
 static_assert(PulseValueUnitTexts[10].text == u"|en|ozf/P");
 static_assert(PulseValueUnitTexts[20].code == 20 && PulseValueUnitTexts[20].text == u"|en|imp.bbl PETROCH./P");
-static_assert(PulseValueUnitTexts[21].code == 21 && PulseValueUnitTexts[21].customer);
+static_assert(PulseValueUnitTexts[21].code == 21 && channels::customer_unit(PulseValueUnitTexts[21]));
 
 }  // namespace pulse_outputs

@@ -1,0 +1,115 @@
+#include "com/printable.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "com/format_characters.h"
+#include "com/text.h"
+
+namespace com {
+
+bool format_character(char32_t c) {
+    if (c < format_characters.front().first) return false;
+    const auto after = std::upper_bound(format_characters.begin(), format_characters.end(), c,
+                                        [](char32_t x, const CodePointRange& r) { return x < r.first; });
+    return c <= std::prev(after)->last;
+}
+
+namespace {
+
+// The code point at text[i] and its length in UTF-16 units; a lone surrogate
+// stands for itself.
+struct CodePoint {
+    char32_t c;
+    std::size_t units;
+};
+
+CodePoint at(std::u16string_view text, std::size_t i) {
+    const char16_t high = text[i];
+    if (high >= 0xD800 && high <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+        return {0x10000 + ((char32_t(high) - 0xD800) << 10) + (text[i + 1] - 0xDC00), 2};
+    return {high, 1};
+}
+
+// The bytes of c in UTF-8 (a lone surrogate as U+FFFD, three bytes).
+std::size_t utf8_size(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// The characters that do not show as themselves, besides the four written
+// as \\ \n \r \t.
+bool hidden(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0xD800 && c <= 0xDFFF) ||
+           format_character(c);
+}
+
+// Writes the escape of c to buf and gives its length; 0 where c stands for
+// itself.
+std::size_t escape(char32_t c, bool quote, char (&buf)[16]) {
+    const char* named = c == u'\\'           ? "\\\\"
+                        : c == u'"' && quote ? "\\\""
+                        : c == u'\n'         ? "\\n"
+                        : c == u'\r'         ? "\\r"
+                        : c == u'\t'         ? "\\t"
+                                             : nullptr;
+    if (named) {
+        buf[0] = named[0];
+        buf[1] = named[1];
+        return 2;
+    }
+    if (!hidden(c)) return 0;
+    const auto code = static_cast<unsigned>(c);
+    const int n = c < 0x20 || c == 0x7F ? std::snprintf(buf, sizeof buf, "\\x%02X", code)
+                  : c < 0x10000         ? std::snprintf(buf, sizeof buf, "\\u%04X", code)
+                                        : std::snprintf(buf, sizeof buf, "\\U%08X", code);
+    return static_cast<std::size_t>(n);
+}
+
+std::size_t utf8_size(std::u16string_view text) {
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const CodePoint p = at(text, i);
+        bytes += utf8_size(p.c);
+        i += p.units;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+Printable printable(std::u16string_view text, bool quote, std::optional<std::size_t> bound,
+                    std::optional<std::size_t> bytes) {
+    Printable out;
+    std::size_t plain = 0;  // where the characters that stand for themselves began
+    std::size_t size = 0;   // the bytes of the form so far
+    auto flush = [&](std::size_t end) { out.shown += utf8(text.substr(plain, end - plain)); };
+    for (std::size_t i = 0; i < text.size();) {
+        const CodePoint p = at(text, i);
+        char buf[16];
+        const std::size_t escaped = escape(p.c, quote, buf);
+        const std::size_t piece = escaped ? escaped : utf8_size(p.c);
+        if (bound && size + piece > *bound) {
+            flush(i);
+            out.shown += "\xE2\x80\xA6";  // …
+            out.length = " (" + std::to_string(bytes ? *bytes : utf8_size(text)) + " bytes)";
+            return out;
+        }
+        size += piece;
+        if (escaped) {
+            flush(i);
+            out.shown.append(buf, escaped);
+            plain = i + p.units;
+        }
+        i += p.units;
+    }
+    flush(text.size());
+    return out;
+}
+
+std::string quoted(std::u16string_view text, std::optional<std::size_t> bound) {
+    const Printable p = printable(text, true, bound);
+    return "\"" + p.shown + "\"" + p.length;
+}
+
+}  // namespace com
