@@ -3,8 +3,9 @@
 // variable's owner). Checked as it compiles, each fault named with its item
 // and table (frame/table_check.h): every catalogued variable has its row in
 // exactly one table and every row is catalogued, each table lists its
-// variables in the order they register, and no name of a kind is listed
-// twice.
+// variables in the order they register, no name of a kind is listed twice,
+// and the relations, the arrays' elements and the collections' members name
+// registered variables.
 #include "frame/lookup.h"
 
 #include <tuple>
@@ -44,8 +45,22 @@ constexpr auto variable_tables = std::to_array<RowTable<VariableEntry>>({
     {u"variables/outputs/pulse/pulse_outputs_table.h", pulse_outputs::variables},
     {u"variables/outputs/switching/switching_outputs_table.h", switching_outputs::variables},
 });
-constexpr TableFault variable_rows() { return row_fault(catalogue::variables, variable_tables); }
+// The catalogue, indexed for the checks.
+constexpr auto catalogued = name_index(catalogue::variables);
+
+constexpr TableFault variable_rows() { return row_fault(catalogued, variable_tables); }
 static_assert(tables_pass<variable_rows>);
+
+// The names that the relations, the arrays' elements and the collections'
+// members refer to: registered variables.
+constexpr TableFault relation_lists() { return catalogue::relation_fault(catalogue::relations, catalogued); }
+static_assert(tables_pass<relation_lists>);
+constexpr TableFault parameter_elements() { return hart::element_fault(hart::parameter_arrays, catalogued); }
+static_assert(tables_pass<parameter_elements>);
+constexpr TableFault device_variable_references() {
+    return hart::reference_fault(hart::device_variable_table, hart::detail::loop_warning_variables, catalogued);
+}
+static_assert(tables_pass<device_variable_references>);
 
 // Each other kind's names: the merges below stop, unnamed, on a name listed
 // twice, so these are checked first.

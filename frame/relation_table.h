@@ -2,23 +2,30 @@
 // variables again. Rows in registration order; each list in the order its items are added.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
+#include <string_view>
 
 #include "frame/catalogue.h"
+#include "frame/table_check.h"
 
 namespace frame::catalogue {
 
-// A short list of names that can be written as a braced list in a constant table.
+// A short list of names that can be written as a braced list in a constant
+// table. It holds up to `capacity` names; a longer list keeps its count, and
+// the relations' check stops the build naming the relation and the capacity.
 struct NameList {
-    std::array<Name, 32> items{};
+    static constexpr std::size_t capacity = 32;
+    std::array<Name, capacity> items{};
     std::size_t size = 0;
-    constexpr NameList(std::initializer_list<Name> names) {
-        for (Name n : names) items[size++] = n;
+    constexpr NameList(std::initializer_list<Name> names) : size(names.size()) {
+        std::copy_n(names.begin(), std::min(size, capacity), items.begin());
     }
     constexpr const Name* begin() const { return items.data(); }
-    constexpr const Name* end() const { return items.data() + size; }
+    constexpr const Name* end() const { return items.data() + std::min(size, capacity); }
 };
 
 struct Relation {
@@ -393,5 +400,36 @@ inline constexpr auto relations = std::to_array<Relation>({
      {u"SUPERVISIONSIMVALCH2"}},
 });
 // clang-format on
+
+namespace detail {
+
+// The fault of a list over the capacity, which it names.
+inline constexpr auto over_capacity = [] {
+    constexpr std::string_view text = "a relation lists more names than NameList::capacity, ";
+    std::array<char, text.size() + 10> fault{};
+    auto out = std::copy(text.begin(), text.end(), fault.begin());
+    std::size_t digits = 1;
+    for (std::size_t n = NameList::capacity; n >= 10; n /= 10) ++digits;
+    for (std::size_t i = digits, n = NameList::capacity; i-- > 0; n /= 10) out[i] = static_cast<char>('0' + n % 10);
+    return fault;
+}();
+
+}  // namespace detail
+
+// The relations' lists (of `rows`): each within the capacity, and naming
+// only registered variables (`registered`).
+constexpr TableFault relation_fault(std::span<const Relation> rows, const NameView& registered) {
+    constexpr Name file = u"frame/relation_table.h";
+    for (const Relation& r : rows) {
+        if (r.triggers.size > NameList::capacity || r.refresh.size > NameList::capacity)
+            return {std::string_view(detail::over_capacity.data()), r.name, file};
+        if (const TableFault f = first_of({
+                unregistered("a trigger of a relation is not a registered variable", r.triggers, registered, file),
+                unregistered("a refresh item of a relation is not a registered variable", r.refresh, registered, file),
+            }))
+            return f;
+    }
+    return {};
+}
 
 }  // namespace frame::catalogue

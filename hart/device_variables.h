@@ -7,9 +7,12 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "frame/builders.h"
+#include "frame/table_check.h"
 #include "hart/array_elements.h"
 #include "hart/array_reference.h"
 #include "hart/joined_text.h"
@@ -151,9 +154,26 @@ struct Member {
     JoinedText help;
 };
 
+// The members of a device variable's collection: DIGITAL_UNITS,
+// DIGITAL_VALUE (the variable's own), ANALOG_VALUE, PERCENT_RANGE.
+constexpr std::array<Member, 4> device_variable_members(const DeviceVariable& variable) {
+    return {{
+        {u"DIGITAL_UNITS", u"dummy_unit", digital_units_description, digital_units_help},
+        {u"DIGITAL_VALUE", variable.digital_value, {u""}, digital_value_help},
+        {u"ANALOG_VALUE", u"CURROUTPNOMINALCURR1", analog_value_description, analog_value_help},
+        {u"PERCENT_RANGE", u"flow_percent_range", percent_range_description, texts::percent_of_range_help},
+    }};
+}
+
+// DTMData's members: TAG and ADDRESSNr.
+inline constexpr auto dtm_members = std::to_array<Member>({
+    {u"TAG", u"tag", {u""}, {u""}},
+    {u"ADDRESSNr", u"polling_address", {u""}, {u""}},
+});
+
 // A fresh member list, then each member: new DDMember with its name, a new
 // reference (variable, kind 0), description, help, appended.
-inline void set_members(IDDItemCollection& collection, std::initializer_list<Member> members) {
+inline void set_members(IDDItemCollection& collection, std::span<const Member> members) {
     auto list = frame::create<IDDMembers>(kit::CLSID_DDMembers);
     com::check(collection.SetMembers(list.get()));
     for (const Member& m : members) {
@@ -194,30 +214,41 @@ inline void ArrayAttrs_loop_warning_variables(const frame::Target<IDDItemArray>&
 }
 
 // The collection of device variable I (in code order): label "|en|" + its
-// name, then a new member list with DIGITAL_UNITS, DIGITAL_VALUE,
-// ANALOG_VALUE, PERCENT_RANGE.
+// name, then a new member list with its members.
 template <std::size_t I>
 void CollectionAttrs_device_variable(const frame::Target<IDDItemCollection>& target) {
     static constexpr const DeviceVariable& variable = std::get<I>(device_variable_table);
+    static constexpr auto members = detail::device_variable_members(variable);
     IDDItemCollection& obj = target.object();
     const std::u16string label = u"|en|" + std::u16string(variable.collection);
     com::check(obj.SetLabel(com::Bstr(label).get()));
-    detail::set_members(
-        obj,
-        {
-            {u"DIGITAL_UNITS", u"dummy_unit", detail::digital_units_description, detail::digital_units_help},
-            {u"DIGITAL_VALUE", variable.digital_value, {u""}, detail::digital_value_help},
-            {u"ANALOG_VALUE", u"CURROUTPNOMINALCURR1", detail::analog_value_description, detail::analog_value_help},
-            {u"PERCENT_RANGE", u"flow_percent_range", detail::percent_range_description, texts::percent_of_range_help},
-        });
+    detail::set_members(obj, members);
 }
 
 // No label; TAG and ADDRESSNr.
 inline void CollectionAttrs_DTMData(const frame::Target<IDDItemCollection>& target) {
-    detail::set_members(target.object(), {
-                                             {u"TAG", u"tag", {u""}, {u""}},
-                                             {u"ADDRESSNr", u"polling_address", {u""}, {u""}},
-                                         });
+    detail::set_members(target.object(), detail::dtm_members);
+}
+
+// The variables that the arrays and collections here refer to, each a
+// registered variable (`variables`): the members of the device variables'
+// collections (of `table`) and of DTMData, the elements of the loop warning
+// list (`loop_warning`) and the index variables of dynamic_variables.
+constexpr frame::TableFault reference_fault(std::span<const DeviceVariable> table, std::span<const Name> loop_warning,
+                                            const frame::NameView& variables) {
+    constexpr Name file = u"hart/device_variables.h";
+    constexpr std::string_view member_fault = "a collection member refers to a variable that is not registered";
+    for (const DeviceVariable& d : table) {
+        for (const detail::Member& m : detail::device_variable_members(d))
+            if (!variables.holds(m.variable)) return {member_fault, m.variable, file};
+    }
+    for (const detail::Member& m : detail::dtm_members)
+        if (!variables.holds(m.variable)) return {member_fault, m.variable, file};
+    for (const detail::DynamicVariable& v : {detail::primary, detail::secondary})
+        if (!v.selector.variable.empty() && !variables.holds(v.selector.variable))
+            return {"the index variable of an array element is not registered", v.selector.variable, file};
+    return frame::unregistered("an array element refers to a variable that is not registered", loop_warning, variables,
+                               file);
 }
 
 }  // namespace hart

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "frame/builders.h"
+#include "frame/table_check.h"
 #include "hart/array_elements.h"
 #include "hart/parameter_tables.h"
 
@@ -41,6 +42,17 @@ constexpr const ParameterArray& parameter_array(int block, int sub_index) {
     for (const ParameterArray& a : parameter_arrays)
         if (a.block == block && a.sub_index == sub_index) return a;
     throw "no parameter array of that block and sub-index";
+}
+
+// The arrays' elements, each referring to a registered variable
+// (`variables`).
+constexpr frame::TableFault element_fault(std::span<const ParameterArray> arrays, const frame::NameView& variables) {
+    for (const ParameterArray& a : arrays)
+        for (const ParameterElement& e : a.elements)
+            if (!variables.holds(e.variable))
+                return {"an array element refers to a variable that is not registered", e.variable,
+                        u"hart/parameter_tables.h"};
+    return {};
 }
 
 namespace detail {

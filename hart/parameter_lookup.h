@@ -1,13 +1,20 @@
 // A variable's parameter, looked up by the variable's name at compile time:
 // the parameter array whose table lists it, and its parameter number there.
-// A name that no table lists, or that two tables list, does not compile:
 //
-//   constexpr hart::Parameter p = hart::parameter_of(u"HMISTATELOCKING");
+//   constexpr hart::Parameter p = hart::parameter<u"HMISTATELOCKING">;
 //   // p.array->index_variable == u"varIdx11", p.number == 1648
+//
+// A name that no table lists, or that two tables list, stops the build named
+// (frame/table_check.h): the fault, the name and hart/parameter_tables.h.
+// parameter_of(name) looks up a name given as a value, in a consteval
+// function; it stops the build on such a name too, but cannot name it.
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "frame/numbered.h"
+#include "frame/table_check.h"
 #include "hart/parameter_arrays.h"
 
 namespace hart {
@@ -17,21 +24,53 @@ struct Parameter {
     SHORT number;
 };
 
+// The parameter that the arrays give the variable, or the fault.
 // (Whether one was found is kept apart from the pointer: a sanitized build
 // cannot compare the address of a table with null at compile time.)
-consteval Parameter parameter_of(std::u16string_view variable) {
-    Parameter found{nullptr, 0};
+struct ParameterFound {
+    Parameter parameter{nullptr, 0};
+    frame::TableFault fault{};
+};
+
+constexpr ParameterFound find_parameter(std::span<const ParameterArray> arrays, Name variable) {
+    constexpr Name file = u"hart/parameter_tables.h";
+    ParameterFound found;
     bool listed = false;
-    for (const ParameterArray& array : parameter_arrays) {
+    for (const ParameterArray& array : arrays) {
         for (const ParameterElement& e : array.elements) {
             if (e.variable != variable) continue;
-            if (listed) throw "two parameter tables list this variable";
-            found = {&array, e.index};
+            if (listed) return {{}, {"two parameter tables list this variable", variable, file}};
+            found.parameter = {&array, e.index};
             listed = true;
         }
     }
-    if (!listed) throw "no parameter table lists this variable";
+    if (!listed) found.fault = {"no parameter table lists this variable", variable, file};
     return found;
+}
+
+namespace detail {
+
+template <frame::Literal variable>
+inline constexpr Name parameter_name{variable.chars, variable.size()};
+
+template <frame::Literal variable>
+constexpr frame::TableFault parameter_fault() {
+    return find_parameter(parameter_arrays, parameter_name<variable>).fault;
+}
+
+}  // namespace detail
+
+// The variable's parameter; an unknown name stops the build, named.
+template <frame::Literal variable>
+inline constexpr Parameter parameter = [] {
+    static_assert(frame::tables_pass<detail::parameter_fault<variable>>);
+    return find_parameter(parameter_arrays, detail::parameter_name<variable>).parameter;
+}();
+
+consteval Parameter parameter_of(std::u16string_view variable) {
+    const ParameterFound found = find_parameter(parameter_arrays, variable);
+    if (found.fault) throw "no parameter table, or two, list this variable";
+    return found.parameter;
 }
 
 }  // namespace hart

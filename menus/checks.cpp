@@ -13,14 +13,16 @@ namespace menus {
 
 namespace {
 
-constexpr auto menu_names = frame::names_of(menus);
-constexpr auto method_names = frame::names_of(methods::methods);
-constexpr auto array_names = frame::names_of(hart::parameters::arrays, hart::device_variables::arrays);
-constexpr auto collection_names = frame::names_of(hart::device_variables::collections);
+constexpr auto variable_index = frame::name_index(frame::catalogue::variables);
+constexpr auto menu_index = frame::name_index(menus);
+constexpr auto twin_index = frame::name_index(twinned<twin_count(menu_index.names)>(menu_index.names));
+constexpr auto method_index = frame::name_index(methods::methods);
+constexpr auto array_index = frame::name_index(hart::parameters::arrays, hart::device_variables::arrays);
+constexpr auto collection_index = frame::name_index(hart::device_variables::collections);
 
 constexpr frame::TableFault menu_table() {
-    return menu_fault(definitions, {frame::catalogue::variables, menu_names, method_names, array_names,
-                                    collection_names});
+    return menu_fault(definitions,
+                      {variable_index, menu_index, twin_index, method_index, array_index, collection_index});
 }
 static_assert(frame::tables_pass<menu_table>);
 

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "frame/table_check.h"
@@ -14,29 +16,34 @@
 
 namespace menus {
 
-// The names that each kind registers, in registration order.
+// The names that each kind registers, indexed (frame::NameView).
 struct Registered {
-    std::span<const Name> variables;
-    std::span<const Name> menus;  // the dispatcher's rows
-    std::span<const Name> methods;
-    std::span<const Name> arrays;
-    std::span<const Name> collections;
+    frame::NameView variables;
+    frame::NameView menus;  // the dispatcher's rows, in registration order
+    frame::NameView twins;  // the online menus that have a twin
+    frame::NameView methods;
+    frame::NameView arrays;
+    frame::NameView collections;
 };
+
+// The number of twins among the menus (named with the offline ending), and
+// the online menus of the K twins, in the order of their twins.
+constexpr std::size_t twin_count(std::span<const Name> menus) {
+    return static_cast<std::size_t>(
+        std::count_if(menus.begin(), menus.end(), [](Name m) { return m.ends_with(offline_ending); }));
+}
+template <std::size_t K>
+constexpr std::array<Name, K> twinned(std::span<const Name> menus) {
+    std::array<Name, K> online{};
+    std::size_t i = 0;
+    for (const Name m : menus)
+        if (m.ends_with(offline_ending)) online[i++] = m.substr(0, m.size() - offline_ending.size());
+    return online;
+}
 
 namespace check {
 
 inline constexpr Name menu_table = u"menus/menus_table.h";
-
-constexpr bool listed(std::span<const Name> names, Name name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// Whether a menu of that name has a twin: the name with the offline ending.
-constexpr bool twin_listed(std::span<const Name> menus, Name name) {
-    return std::any_of(menus.begin(), menus.end(), [&](Name m) {
-        return m.size() == name.size() + offline_ending.size() && m.starts_with(name) && m.ends_with(offline_ending);
-    });
-}
 
 constexpr bool left_out(const Menu& m, Name item) {
     return std::any_of(m.edits.begin(), m.edits.end(),
@@ -49,28 +56,29 @@ constexpr frame::TableFault unregistered_item(const Menu& m, const Registered& r
         const Item& i = n.item;
         switch (i.kind) {
         case ItemKind::variable:
-            if (!listed(r.variables, i.name)) return {"a menu names a variable that is not registered", i.name, m.name};
+            if (!r.variables.holds(i.name))
+                return {"a menu names a variable that is not registered", i.name, m.name};
             break;
         case ItemKind::menu:
-            if (m.offline && !twin_listed(r.menus, i.name))
+            if (m.offline && !r.twins.holds(i.name))
                 return {"a twin names a menu that has no twin", i.name, m.name};
-            if (!m.offline && !listed(r.menus, i.name))
+            if (!m.offline && !r.menus.holds(i.name))
                 return {"a menu names a menu that is not registered", i.name, m.name};
             break;
         case ItemKind::method:
-            if (!listed(r.methods, i.name)) return {"a menu names a method that is not registered", i.name, m.name};
+            if (!r.methods.holds(i.name)) return {"a menu names a method that is not registered", i.name, m.name};
             break;
         case ItemKind::array_member:
-            if (!listed(r.arrays, i.name)) return {"a menu names an array that is not registered", i.name, m.name};
+            if (!r.arrays.holds(i.name)) return {"a menu names an array that is not registered", i.name, m.name};
             break;
         case ItemKind::collection_member:
-            if (!listed(r.collections, i.name))
+            if (!r.collections.holds(i.name))
                 return {"a menu names a collection that is not registered", i.name, m.name};
             break;
         }
     }
     for (const Edit& e : m.edits)
-        if (e.action == Edit::Action::replace && !listed(r.variables, e.replacement))
+        if (e.action == Edit::Action::replace && !r.variables.holds(e.replacement))
             return {"a twin puts in a variable that is not registered", e.replacement, m.name};
     return {};
 }
@@ -106,9 +114,10 @@ constexpr frame::TableFault block_fault(const Menu& m) {
 // The first fault of the menus' data: the dispatcher's rows, then each menu
 // in registration order.
 constexpr frame::TableFault menu_fault(std::span<const Menu* const> definitions, const Registered& registered) {
+    const std::span<const Name> rows = registered.menus.names();
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const Menu& m = *definitions[i];
-        if (i >= registered.menus.size() || registered.menus[i] != m.name)
+        if (i >= rows.size() || rows[i] != m.name)
             return {"the dispatcher rows and the menu data differ at this menu", m.name, check::menu_table};
         if (m.offline && !m.name.ends_with(offline_ending))
             return {"a twin is named without the offline ending", m.name, check::menu_table};
@@ -119,8 +128,8 @@ constexpr frame::TableFault menu_fault(std::span<const Menu* const> definitions,
                                  check::block_fault(m)}))
             return f;
     }
-    if (registered.menus.size() != definitions.size())
-        return {"the dispatcher has a row for a menu without data", registered.menus[definitions.size()],
+    if (rows.size() != definitions.size())
+        return {"the dispatcher has a row for a menu without data", rows[definitions.size()],
                 check::menu_table};
     return {};
 }
