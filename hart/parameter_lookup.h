@@ -3,11 +3,12 @@
 //
 //   constexpr hart::Parameter p = hart::parameter<u"HMISTATELOCKING">;
 //   // p.array->index_variable == u"varIdx11", p.number == 1648
+//   constexpr hart::Parameter q = hart::parameter_named<Output1::adjustment_value.name>;
 //
-// A name that no table lists, or that two tables list, stops the build named
-// (frame/table_check.h): the fault, the name and hart/parameter_tables.h.
-// parameter_of(name) looks up a name given as a value, in a consteval
-// function; it stops the build on such a name too, but cannot name it.
+// parameter takes the name as written, parameter_named a name that a constant
+// holds (a traits entry's numbered name). A name that no table lists, or that
+// two tables list, stops the build named (frame/table_check.h): the fault, the
+// name and hart/parameter_tables.h.
 #pragma once
 
 #include <span>
@@ -53,24 +54,24 @@ namespace detail {
 template <frame::Literal variable>
 inline constexpr Name parameter_name{variable.chars, variable.size()};
 
-template <frame::Literal variable>
+template <const Name& variable>
 constexpr frame::TableFault parameter_fault() {
-    return find_parameter(parameter_arrays, parameter_name<variable>).fault;
+    return find_parameter(parameter_arrays, variable).fault;
 }
 
 }  // namespace detail
 
-// The variable's parameter; an unknown name stops the build, named.
-template <frame::Literal variable>
-inline constexpr Parameter parameter = [] {
+// The parameter of the variable that a constant names; an unknown name stops
+// the build, named.
+template <const Name& variable>
+inline constexpr Parameter parameter_named = [] {
     static_assert(frame::tables_pass<detail::parameter_fault<variable>>);
-    return find_parameter(parameter_arrays, detail::parameter_name<variable>).parameter;
+    return find_parameter(parameter_arrays, variable).parameter;
 }();
 
-consteval Parameter parameter_of(std::u16string_view variable) {
-    const ParameterFound found = find_parameter(parameter_arrays, variable);
-    if (found.fault) throw "no parameter table, or two, list this variable";
-    return found.parameter;
-}
+// The variable's parameter, its name as written; an unknown name stops the
+// build, named.
+template <frame::Literal variable>
+inline constexpr Parameter parameter = parameter_named<detail::parameter_name<variable>>;
 
 }  // namespace hart

@@ -54,8 +54,7 @@ inline constexpr SHORT write_table2 = detail::command_of(detail::table2, detail:
 
 namespace detail {
 
-consteval Transfer transfer_of(frame::Name variable, Direction direction) {
-    const hart::Parameter p = hart::parameter_of(variable);
+consteval Transfer transfer_of(hart::Parameter p, Direction direction) {
     const bool write = direction == Direction::write;
     if (p.array == &table1) return {p.number, write ? write_table1 : read_table1};
     if (p.array == &table2) return {p.number, write ? write_table2 : read_table2};
@@ -64,29 +63,34 @@ consteval Transfer transfer_of(frame::Name variable, Direction direction) {
 
 }  // namespace detail
 
-// The transfer that reads the variable's parameter from the device, and the
-// one that sends it to the device.
-consteval Transfer reading(frame::Name variable) {
-    return detail::transfer_of(variable, detail::Direction::read);
+// The transfer that reads a variable's parameter from the device, and the one
+// that sends it to the device (the parameter looked up by the variable's name:
+// hart::parameter<u"NAME">, or hart::parameter_named<constant> for a name that
+// a traits entry holds).
+consteval Transfer reading(hart::Parameter p) {
+    return detail::transfer_of(p, detail::Direction::read);
 }
-consteval Transfer sending(frame::Name variable) {
-    return detail::transfer_of(variable, detail::Direction::write);
+consteval Transfer sending(hart::Parameter p) {
+    return detail::transfer_of(p, detail::Direction::write);
 }
 
 // The access code and the access state.
-inline constexpr Transfer send_HMIACCESSCODE = sending(u"HMIACCESSCODE");
-inline constexpr Transfer rd_HMIACCESSCODE = reading(u"HMIACCESSCODE");
-inline constexpr Transfer rd_HMISTATELOCKING = reading(u"HMISTATELOCKING");
-inline constexpr Transfer rd_SYSUNITARBITRARYVOL = reading(u"SYSUNITARBITRARYVOL");
+inline constexpr Transfer send_HMIACCESSCODE = sending(hart::parameter<u"HMIACCESSCODE">);
+inline constexpr Transfer rd_HMIACCESSCODE = reading(hart::parameter<u"HMIACCESSCODE">);
+inline constexpr Transfer rd_HMISTATELOCKING = reading(hart::parameter<u"HMISTATELOCKING">);
+inline constexpr Transfer rd_SYSUNITARBITRARYVOL = reading(hart::parameter<u"SYSUNITARBITRARYVOL">);
 // Each current output's adjust selection.
-inline constexpr Transfer send_CURROUTPADJSEL1 = sending(current_outputs::Output1::adjustment_point.name);
-inline constexpr Transfer send_CURROUTPADJSEL2 = sending(current_outputs::Output2::adjustment_point.name);
-inline constexpr Transfer send_CURROUTPADJSEL3 = sending(current_outputs::Output3::adjustment_point.name);
+inline constexpr Transfer send_CURROUTPADJSEL1 =
+    sending(hart::parameter_named<current_outputs::Output1::adjustment_point.name>);
+inline constexpr Transfer send_CURROUTPADJSEL2 =
+    sending(hart::parameter_named<current_outputs::Output2::adjustment_point.name>);
+inline constexpr Transfer send_CURROUTPADJSEL3 =
+    sending(hart::parameter_named<current_outputs::Output3::adjustment_point.name>);
 // Each channel's pipe standard (written) and liner material (read back).
-inline constexpr Transfer send_PROCPARAPIPESTANDARD1 = sending(u"PROCPARAPIPESTANDARD1");
-inline constexpr Transfer send_PROCPARAPIPESTANDARD2 = sending(u"PROCPARAPIPESTANDARD2");
-inline constexpr Transfer rd_PROCPARALINERMATERIAL1 = reading(u"PROCPARALINERMATERIAL1");
-inline constexpr Transfer rd_PROCPARALINERMATERIAL2 = reading(u"PROCPARALINERMATERIAL2");
+inline constexpr Transfer send_PROCPARAPIPESTANDARD1 = sending(hart::parameter<u"PROCPARAPIPESTANDARD1">);
+inline constexpr Transfer send_PROCPARAPIPESTANDARD2 = sending(hart::parameter<u"PROCPARAPIPESTANDARD2">);
+inline constexpr Transfer rd_PROCPARALINERMATERIAL1 = reading(hart::parameter<u"PROCPARALINERMATERIAL1">);
+inline constexpr Transfer rd_PROCPARALINERMATERIAL2 = reading(hart::parameter<u"PROCPARALINERMATERIAL2">);
 
 namespace detail {
 

@@ -32,8 +32,8 @@ template <class Out>
 constexpr TrimOutput trim_output() {
     return {.selection = Out::adjustment_point.name,
             .adjust_value = Out::adjustment_value.name,
-            .read_adjust = reading(Out::adjustment_value.name),
-            .send_adjust = sending(Out::adjustment_value.name),
+            .read_adjust = reading(hart::parameter_named<Out::adjustment_value.name>),
+            .send_adjust = sending(hart::parameter_named<Out::adjustment_value.name>),
             .label = Out::trim};
 }
 

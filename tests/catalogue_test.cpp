@@ -49,13 +49,13 @@ using cat::Subsystem;
 
 const char* subsystem_name(Subsystem subsystem) {
     switch (subsystem) {
-    case Subsystem::hart: return "hart";
-    case Subsystem::channels: return "channels";
-    case Subsystem::device: return "device";
-    case Subsystem::display: return "display";
-    case Subsystem::current_outputs: return "current_outputs";
-    case Subsystem::pulse_outputs: return "pulse_outputs";
-    case Subsystem::switching_outputs: return "switching_outputs";
+        case Subsystem::hart: return "hart";
+        case Subsystem::channels: return "channels";
+        case Subsystem::device: return "device";
+        case Subsystem::display: return "display";
+        case Subsystem::current_outputs: return "current_outputs";
+        case Subsystem::pulse_outputs: return "pulse_outputs";
+        case Subsystem::switching_outputs: return "switching_outputs";
     }
     return "?";
 }
@@ -272,8 +272,9 @@ static_assert(table14[position_of(table14, 2)].variable == u"HWBLOCKTABLEENTRY4"
 // The lookup by name finds a variable in whichever table lists it, first row
 // to last, the sub-index tables as well.
 consteval bool found_at(Name variable, int block, int sub_index, std::int16_t number) {
-    const hart::Parameter p = hart::parameter_of(variable);
-    return p.array == &hart::parameter_array(block, sub_index) && p.number == number;
+    const hart::ParameterFound found = hart::find_parameter(hart::parameter_arrays, variable);
+    return !found.fault && found.parameter.array == &hart::parameter_array(block, sub_index) &&
+           found.parameter.number == number;
 }
 static_assert(found_at(u"MEASVARVOLFLOW", 1, 1, 618) && found_at(u"COMMHARTDEVICEID", 1, 1, 8045));
 static_assert(found_at(u"PROCPARAASSIGNLOWFLOW1", 2, 1, 8292) && found_at(u"SERVICESONICSTATEAMP2", 2, 1, 14448));

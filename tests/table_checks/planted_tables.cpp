@@ -145,4 +145,13 @@ inline constexpr hart::Parameter access_code = hart::parameter<u"HMIACCESSCODEX"
 inline constexpr hart::Parameter access_code = hart::parameter<u"HMIACCESSCODE">;
 #endif
 
+// A parameter looked up by a name that a constant holds, as a traits entry
+// holds an instance's numbered names.
+#if CASE == 13
+inline constexpr frame::Name adjust_value = frame::numbered<u"CURROUTPADJVALX", 1>;  // listed by none
+#else
+inline constexpr frame::Name adjust_value = frame::numbered<u"CURROUTPADJVAL", 1>;
+#endif
+inline constexpr hart::Parameter adjusted = hart::parameter_named<adjust_value>;
+
 }  // namespace planted
