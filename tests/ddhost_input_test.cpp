@@ -70,6 +70,10 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     std::string answers;
     for (std::size_t i = 0; i < most_answers; ++i) answers += "answer ok\n";
     const std::string full = files.write("full.txt", answers);
+    // As many lines, each a comment: a script read as long, that gives the run nothing.
+    std::string comments;
+    for (std::size_t i = 0; i < most_answers; ++i) comments += "# comment\n";
+    const std::string read_alone = files.write("comments.txt", comments);
     const std::string half = files.write("half.txt", std::string(host::max_script_size / 2 + 1, '#'));
     std::vector<std::string> copies = {"run", "give_update_notice"};
     for (int i = 0; i < 40; ++i) copies.insert(copies.end(), {"--script", full});
@@ -87,8 +91,8 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         std::string says;       // in the one line on standard error
         std::string prints{};   // in standard output
         std::string out_file{};  // standard output to this file
-        // A command with a short name that this row answers about as fast as
-        // (timed against it, as the machine may be busy), if timed.
+        // A command that this row answers about as fast as (timed against
+        // it, as the machine may be busy, or slowed by a sanitizer), if timed.
         std::vector<std::string> as_fast_as{};
     };
     std::vector<Row> rows = {
@@ -114,14 +118,14 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
          2,
          "left unused: answer ok (script " + unused + " line 1), reply 38:none (script " + unused + " line 3)"},
         // As many as a run can be given: the first few named, the rest
-        // counted, in the time of a run without them.
+        // counted, in the time of reading a script as long.
         {{"run", "give_update_notice", "--script", full},
          2,
          "answer ok (script " + full + " line " + std::to_string(host::max_unused_shown) + ") and " +
              std::to_string(most_answers - host::max_unused_shown) + " more; the run completed before any prompt\n",
          "",
          "",
-         {"run", "give_update_notice"}},
+         {"run", "give_update_notice", "--script", read_alone}},
         // Scripts that a run may not hold together.
         {{"run", "give_update_notice", "--script", half, "--script", half},
          2,
@@ -131,7 +135,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
          "cannot read script " + full + ": " + together + std::to_string(2 * answers.size()) + " with this one)\n",
          "",
          "",
-         {"run", "give_update_notice"}},
+         {"run", "give_update_notice", "--script", full}},
         // A value where a prompt asks for ok or abort: a script shifted by
         // one prompt.
         {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "3.98"},
