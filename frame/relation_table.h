@@ -17,6 +17,8 @@ namespace frame::catalogue {
 // A short list of names that can be written as a braced list in a constant
 // table. It holds up to `capacity` names; a longer list keeps its count, and
 // the relations' check stops the build naming the relation and the capacity.
+// tests/table_checks/ plants a list one name over it (case 8), and its
+// expected text names the capacity: both follow a change of it.
 struct NameList {
     static constexpr std::size_t capacity = 32;
     std::array<Name, capacity> items{};

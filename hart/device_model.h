@@ -57,7 +57,8 @@ constexpr frame::Operand numbered_var() {
 // module, the second while both do (slot 2 read first).
 template <int Code, int N>
 constexpr auto one_or_both() {
-    static_assert(N == 1 || N == 2);
+    static_assert(N == 1 || N == 2,
+                  "slots 2 and 3 bring two outputs of one kind: write a further output's own rule beside the family's");
     if constexpr (N == 1)
         return slot2 == Code || slot3 == Code;
     else

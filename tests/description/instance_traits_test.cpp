@@ -100,7 +100,9 @@ static_assert(display_line_names<display::InformationLine>());
 static_assert(display_line_names<display::MultiplexInformationLine>());
 
 // The checks fail when a name is missing.
-static_assert(!variable(frame::var(frame::numbered<u"CURROUTPASSIGN", 4>)));
-static_assert(!method(frame::numbered<u"TrimmCurrOutp", 4>));
+static_assert(!variable(frame::var(frame::numbered<u"CURROUTPASSIGN", 4>)),
+              "this example of a missing name is registered now: number it past the last current output");
+static_assert(!method(frame::numbered<u"TrimmCurrOutp", 4>),
+              "this example of a missing name is registered now: number it past the last current output");
 
 }  // namespace
