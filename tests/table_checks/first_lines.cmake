@@ -1,8 +1,8 @@
 # Compiles the planted tables of one case (-DCASE=n) with the build's
 # compiler, within the build's budget of constexpr operations. CASE 0 must
-# compile; any other must fail, and the compiler's first
-# lines, before its first error, must name the fault, the item and where it
-# stands (FAULT, ITEM, WHERE) as the table checks report them.
+# compile; any other must fail, and the compiler's first lines, before its
+# first error, must name the fault, the item and where it stands (FAULT,
+# ITEM, WHERE) as the table checks report them.
 execute_process(
   COMMAND ${COMPILER} -std=c++20 -fconstexpr-ops-limit=8388608 -fsyntax-only -I${SOURCE_DIR} -DCASE=${CASE} ${SOURCE_DIR}/tests/table_checks/planted_tables.cpp
   RESULT_VARIABLE failed
