@@ -79,7 +79,17 @@ TEST_F(Supervision, SystemErrorEditActionsAndLimit) {
               expected);
 }
 
+// The entries of one list that another lacks, each as its value and its text.
+Lines not_in(const std::vector<LONG>& these, const std::vector<LONG>& list, const refkit::DDVariable& v) {
+    Lines out;
+    for (LONG value : these)
+        if (std::find(list.begin(), list.end(), value) == list.end())
+            out.push_back(std::to_string(value) + " " + com::utf8(entry_text(v, value)));
+    return out;
+}
+
 TEST_F(Supervision, SystemErrorsOfferedByTheDevice) {
+    const char* where = "SUPERVISIONASSIGNSYSERROR (variables/device/supervision.h)";
     struct Case {
         const char* what;
         Values values;
@@ -117,12 +127,23 @@ TEST_F(Supervision, SystemErrorsOfferedByTheDevice) {
         for (const auto& [name, value] : c.values) set(name, value);
         auto& v = var(u"SUPERVISIONASSIGNSYSERROR");
         const auto values = entry_values(v);
+        const Lines offered_too = not_in(values, c.offered, v), missing = not_in(c.offered, values, v);
         if (!c.offered.empty()) {
-            EXPECT_EQ(values, c.offered);
+            EXPECT_EQ(offered_too, Lines{}) << where << ": offered, but not in this case's list in this test";
+            EXPECT_EQ(missing, Lines{}) << where << ": in this case's list in this test, but not offered";
+            if (offered_too.empty() && missing.empty()) {
+                EXPECT_EQ(values, c.offered) << where << ": the order differs";
+            }
         }
-        for (LONG value : c.present) EXPECT_NE(std::find(values.begin(), values.end(), value), values.end()) << value;
-        for (LONG value : c.absent) EXPECT_EQ(std::find(values.begin(), values.end(), value), values.end()) << value;
-        EXPECT_EQ(v.type().enum_limit(), 1576);
+        EXPECT_EQ(not_in(c.present, values, v), Lines{}) << where << ": this case's present entries, not offered";
+        const std::vector<LONG> absent_offered = [&] {
+            std::vector<LONG> out;
+            for (LONG value : c.absent)
+                if (std::find(values.begin(), values.end(), value) != values.end()) out.push_back(value);
+            return out;
+        }();
+        EXPECT_EQ(not_in(absent_offered, {}, v), Lines{}) << where << ": this case's absent entries, offered";
+        EXPECT_EQ(v.type().enum_limit(), 1576) << where << ": the enumeration's limit";
     }
 }
 

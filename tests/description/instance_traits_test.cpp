@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "frame/catalogue.h"
+#include "frame/table_check.h"
 #include "methods/methods_table.h"
 #include "variables/channels/channel_model.h"
 #include "variables/device/totalizer_model.h"
@@ -36,68 +37,117 @@ constexpr bool method(frame::Name name) {
 
 constexpr bool method(const std::optional<frame::Name>& name) { return !name || method(*name); }
 
-template <class Out>
-constexpr bool symmetry_flag_named() {
-    if constexpr (requires { Out::symmetry_flag; }) return variable(Out::symmetry_flag);
-    return true;
+constexpr frame::Name name_of(frame::Name name) { return name; }
+constexpr frame::Name name_of(frame::Operand operand) { return operand.name; }
+
+// The first name of a traits entry that the description lacks, reported as
+// the table checks report: the fault with what to do, the name, and the entry
+// with its file.
+constexpr frame::TableFault unknown_name(frame::Name entry, std::initializer_list<frame::Name> variables,
+                                         std::initializer_list<std::optional<frame::Name>> methods = {}) {
+    for (frame::Name v : variables)
+        if (!variable(v)) return {"a traits entry names a variable that is not catalogued: add its row, or correct the entry", v, entry};
+    for (const std::optional<frame::Name>& m : methods)
+        if (!method(m))
+            return {"a traits entry names a method that methods/methods_table.h lacks: add the method, or correct the entry",
+                    *m, entry};
+    return {};
 }
 
 template <class Out>
-constexpr bool current_output_names() {
-    return variable(Out::assignment) && variable(Out::value_4mA) && variable(Out::value_20mA) &&
-           variable(Out::simulation_mode) && variable(Out::adjustment_point) && variable(Out::adjustment_value) &&
-           method(Out::send_adjustment_point) && method(Out::trim) && method(Out::symmetry_method) &&
-           symmetry_flag_named<Out>();
+constexpr frame::TableFault current_output(frame::Name entry) {
+    if (const auto fault = unknown_name(entry,
+                                        {name_of(Out::assignment), name_of(Out::value_4mA), name_of(Out::value_20mA),
+                                         name_of(Out::simulation_mode), name_of(Out::adjustment_point),
+                                         name_of(Out::adjustment_value)},
+                                        {Out::send_adjustment_point, Out::trim, Out::symmetry_method}))
+        return fault;
+    if constexpr (requires { Out::symmetry_flag; }) return unknown_name(entry, {name_of(Out::symmetry_flag)});
+    return {};
 }
-static_assert(current_output_names<current_outputs::Output1>());
-static_assert(current_output_names<current_outputs::Output2>());
-static_assert(current_output_names<current_outputs::Output3>());
+static_assert(frame::tables_pass<[] {
+    return current_output<current_outputs::Output1>(u"current_outputs::Output1 (variables/outputs/current/current_output_model.h)");
+}>);
+static_assert(frame::tables_pass<[] {
+    return current_output<current_outputs::Output2>(u"current_outputs::Output2 (variables/outputs/current/current_output_model.h)");
+}>);
+static_assert(frame::tables_pass<[] {
+    return current_output<current_outputs::Output3>(u"current_outputs::Output3 (variables/outputs/current/current_output_model.h)");
+}>);
 
 template <class Out>
-constexpr bool switching_output_names() {
-    return variable(Out::assignment) && variable(Out::simulation_switch) && variable(Out::symmetry_flag) &&
-           method(Out::symmetry_method);
+constexpr frame::TableFault switching_output(frame::Name entry) {
+    return unknown_name(entry,
+                        {name_of(Out::assignment), name_of(Out::simulation_switch), name_of(Out::symmetry_flag)},
+                        {Out::symmetry_method});
 }
-static_assert(switching_output_names<switching_outputs::Status1>());
-static_assert(switching_output_names<switching_outputs::Status2>());
-static_assert(switching_output_names<switching_outputs::Relay1>());
-static_assert(switching_output_names<switching_outputs::Relay2>());
+static_assert(frame::tables_pass<[] {
+    return switching_output<switching_outputs::Status1>(u"switching_outputs::Status1 (variables/outputs/switching/switching_output_model.h)");
+}>);
+static_assert(frame::tables_pass<[] {
+    return switching_output<switching_outputs::Status2>(u"switching_outputs::Status2 (variables/outputs/switching/switching_output_model.h)");
+}>);
+static_assert(frame::tables_pass<[] {
+    return switching_output<switching_outputs::Relay1>(u"switching_outputs::Relay1 (variables/outputs/switching/switching_output_model.h)");
+}>);
+static_assert(frame::tables_pass<[] {
+    return switching_output<switching_outputs::Relay2>(u"switching_outputs::Relay2 (variables/outputs/switching/switching_output_model.h)");
+}>);
 
 template <int N>
-constexpr bool pulse_output_names() {
-    return variable(pulse_outputs::pulse_output_mode<N>) && variable(pulse_outputs::frequency_assignment<N>) &&
-           variable(pulse_outputs::pulse_assignment<N>) && method(frame::numbered<u"IsFreq", N, u"Symmetry">);
+constexpr frame::TableFault pulse_output(frame::Name entry) {
+    return unknown_name(entry,
+                        {name_of(pulse_outputs::pulse_output_mode<N>), name_of(pulse_outputs::frequency_assignment<N>),
+                         name_of(pulse_outputs::pulse_assignment<N>)},
+                        {frame::numbered<u"IsFreq", N, u"Symmetry">});
 }
-static_assert(pulse_output_names<1>());
-static_assert(pulse_output_names<2>());
+static_assert(frame::tables_pass<[] {
+    return pulse_output<1>(u"pulse/frequency output 1 (hart/device_model.h)");
+}>);
+static_assert(frame::tables_pass<[] {
+    return pulse_output<2>(u"pulse/frequency output 2 (hart/device_model.h)");
+}>);
 
 template <class Ch>
-constexpr bool channel_names() {
-    return variable(Ch::measuring_mode) && variable(Ch::sensor_configuration) && variable(Ch::low_flow_assignment) &&
-           variable(Ch::zero_point_adjustment) && variable(Ch::pipe_standard) && variable(Ch::liner) &&
-           variable(Ch::simulated_quantity) && variable(Ch::simulated_value) && variable(Ch::volume_flow.variable) &&
-           variable(Ch::sound_velocity.variable) && variable(Ch::flow_velocity.variable) &&
-           variable(Ch::signal_strength.variable) && method(Ch::send_pipe_standard) && method(Ch::read_liner);
+constexpr frame::TableFault channel(frame::Name entry) {
+    return unknown_name(entry,
+                        {name_of(Ch::measuring_mode), name_of(Ch::sensor_configuration),
+                         name_of(Ch::low_flow_assignment), name_of(Ch::zero_point_adjustment),
+                         name_of(Ch::pipe_standard), name_of(Ch::liner), name_of(Ch::simulated_quantity),
+                         name_of(Ch::simulated_value), name_of(Ch::volume_flow.variable),
+                         name_of(Ch::sound_velocity.variable), name_of(Ch::flow_velocity.variable),
+                         name_of(Ch::signal_strength.variable)},
+                        {Ch::send_pipe_standard, Ch::read_liner});
 }
-static_assert(channel_names<channels::Channel1>());
-static_assert(channel_names<channels::Channel2>());
+static_assert(frame::tables_pass<[] { return channel<channels::Channel1>(u"channels::Channel1 (variables/channels/channel_model.h)"); }>);
+static_assert(frame::tables_pass<[] { return channel<channels::Channel2>(u"channels::Channel2 (variables/channels/channel_model.h)"); }>);
 
-static_assert(variable(device::Totalizer1::volume_unit));
-static_assert(variable(device::Totalizer2::volume_unit));
-static_assert(variable(device::Totalizer3::volume_unit));
+template <class T>
+constexpr frame::TableFault totalizer(frame::Name entry) {
+    return unknown_name(entry, {name_of(T::volume_unit)});
+}
+static_assert(frame::tables_pass<[] { return totalizer<device::Totalizer1>(u"device::Totalizer1 (variables/device/totalizer_model.h)"); }>);
+static_assert(frame::tables_pass<[] { return totalizer<device::Totalizer2>(u"device::Totalizer2 (variables/device/totalizer_model.h)"); }>);
+static_assert(frame::tables_pass<[] { return totalizer<device::Totalizer3>(u"device::Totalizer3 (variables/device/totalizer_model.h)"); }>);
 
 template <class L>
-constexpr bool display_line_names() {
-    bool names = variable(L::assignment) && variable(L::hundred_percent) && variable(L::format);
-    if constexpr (!display::is_main_line<L>) names = names && variable(L::display_mode);
-    return names;
+constexpr frame::TableFault display_line(frame::Name entry) {
+    if (const auto fault =
+            unknown_name(entry, {name_of(L::assignment), name_of(L::hundred_percent), name_of(L::format)}))
+        return fault;
+    if constexpr (!display::is_main_line<L>) return unknown_name(entry, {name_of(L::display_mode)});
+    return {};
 }
-static_assert(display_line_names<display::MainLine>());
-static_assert(display_line_names<display::MultiplexMainLine>());
-static_assert(display_line_names<display::AdditionalLine>());
-static_assert(display_line_names<display::MultiplexAdditionalLine>());
-static_assert(display_line_names<display::InformationLine>());
-static_assert(display_line_names<display::MultiplexInformationLine>());
+static_assert(frame::tables_pass<[] { return display_line<display::MainLine>(u"display::MainLine (variables/display/lines.h)"); }>);
+static_assert(frame::tables_pass<[] { return display_line<display::MultiplexMainLine>(u"display::MultiplexMainLine (variables/display/lines.h)"); }>);
+static_assert(frame::tables_pass<[] { return display_line<display::AdditionalLine>(u"display::AdditionalLine (variables/display/lines.h)"); }>);
+static_assert(frame::tables_pass<[] {
+    return display_line<display::MultiplexAdditionalLine>(u"display::MultiplexAdditionalLine (variables/display/lines.h)");
+}>);
+static_assert(frame::tables_pass<[] { return display_line<display::InformationLine>(u"display::InformationLine (variables/display/lines.h)"); }>);
+static_assert(frame::tables_pass<[] {
+    return display_line<display::MultiplexInformationLine>(u"display::MultiplexInformationLine (variables/display/lines.h)");
+}>);
 
 // The checks fail when a name is missing.
 static_assert(!variable(frame::var(frame::numbered<u"CURROUTPASSIGN", 4>)),

@@ -163,14 +163,30 @@ TEST_F(MenuCases, ListsAndLookupsUnderTheValuesTheyTest) {
         {u"SensorGroupCh2_Menu", {{M2, 3}}, {u"sensParaBlock52_Menu"}, 2},
         {u"SensorGroupCh2_Menu", {{M2, 1}}, {u"sensParaBlock52_Menu", u"sensParaBlock152_Menu"}, 2},
     };
-    for (const Case& c : cases) {
-        for (const auto& [variable, value] : c.values) set(variable, value);
+    // A list as one line per item, so that a difference shows as a diff of lines.
+    auto lines = [](const Names& names) {
+        std::string out;
+        for (const std::u16string& n : names) out += com::utf8(n) + "\n";
+        return out;
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        std::string under;
+        for (const auto& [variable, value] : c.values) {
+            set(variable, value);
+            under += " " + com::utf8(variable) + "=" + std::to_string(value);
+        }
+        SCOPED_TRACE(com::utf8(c.menu) + " under" + (under.empty() ? std::string(" any values") : under) + ": case " +
+                     std::to_string(i + 1) + " of this test's cases");
         const auto result = compute(host::Kind::menu, c.menu);
         Names got;
         for (const Listed& l : menus_testing::listed(*refkit::impl<refkit::DDMenu>(result.object.get())))
             got.push_back(l.name);
-        EXPECT_EQ(got, c.items) << com::utf8(c.menu);
-        EXPECT_EQ(reads(result.trace), c.reads) << com::utf8(c.menu);
+        EXPECT_EQ(lines(got), lines(c.items)) << "the items the menu lists";
+        std::string read;
+        for (const std::string& l : result.trace)
+            if (l.starts_with("Kernel: IKernel.GetVariable(")) read += "\n  " + l;
+        EXPECT_EQ(reads(result.trace), c.reads) << "the variables read to build the menu:" << read;
     }
 }
 

@@ -56,21 +56,23 @@ TEST_F(Execution, AnAbortMethodRunsToItsEndWhateverIsAbortedSays) {
     script().aborted_from = 1;
     Lines in_abort = traced(u"TrimmCurrOutp1", true);
     // The same calls; only the answers of the checks differ.
-    ASSERT_EQ(in_abort.size(), plain.size());
+    ASSERT_EQ(in_abort.size(), plain.size()) << "lines of TrimmCurrOutp1's run as an abort method and as a plain run";
     for (std::size_t i = 0; i < plain.size(); ++i) {
         if (plain[i] == check(false))
-            EXPECT_EQ(in_abort[i], check(true));
+            EXPECT_EQ(in_abort[i], check(true)) << "line " << i + 1 << " of TrimmCurrOutp1's run as an abort method";
         else
-            EXPECT_EQ(in_abort[i], plain[i]);
+            EXPECT_EQ(in_abort[i], plain[i]) << "line " << i + 1 << " of TrimmCurrOutp1's run as an abort method";
     }
-    EXPECT_EQ(std::count(plain.begin(), plain.end(), check(false)), 5);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), check(false)), 5)
+        << "abort checks of TrimmCurrOutp1 (methods/trims.h), after each send, prompt and display";
 
     // Nested: a trim as the abort method of another run goes through both of
     // its end points' steps although every check says aborted.
     script().aborted_from = 1;
     script().abort_methods = {u"TrimmCurrOutp1"};
     const Lines nested = traced(u"rd_HMISTATELOCKING");
-    EXPECT_EQ(std::count(nested.begin(), nested.end(), check(true, 2)), 5);
+    EXPECT_EQ(std::count(nested.begin(), nested.end(), check(true, 2)), 5)
+        << "abort checks of TrimmCurrOutp1 (methods/trims.h) as the abort method of rd_HMISTATELOCKING";
     EXPECT_NE(std::find(nested.begin(), nested.end(), on(2, "SendCommand(175) -> 0")), nested.end());
 }
 
@@ -180,15 +182,18 @@ TEST_F(Execution, EveryBodyOpensOnceAndChecksAfterEachSendPromptAndDisplay) {
         return line.rfind("DDBuiltins#1: IDDBuiltins." + std::string(member) + "(", 0) == 0;
     };
     int checks = 0;
-    for (const V& world : worlds) {
+    for (std::size_t w = 0; w < std::size(worlds); ++w) {
+        const V& world = worlds[w];
         for (int status : {0, 9}) {
             for (const auto& [name, v] : world) kit().values().set(name, v);
             for (std::u16string_view method : frame::catalogue::methods()) {
+                SCOPED_TRACE(com::utf8(method) + " under this test's values #" + std::to_string(w + 1) +
+                             ", response code " + std::to_string(status));
                 kit().method_contexts().reset();
                 script().reply.response_code = static_cast<BYTE>(status);
                 const Lines trace = traced(method);
                 const std::string m = com::utf8(method);
-                ASSERT_EQ(contexts().size(), 1u) << m;
+                ASSERT_EQ(contexts().size(), 1u) << m << ": method contexts created by one run";
                 // The opening: arrays first, then the one context.
                 std::size_t i = 0;
                 while (i < trace.size() && (trace[i].rfind("new DDLocalCharArray", 0) == 0 ||
@@ -211,10 +216,14 @@ TEST_F(Execution, EveryBodyOpensOnceAndChecksAfterEachSendPromptAndDisplay) {
                 };
                 const bool saves = contains(saving, method) && !(method == u"set_locking_state_offline" &&
                                                                  world.count(u"HMIACCESSCODE_LOCAL") == 0);
-                EXPECT_EQ(count("SaveValues"), saves ? 1 : 0) << m;
+                EXPECT_EQ(count("SaveValues"), saves ? 1 : 0)
+                    << m << ": SaveValues calls; the methods that save are this test's list `saving`";
                 const bool sets = contains(handling, method) || method.substr(0, 2) == u"Is";
-                EXPECT_EQ(count("SetErrorHandlingA") > 0, sets) << m;
-                EXPECT_EQ(count("SetStatusHandlingB"), count("SetErrorHandlingA")) << m;
+                EXPECT_EQ(count("SetErrorHandlingA") > 0, sets)
+                    << m << ": whether it sets the handling; the methods that do are this test's list `handling` "
+                            "and the Is…Symmetry methods";
+                EXPECT_EQ(count("SetStatusHandlingB"), count("SetErrorHandlingA"))
+                    << m << ": SetStatusHandlingB calls against SetErrorHandlingA calls";
             }
             for (const auto& entry : world) kit().values().erase(entry.first);
         }
