@@ -76,6 +76,8 @@ TEST_F(ParameterArrays, ElementTraceFollowsTheTemplate) {
 TEST_F(ParameterArrays, IndexVariablesListTheirArrayInElementOrder) {
     for (const auto& a : hart::parameter_arrays) {
         for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(com::utf8(a.index_variable) + ", index variable of " + com::utf8(a.array) +
+                         (round == 0 ? ", first build" : ", rebuild"));
             auto& v = computed<refkit::DDVariable>(host::Kind::var, a.index_variable);
             EXPECT_TRUE(v.label() == a.index_label);
             EXPECT_EQ(v.class_flags().on(), std::vector<LONG>{12});
@@ -89,8 +91,9 @@ TEST_F(ParameterArrays, IndexVariablesListTheirArrayInElementOrder) {
             const auto& values = t.index_values()->values();
             ASSERT_EQ(values.size(), a.elements.size()) << com::utf8(a.index_variable);
             for (std::size_t i = 0; i < values.size(); ++i) {
-                EXPECT_EQ(values[i].type(), VT_I2);
-                EXPECT_EQ(values[i].get().iVal, a.elements[i].index);
+                EXPECT_EQ(values[i].type(), VT_I2) << "index value " << i + 1;
+                EXPECT_EQ(values[i].get().iVal, a.elements[i].index) << "index value " << i + 1 << " against element "
+                                                                     << i + 1 << " of the array (hart/parameter_arrays.h)";
             }
             EXPECT_FALSE(v.help().written);
             EXPECT_FALSE(v.unit().written);

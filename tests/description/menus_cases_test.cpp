@@ -182,7 +182,7 @@ TEST_F(MenuCases, ListsAndLookupsUnderTheValuesTheyTest) {
         Names got;
         for (const Listed& l : menus_testing::listed(*refkit::impl<refkit::DDMenu>(result.object.get())))
             got.push_back(l.name);
-        EXPECT_EQ(lines(got), lines(c.items)) << "the items the menu lists";
+        EXPECT_EQ(lines(c.items), lines(got)) << "the items the menu lists (+) against this case's list (-)";
         std::string read;
         for (const std::string& l : result.trace)
             if (l.starts_with("Kernel: IKernel.GetVariable(")) read += "\n  " + l;

@@ -145,9 +145,10 @@ TEST_F(MenuTraces, RootMenusResolveTheirMembersAtTheirOwnSites) {
     set(u"CURROUTPASSIGN1", 30);
     for (auto menu : {u"root_menu", u"offline_root_menu"}) {
         const auto items = menus_testing::listed(computed<refkit::DDMenu>(host::Kind::menu, menu));
-        ASSERT_EQ(items.size(), 7u);
-        EXPECT_EQ(items[3], (menus_testing::Listed{u"MEASVARVOLFLOW", 0, {0, 1}}));
-        EXPECT_EQ(items[4], (menus_testing::Listed{u"TOTSUM1", 0, {0, 1}}));
+        const std::string where = std::string(com::utf8(menu)) + " (menus/roots.h)";
+        ASSERT_EQ(items.size(), 7u) << "items of " << where;
+        EXPECT_EQ(items[3], (menus_testing::Listed{u"MEASVARVOLFLOW", 0, {0, 1}})) << "item 4 of " << where;
+        EXPECT_EQ(items[4], (menus_testing::Listed{u"TOTSUM1", 0, {0, 1}})) << "item 5 of " << where;
     }
     EXPECT_TRUE(errors().empty());
     set(u"CURROUTPASSIGN1", 999);
@@ -346,10 +347,10 @@ TEST_F(MenuTraces, OneMenuOfEachPartAsEvents) {
         const Lines got = events(trace_of(c.menu));
         if (c.menu == u"upload_variables") {
             ASSERT_EQ(got.size(), 76u) << "events of upload_variables: its label and its items (menus/upload.h)";
-            EXPECT_EQ(got[0], "label |en|Upload variables");
+            EXPECT_EQ(got[0], "label |en|Upload variables") << "upload_variables's label (menus/upload.h)";
             for (std::size_t i = 1; i < got.size(); ++i) EXPECT_TRUE(got[i].starts_with("add ")) << got[i];
-            EXPECT_EQ(got[1], "add SYSUNITVOLFLOW 0");
-            EXPECT_EQ(got[75], "add SUPERVISIONSIMVALCH2 0");
+            EXPECT_EQ(got[1], "add SYSUNITVOLFLOW 0") << "upload_variables's first item (menus/upload.h)";
+            EXPECT_EQ(got[75], "add SUPERVISIONSIMVALCH2 0") << "upload_variables's last item (menus/upload.h)";
             continue;
         }
         EXPECT_EQ(got, c.events) << com::utf8(c.menu);
