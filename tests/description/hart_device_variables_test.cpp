@@ -59,6 +59,8 @@ TEST_F(DeviceVariables, TransmitterVariablesMapEveryCodeToItsCollection) {
     EXPECT_TRUE(array.help() == field_device_variable_help);
     ASSERT_EQ(array.elements().list().entries().size(), std::size(quantities));
     for (std::size_t i = 0; i < std::size(quantities); ++i) {
+        SCOPED_TRACE("element " + std::to_string(i + 1) + " of transmitter_variables against this test's quantities: code " +
+                     std::to_string(quantities[i].code) + ", " + com::utf8(quantities[i].collection));
         auto& e = element(array, i);
         EXPECT_EQ(e.index(), quantities[i].code);
         EXPECT_EQ(name_of(e.reference()), quantities[i].collection);
@@ -170,6 +172,7 @@ TEST_F(DeviceVariables, ElementsTheHostHoldsOnlyLaterResolveFromThenOn) {
 TEST_F(DeviceVariables, EveryCollectionHasItsFourMembersInOrder) {
     for (const Quantity& q : quantities) {
         for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(com::utf8(q.collection) + (round == 0 ? ", first build" : ", rebuild"));
             auto& c = computed<refkit::DDItemCollection>(host::Kind::collection, q.collection);
             EXPECT_TRUE(c.label() == u"|en|" + std::u16string(q.collection));
             const auto& members = c.members().list().entries();
@@ -178,6 +181,7 @@ TEST_F(DeviceVariables, EveryCollectionHasItsFourMembersInOrder) {
             const std::u16string_view targets[] = {u"dummy_unit", q.digital_value, u"CURROUTPNOMINALCURR1",
                                                    u"flow_percent_range"};
             for (std::size_t i = 0; i < 4; ++i) {
+                SCOPED_TRACE("member " + std::to_string(i + 1) + ", " + com::utf8(names[i]));
                 auto* m = refkit::impl<refkit::DDMember>(members[i]);
                 EXPECT_TRUE(m->name() == names[i]);
                 EXPECT_EQ(name_of(m->reference()), targets[i]);

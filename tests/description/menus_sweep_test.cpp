@@ -49,7 +49,7 @@ TEST_F(MenuSweep, EveryMenuUnderTheGridOfItsConditionsAndTheTotals) {
             for (const auto& [variable, value] : row) set(variable, value);
             const auto result = compute(host::Kind::menu, m->name);
             const auto* obj = refkit::impl<refkit::DDMenu>(result.object.get());
-            ASSERT_NE(obj, nullptr);
+            ASSERT_NE(obj, nullptr) << menu_name << describe(row) << ": no menu built";
             const menus_testing::Expected e = menus_testing::expected(*m, row);
             const std::vector<Listed> got = menus_testing::listed(*obj);
             const std::string where = menu_name + describe(row);
@@ -83,7 +83,7 @@ TEST_F(MenuSweep, EveryMenuUnderTheGridOfItsConditionsAndTheTotals) {
             for (std::size_t k = 0; k < got.size(); ++k) {
                 menus::Item item = m->nodes[e.items[k]].item;
                 std::u16string name;
-                ASSERT_TRUE(menus::as_listed(*m, item, name));
+                ASSERT_TRUE(menus::as_listed(*m, item, name)) << where << " item " << k << ": not listable";
                 EXPECT_EQ(got[k].qualifiers, qualifiers_of(item.qualifiers)) << where << " item " << k;
                 const bool member = item.kind == menus::ItemKind::array_member ||
                                     item.kind == menus::ItemKind::collection_member;
@@ -190,7 +190,9 @@ TEST_F(MenuSweep, EveryMenuUnderTheGridOfItsConditionsAndTheTotals) {
     // its four totalizer resets, which stand in no twin; the online tree sets
     // no qualifier on any of them.
     std::set<std::u16string> upload_without_resets = q1_upload;
-    for (auto reset : {u"TOTALLRST", u"TOTRST1", u"TOTRST2", u"TOTRST3"}) EXPECT_EQ(upload_without_resets.erase(reset), 1u);
+    for (auto reset : {u"TOTALLRST", u"TOTRST1", u"TOTRST2", u"TOTRST3"})
+        EXPECT_EQ(upload_without_resets.erase(reset), 1u)
+            << com::utf8(reset) << ": listed with qualifier 1 by the upload list (menus/upload.h)";
     EXPECT_EQ(q1_offline, upload_without_resets);
     for (const auto& name : q_online_tree) EXPECT_FALSE(q1_upload.contains(name)) << com::utf8(name);
 }
@@ -210,7 +212,7 @@ TEST_F(MenuSweep, TwinsListWhatTheirOnlineMenusListWithTwinNames) {
         const menus::Menu* online =
             menus_testing::definition(m->name.substr(0, m->name.size() - menus::offline_ending.size()));
         ASSERT_NE(online, nullptr) << com::utf8(m->name);
-        EXPECT_EQ(m->label.text(), online->label.text());
+        EXPECT_EQ(m->label.text(), online->label.text()) << com::utf8(m->name) << ": label against its online menu's";
         const bool same_table = m->nodes.data() == online->nodes.data() && m->edits.empty();
         if (same_table) ++shared;
         bool equal_lists = true;

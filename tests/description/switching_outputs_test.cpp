@@ -351,9 +351,10 @@ TEST_F(SwitchingOutputs, SimulatedStatesAreTheActualStates) {
         {u"STATERELOUTPNOMINALSTATE2", u"STATERELOUTPSIMVAL2", {0, 1, 2, 3}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(com::utf8(c.simulated) + " against " + com::utf8(c.actual));
         EXPECT_EQ(entry_values(c.actual), c.codes);
         EXPECT_EQ(entry_values(c.simulated), c.codes);
-        for (LONG code : c.codes) EXPECT_EQ(entry_text(c.simulated, code), entry_text(c.actual, code));
+        for (LONG code : c.codes) EXPECT_EQ(entry_text(c.simulated, code), entry_text(c.actual, code)) << "entry " << code;
     }
     EXPECT_EQ(entry_text(u"STATERELOUTPNOMINALSTATE1", 2), u"|en|BREAK CON.CLOSED|de|öFFNER GESCHL.|fr|CONT.REPO.FERME|it|CONT.N.C. CHIUSO");
     for (const char16_t* pair : {u"STATEOUTPSIMVAL1", u"STATERELOUTPSIMVAL2"})
