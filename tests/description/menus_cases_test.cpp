@@ -298,7 +298,8 @@ TEST_F(MenuCases, AFailedConditionReadEndsTheBuild) {
         EXPECT_EQ(result.hr, E_FAIL);
         Names left;
         for (const Listed& l : menus_testing::listed(host_object(u"TotalizerMenu_Menu"))) left.push_back(l.name);
-        EXPECT_EQ(left, (Names{u"Tot1Group_Menu", u"Tot2Group_Menu", u"Tot3Group_Menu"}));
+        EXPECT_EQ(left, (Names{u"Tot1Group_Menu", u"Tot2Group_Menu", u"Tot3Group_Menu"}))
+            << "the items of TotalizerMenu_Menu (menus/totalizers.h) listed before the failed read of call " << n;
         return;
     }
     FAIL() << "the lookup never failed";

@@ -193,8 +193,20 @@ TEST_F(MenuSweep, EveryMenuUnderTheGridOfItsConditionsAndTheTotals) {
     for (auto reset : {u"TOTALLRST", u"TOTRST1", u"TOTRST2", u"TOTRST3"})
         EXPECT_EQ(upload_without_resets.erase(reset), 1u)
             << com::utf8(reset) << ": listed with qualifier 1 by the upload list (menus/upload.h)";
-    EXPECT_EQ(q1_offline, upload_without_resets);
-    for (const auto& name : q_online_tree) EXPECT_FALSE(q1_upload.contains(name)) << com::utf8(name);
+    // The names on one side only, one line each.
+    auto only_in = [](const std::set<std::u16string>& these, const std::set<std::u16string>& others) {
+        std::string out;
+        for (const auto& name : these)
+            if (!others.contains(name)) out += com::utf8(name) + "\n";
+        return out;
+    };
+    EXPECT_EQ(only_in(q1_offline, upload_without_resets), "")
+        << "qualified 1 by an offline twin (menus/*.h), but not by UploadMenuDTM (menus/upload.h)";
+    EXPECT_EQ(only_in(upload_without_resets, q1_offline), "")
+        << "qualified 1 by UploadMenuDTM (menus/upload.h), but by no offline twin (menus/*.h)";
+    for (const auto& name : q_online_tree)
+        EXPECT_FALSE(q1_upload.contains(name))
+            << com::utf8(name) << ": qualified by the online tree and with qualifier 1 by UploadMenuDTM (menus/upload.h)";
 }
 
 // The 112 twins: 80 share their online menu's table unchanged, two list the

@@ -353,7 +353,14 @@ TEST_F(MenuTraces, OneMenuOfEachPartAsEvents) {
             EXPECT_EQ(got[75], "add SUPERVISIONSIMVALCH2 0") << "upload_variables's last item (menus/upload.h)";
             continue;
         }
-        EXPECT_EQ(got, c.events) << com::utf8(c.menu);
+        // One line per event, so that a difference shows as a diff of lines.
+        auto lines = [](const Lines& events) {
+            std::string out;
+            for (const std::string& e : events) out += e + "\n";
+            return out;
+        };
+        EXPECT_EQ(lines(c.events), lines(got))
+            << com::utf8(c.menu) << ": its events (+) against this case's (-) in this test";
     }
 }
 
