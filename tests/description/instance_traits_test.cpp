@@ -19,10 +19,12 @@
 
 namespace {
 
+// The catalogued variables and the methods, indexed as the table checks index them.
+constexpr auto catalogued = frame::name_index(frame::catalogue::variables);
+constexpr auto method_names = frame::name_index(methods::methods);
+
 constexpr bool variable(frame::Name name) {
-    for (frame::Name catalogued : frame::catalogue::variables)
-        if (catalogued == name) return true;
-    return false;
+    return catalogued.view().holds(name);
 }
 
 constexpr bool variable(frame::Operand operand) {
@@ -30,9 +32,7 @@ constexpr bool variable(frame::Operand operand) {
 }
 
 constexpr bool method(frame::Name name) {
-    for (const frame::MethodEntry& row : methods::methods)
-        if (row.name == name) return true;
-    return false;
+    return method_names.view().holds(name);
 }
 
 constexpr bool method(const std::optional<frame::Name>& name) { return !name || method(*name); }
@@ -66,13 +66,11 @@ constexpr frame::TableFault current_output(frame::Name entry) {
     return {};
 }
 static_assert(frame::tables_pass<[] {
-    return current_output<current_outputs::Output1>(u"current_outputs::Output1 (variables/outputs/current/current_output_model.h)");
-}>);
-static_assert(frame::tables_pass<[] {
-    return current_output<current_outputs::Output2>(u"current_outputs::Output2 (variables/outputs/current/current_output_model.h)");
-}>);
-static_assert(frame::tables_pass<[] {
-    return current_output<current_outputs::Output3>(u"current_outputs::Output3 (variables/outputs/current/current_output_model.h)");
+    return frame::first_of({
+        current_output<current_outputs::Output1>(u"current_outputs::Output1 (variables/outputs/current/current_output_model.h)"),
+        current_output<current_outputs::Output2>(u"current_outputs::Output2 (variables/outputs/current/current_output_model.h)"),
+        current_output<current_outputs::Output3>(u"current_outputs::Output3 (variables/outputs/current/current_output_model.h)"),
+    });
 }>);
 
 template <class Out>
@@ -82,16 +80,12 @@ constexpr frame::TableFault switching_output(frame::Name entry) {
                         {Out::symmetry_method});
 }
 static_assert(frame::tables_pass<[] {
-    return switching_output<switching_outputs::Status1>(u"switching_outputs::Status1 (variables/outputs/switching/switching_output_model.h)");
-}>);
-static_assert(frame::tables_pass<[] {
-    return switching_output<switching_outputs::Status2>(u"switching_outputs::Status2 (variables/outputs/switching/switching_output_model.h)");
-}>);
-static_assert(frame::tables_pass<[] {
-    return switching_output<switching_outputs::Relay1>(u"switching_outputs::Relay1 (variables/outputs/switching/switching_output_model.h)");
-}>);
-static_assert(frame::tables_pass<[] {
-    return switching_output<switching_outputs::Relay2>(u"switching_outputs::Relay2 (variables/outputs/switching/switching_output_model.h)");
+    return frame::first_of({
+        switching_output<switching_outputs::Status1>(u"switching_outputs::Status1 (variables/outputs/switching/switching_output_model.h)"),
+        switching_output<switching_outputs::Status2>(u"switching_outputs::Status2 (variables/outputs/switching/switching_output_model.h)"),
+        switching_output<switching_outputs::Relay1>(u"switching_outputs::Relay1 (variables/outputs/switching/switching_output_model.h)"),
+        switching_output<switching_outputs::Relay2>(u"switching_outputs::Relay2 (variables/outputs/switching/switching_output_model.h)"),
+    });
 }>);
 
 template <int N>
@@ -102,10 +96,10 @@ constexpr frame::TableFault pulse_output(frame::Name entry) {
                         {frame::numbered<u"IsFreq", N, u"Symmetry">});
 }
 static_assert(frame::tables_pass<[] {
-    return pulse_output<1>(u"pulse/frequency output 1 (hart/device_model.h)");
-}>);
-static_assert(frame::tables_pass<[] {
-    return pulse_output<2>(u"pulse/frequency output 2 (hart/device_model.h)");
+    return frame::first_of({
+        pulse_output<1>(u"pulse/frequency output 1 (hart/device_model.h)"),
+        pulse_output<2>(u"pulse/frequency output 2 (hart/device_model.h)"),
+    });
 }>);
 
 template <class Ch>
@@ -119,16 +113,24 @@ constexpr frame::TableFault channel(frame::Name entry) {
                          name_of(Ch::signal_strength.variable)},
                         {Ch::send_pipe_standard, Ch::read_liner});
 }
-static_assert(frame::tables_pass<[] { return channel<channels::Channel1>(u"channels::Channel1 (variables/channels/channel_model.h)"); }>);
-static_assert(frame::tables_pass<[] { return channel<channels::Channel2>(u"channels::Channel2 (variables/channels/channel_model.h)"); }>);
+static_assert(frame::tables_pass<[] {
+    return frame::first_of({
+        channel<channels::Channel1>(u"channels::Channel1 (variables/channels/channel_model.h)"),
+        channel<channels::Channel2>(u"channels::Channel2 (variables/channels/channel_model.h)"),
+    });
+}>);
 
 template <class T>
 constexpr frame::TableFault totalizer(frame::Name entry) {
     return unknown_name(entry, {name_of(T::volume_unit)});
 }
-static_assert(frame::tables_pass<[] { return totalizer<device::Totalizer1>(u"device::Totalizer1 (variables/device/totalizer_model.h)"); }>);
-static_assert(frame::tables_pass<[] { return totalizer<device::Totalizer2>(u"device::Totalizer2 (variables/device/totalizer_model.h)"); }>);
-static_assert(frame::tables_pass<[] { return totalizer<device::Totalizer3>(u"device::Totalizer3 (variables/device/totalizer_model.h)"); }>);
+static_assert(frame::tables_pass<[] {
+    return frame::first_of({
+        totalizer<device::Totalizer1>(u"device::Totalizer1 (variables/device/totalizer_model.h)"),
+        totalizer<device::Totalizer2>(u"device::Totalizer2 (variables/device/totalizer_model.h)"),
+        totalizer<device::Totalizer3>(u"device::Totalizer3 (variables/device/totalizer_model.h)"),
+    });
+}>);
 
 template <class L>
 constexpr frame::TableFault display_line(frame::Name entry) {
@@ -138,15 +140,15 @@ constexpr frame::TableFault display_line(frame::Name entry) {
     if constexpr (!display::is_main_line<L>) return unknown_name(entry, {name_of(L::display_mode)});
     return {};
 }
-static_assert(frame::tables_pass<[] { return display_line<display::MainLine>(u"display::MainLine (variables/display/lines.h)"); }>);
-static_assert(frame::tables_pass<[] { return display_line<display::MultiplexMainLine>(u"display::MultiplexMainLine (variables/display/lines.h)"); }>);
-static_assert(frame::tables_pass<[] { return display_line<display::AdditionalLine>(u"display::AdditionalLine (variables/display/lines.h)"); }>);
 static_assert(frame::tables_pass<[] {
-    return display_line<display::MultiplexAdditionalLine>(u"display::MultiplexAdditionalLine (variables/display/lines.h)");
-}>);
-static_assert(frame::tables_pass<[] { return display_line<display::InformationLine>(u"display::InformationLine (variables/display/lines.h)"); }>);
-static_assert(frame::tables_pass<[] {
-    return display_line<display::MultiplexInformationLine>(u"display::MultiplexInformationLine (variables/display/lines.h)");
+    return frame::first_of({
+        display_line<display::MainLine>(u"display::MainLine (variables/display/lines.h)"),
+        display_line<display::MultiplexMainLine>(u"display::MultiplexMainLine (variables/display/lines.h)"),
+        display_line<display::AdditionalLine>(u"display::AdditionalLine (variables/display/lines.h)"),
+        display_line<display::MultiplexAdditionalLine>(u"display::MultiplexAdditionalLine (variables/display/lines.h)"),
+        display_line<display::InformationLine>(u"display::InformationLine (variables/display/lines.h)"),
+        display_line<display::MultiplexInformationLine>(u"display::MultiplexInformationLine (variables/display/lines.h)"),
+    });
 }>);
 
 // The checks fail when a name is missing.
