@@ -38,15 +38,14 @@ RunInput::Answer parse_answer(std::string_view text, const Place& place) {
     RunInput::Answer out{refkit::Answer::ok(), std::string(text), place.origin()};
     if (text == "abort") {
         out.answer = refkit::Answer::abort();
-    } else if (number_form(text)) {
+    } else if (const NumberForm form = number_form(text); form == NumberForm::number) {
         out.answer = refkit::Answer::number(std::string(text));
+    } else if (form == NumberForm::not_finite) {
+        // Read for the prompted type, so the refusal names no type of its own.
+        throw place.malformed(text, "not a finite number");
     } else if (text != "ok") {
         std::string why;
         auto value = parse_value(text, &why);
-        // An untyped number is read for the prompted type, so a refusal
-        // before the run names no type of its own.
-        if (!value && text.find(':') == std::string_view::npos && why.rfind("not a finite number", 0) == 0)
-            why = "not a finite number";
         if (!value) throw place.malformed(text, why == not_a_value ? "not ok, abort or a value (see --help)" : why);
         out.answer = refkit::Answer::entry(std::move(*value));
     }

@@ -101,12 +101,13 @@ std::optional<long long> parse_whole(std::string_view text, long long low, long 
     return v && *v >= low && *v <= high ? v : std::nullopt;
 }
 
-bool number_form(std::string_view text) {
-    if (whole_form(text)) return true;
+NumberForm number_form(std::string_view text) {
+    if (whole_form(text)) return NumberForm::number;
     double v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || r.ptr != text.data() + text.size()) return false;
-    return r.ec == std::errc::result_out_of_range || (r.ec == std::errc() && std::isfinite(v));
+    if (text.empty() || r.ptr != text.data() + text.size() || r.ec == std::errc::invalid_argument)
+        return NumberForm::none;
+    return r.ec == std::errc::result_out_of_range || std::isfinite(v) ? NumberForm::number : NumberForm::not_finite;
 }
 
 std::optional<com::Variant> parse_value(std::string_view text, std::string* why) {

@@ -27,12 +27,14 @@ std::optional<long long> parse_whole(std::string_view text, long long low, long 
 // refused like a malformed text. Nothing when the text is refused; why (if
 // given) then receives the reason, which never repeats the text.
 std::optional<com::Variant> parse_value(std::string_view text, std::string* why = nullptr);
-// Whether text is a number in the untyped forms of parse_value, whatever
-// its size or precision: a whole number (decimal or 0x hexadecimal) or a
-// decimal number that is not infinite or NaN as written ("5000000000",
-// "4.000000001", "1e-320"). An operator's entry in these forms is read for
-// the type of the variable prompted for (refkit/entry_check.h).
-bool number_form(std::string_view text);
+// How text reads in the untyped number forms of parse_value, whatever its
+// size or precision: a number (a whole number, decimal or 0x hexadecimal, or
+// a decimal number: "5000000000", "4.000000001", "1e-320"), one that is
+// infinite or NaN as written ("inf", "nan"), or none. An operator's entry
+// that is a number is read for the type of the variable prompted for
+// (refkit/entry_check.h).
+enum class NumberForm { none, number, not_finite };
+NumberForm number_form(std::string_view text);
 // The reason parse_value gives for a text in none of its forms.
 inline constexpr std::string_view not_a_value = "not a value (see --help)";
 
