@@ -91,8 +91,12 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         std::string says;       // in the one line on standard error
         std::string prints{};   // in standard output
         std::string out_file{};  // standard output to this file
-        // A command that this row answers about as fast as (timed against
-        // it, as the machine may be busy, or slowed by a sanitizer), if timed.
+        // A command that this row answers in the same order of time, if
+        // timed: timed against it, as the machine may be busy or slowed by a
+        // sanitizer, and within a few times it, as holding each answer costs
+        // more than skipping a comment (some four times under
+        // AddressSanitizer). A run that held every copy of its scripts, or
+        // went through its answers once for each, takes tens of times it.
         std::vector<std::string> as_fast_as{};
     };
     std::vector<Row> rows = {
@@ -322,7 +326,7 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         EXPECT_EQ(r.out.find("4711"), std::string::npos) << what;
         if (!row.as_fast_as.empty()) {
             const Process reference = ddhost(row.as_fast_as);
-            EXPECT_LT(r.seconds, 2 * reference.seconds + 0.5) << what << " against " << shown(row.as_fast_as);
+            EXPECT_LT(r.seconds, 6 * reference.seconds + 1.0) << what << " against " << shown(row.as_fast_as);
         }
     }
 }
