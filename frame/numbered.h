@@ -32,15 +32,22 @@ constexpr std::size_t decimal_digits(int n) {
     return digits;
 }
 
+// Writes n (0 or more) in decimal at out, decimal_digits(n) characters, and
+// gives the end of what it wrote.
+template <class Char>
+constexpr Char* write_decimal(Char* out, int n) {
+    const std::size_t digits = decimal_digits(n);
+    for (std::size_t i = digits; i-- > 0; n /= 10) out[i] = static_cast<Char>('0' + n % 10);
+    return out + digits;
+}
+
 template <Literal Stem, int N, Literal Tail>
 inline constexpr auto numbered_chars = [] {
     static_assert(N >= 0, "instances are numbered from 0 or 1");
-    constexpr std::size_t digits = decimal_digits(N);
-    std::array<char16_t, Stem.size() + digits + Tail.size()> chars{};
-    auto out = std::copy(Stem.chars, Stem.chars + Stem.size(), chars.begin());
-    int n = N;
-    for (std::size_t i = digits; i-- > 0; n /= 10) out[i] = static_cast<char16_t>(u'0' + n % 10);
-    std::copy(Tail.chars, Tail.chars + Tail.size(), out + digits);
+    std::array<char16_t, Stem.size() + decimal_digits(N) + Tail.size()> chars{};
+    char16_t* out = std::copy(Stem.chars, Stem.chars + Stem.size(), chars.data());
+    out = write_decimal(out, N);
+    std::copy(Tail.chars, Tail.chars + Tail.size(), out);
     return chars;
 }();
 

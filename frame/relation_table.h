@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "frame/catalogue.h"
+#include "frame/numbered.h"
 #include "frame/table_check.h"
 
 namespace frame::catalogue {
@@ -408,11 +409,9 @@ namespace detail {
 // The fault of a list over the capacity, which it names.
 inline constexpr auto over_capacity = [] {
     constexpr std::string_view text = "a relation lists more names than NameList::capacity, ";
-    std::array<char, text.size() + 10> fault{};
-    auto out = std::copy(text.begin(), text.end(), fault.begin());
-    std::size_t digits = 1;
-    for (std::size_t n = NameList::capacity; n >= 10; n /= 10) ++digits;
-    for (std::size_t i = digits, n = NameList::capacity; i-- > 0; n /= 10) out[i] = static_cast<char>('0' + n % 10);
+    constexpr int capacity = NameList::capacity;
+    std::array<char, text.size() + frame::detail::decimal_digits(capacity)> fault{};
+    frame::detail::write_decimal(std::copy(text.begin(), text.end(), fault.data()), capacity);
     return fault;
 }();
 
@@ -424,7 +423,7 @@ constexpr TableFault relation_fault(std::span<const Relation> rows, const NameVi
     constexpr Name file = u"frame/relation_table.h";
     for (const Relation& r : rows) {
         if (r.triggers.size > NameList::capacity || r.refresh.size > NameList::capacity)
-            return {std::string_view(detail::over_capacity.data()), r.name, file};
+            return {std::string_view(detail::over_capacity.data(), detail::over_capacity.size()), r.name, file};
         if (const TableFault f = first_of({
                 unregistered("a trigger of a relation is not a registered variable", r.triggers, registered, file),
                 unregistered("a refresh item of a relation is not a registered variable", r.refresh, registered, file),

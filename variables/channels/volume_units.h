@@ -56,12 +56,10 @@ constexpr frame::UnitText CustomerUnitText(SHORT code, frame::Name entry_text = 
     return {code, entry_text, customer_volume_unit_text};
 }
 
-// Whether a table entry takes the user's own volume unit text.
-constexpr bool customer_unit(const frame::UnitText& u) {
-    return u.value_of == customer_volume_unit_text;
-}
-constexpr bool customer_unit(const frame::EnumEntry& e) {
-    return e.value_of == customer_volume_unit_text;
+// Whether an entry (of a unit table or a selector) takes the user's own
+// volume unit text.
+constexpr bool customer_unit(const auto& entry) {
+    return entry.value_of == customer_volume_unit_text;
 }
 
 // The time bases of a volume flow, by code: per second, minute, hour, day.
