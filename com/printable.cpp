@@ -4,14 +4,28 @@
 #include <cstdio>
 #include <iterator>
 
-#include "com/format_characters.h"
+#include "com/hidden_characters.h"
 #include "com/text.h"
 
 namespace com {
 
-bool format_character(char32_t c) {
-    if (c < format_characters.front().first) return false;
-    const auto after = std::upper_bound(format_characters.begin(), format_characters.end(), c,
+namespace {
+
+// The search below needs the ranges in order, apart, each of code points.
+constexpr bool ordered(const auto& ranges) {
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        if (ranges[i].first > ranges[i].last || ranges[i].last > 0x10FFFF ||
+            (i > 0 && ranges[i - 1].last >= ranges[i].first))
+            return false;
+    return !ranges.empty();
+}
+static_assert(ordered(hidden_characters), "com/hidden_characters.h: ranges out of order; write it again");
+
+}  // namespace
+
+bool hidden_character(char32_t c) {
+    if (c < hidden_characters.front().first) return false;
+    const auto after = std::upper_bound(hidden_characters.begin(), hidden_characters.end(), c,
                                         [](char32_t x, const CodePointRange& r) { return x < r.first; });
     return c <= std::prev(after)->last;
 }
@@ -41,7 +55,7 @@ std::size_t utf8_size(char32_t c) {
 // as \\ \n \r \t.
 bool hidden(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0xD800 && c <= 0xDFFF) ||
-           format_character(c);
+           hidden_character(c);
 }
 
 // Writes the escape of c to buf and gives its length; 0 where c stands for
@@ -76,35 +90,47 @@ std::size_t utf8_size(std::u16string_view text) {
     return bytes;
 }
 
-}  // namespace
-
-Printable printable(std::u16string_view text, bool quote, std::optional<std::size_t> bound,
-                    std::optional<std::size_t> bytes) {
-    Printable out;
+// The printable form of a whole text: each escape, the rest as UTF-8.
+std::string form(std::u16string_view text, bool quote) {
+    std::string out;
     std::size_t plain = 0;  // where the characters that stand for themselves began
-    std::size_t size = 0;   // the bytes of the form so far
-    auto flush = [&](std::size_t end) { out.shown += utf8(text.substr(plain, end - plain)); };
     for (std::size_t i = 0; i < text.size();) {
         const CodePoint p = at(text, i);
         char buf[16];
-        const std::size_t escaped = escape(p.c, quote, buf);
-        const std::size_t piece = escaped ? escaped : utf8_size(p.c);
-        if (bound && size + piece > *bound) {
-            flush(i);
-            out.shown += "\xE2\x80\xA6";  // …
-            out.length = " (" + std::to_string(bytes ? *bytes : utf8_size(text)) + " bytes)";
-            return out;
-        }
-        size += piece;
-        if (escaped) {
-            flush(i);
-            out.shown.append(buf, escaped);
+        if (const std::size_t escaped = escape(p.c, quote, buf)) {
+            out += utf8(text.substr(plain, i - plain));
+            out.append(buf, escaped);
             plain = i + p.units;
         }
         i += p.units;
     }
-    flush(text.size());
-    return out;
+    return out + utf8(text.substr(plain));
+}
+
+}  // namespace
+
+Printable printable(std::u16string_view text, bool quote, std::optional<std::size_t> bound,
+                    std::optional<std::size_t> bytes) {
+    // The bytes of the whole form, and the characters whose form fits the bound.
+    std::size_t size = 0, fits = 0, fits_size = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const CodePoint p = at(text, i);
+        char buf[16];
+        const std::size_t escaped = escape(p.c, quote, buf);
+        size += escaped ? escaped : utf8_size(p.c);
+        i += p.units;
+        if (bound && size <= *bound) {
+            fits = i;
+            fits_size = size;
+        }
+    }
+    if (bound && size > *bound) {
+        const std::string ellipsis = "\xE2\x80\xA6";  // …
+        std::string note = " (" + std::to_string(bytes ? *bytes : utf8_size(text)) + " bytes)";
+        if (fits_size + ellipsis.size() + note.size() < size)
+            return {form(text.substr(0, fits), quote) + ellipsis, std::move(note)};
+    }
+    return {form(text, quote), {}};
 }
 
 std::string quoted(std::u16string_view text, std::optional<std::size_t> bound) {
