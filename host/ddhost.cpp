@@ -114,7 +114,7 @@ int compute(host::Session& s, const host::Options& o, bool traceOnly) {
     const std::u16string name = com::utf16(o.words[2]);
     const bool registered = s.kit().registry().find(name, host::item_kind(kind)) != nullptr;
     if (!registered && !o.unchecked)
-        throw host::BadInput{*host::unregistered(s.kit().registry(), host::item_kind(kind), name)};
+        throw host::BadInput{*host::unregistered(s.kit().registry(), host::item_kind(kind), o.words[2])};
     const std::size_t logged = s.kit().error_log().texts().size();
     auto result = s.compute(kind, name);
     if (traceOnly) {
@@ -135,17 +135,18 @@ int compute(host::Session& s, const host::Options& o, bool traceOnly) {
         validity = answer.validity;
     }
     if (!registered)
-        std::cout << "(no " << host::item_kind_noun(host::item_kind(kind)) << " is registered as " << host::printable(name)
-                  << ": computed on a new object of the host)\n";
+        std::cout << "(no " << host::item_kind_noun(host::item_kind(kind)) << " is registered as "
+                  << host::printable(o.words[2]) << ": computed on a new object of the host)\n";
     if (validity) std::cout << "computed validity: " << (*validity ? "true" : "false") << "\n";
-    if (!validity_only) std::cout << host::show(result.object.get());
+    if (!validity_only) std::cout << host::show(result.object.get(), s.kit().values(), o.words[2]);
     print_error_log(s, logged);
     return 0;
 }
 
 int tree(host::Session& s, const host::Options& o, std::u16string_view language) {
-    const std::u16string menu = o.words.size() > 1 ? com::utf16(o.words[1]) : std::u16string(u"root_menu");
-    if (auto miss = host::unregistered(s.kit().registry(), kit::ItemKind::menu, menu)) throw host::BadInput{*miss};
+    const std::string_view given = o.words.size() > 1 ? std::string_view(o.words[1]) : "root_menu";
+    const std::u16string menu = com::utf16(given);
+    if (auto miss = host::unregistered(s.kit().registry(), kit::ItemKind::menu, given)) throw host::BadInput{*miss};
     const std::size_t logged = s.kit().error_log().texts().size();
     if (auto failure = host::write_tree(s, menu, language, std::cout)) {
         std::cout.flush();
@@ -198,7 +199,7 @@ int perform(const host::Options& o) {
     if (command == "info") return info(session);
     if (command == "items") return items(session, o);
     if (command == "tree") return tree(session, o, language);
-    if (command == "run") return host::run_method(session, com::utf16(o.words[1]), input, o.trace, std::cout);
+    if (command == "run") return host::run_method(session, o.words[1], input, o.trace, std::cout);
     return compute(session, o, command == "trace");
 }
 

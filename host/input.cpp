@@ -21,12 +21,14 @@ Assignment parse_assignment(std::string_view text, std::string_view what, const 
     auto value = parse_value(text.substr(eq + 1), &why);
     const std::string shown = std::string(what) + " " + shown_assignment(text);
     if (!value) throw BadInput{at + "bad value in " + shown + ": " + why};
-    return {com::utf16(text.substr(0, eq)), std::move(*value), where.empty() ? shown : where};
+    return {com::utf16(text.substr(0, eq)), std::move(*value), where.empty() ? shown : where,
+            std::string(text.substr(0, eq))};
 }
 
 void check_variables(const refkit::DDItemRegistry& registry, const std::vector<Assignment>& assignments) {
     for (const Assignment& a : assignments)
-        if (auto miss = unregistered(registry, kit::ItemKind::variable, a.name)) throw BadInput{a.origin + ": " + *miss};
+        if (auto miss = unregistered(registry, kit::ItemKind::variable, a.written_name))
+            throw BadInput{a.origin + ": " + *miss};
 }
 
 BadInput Place::malformed(std::string_view text, const std::string& why) const {

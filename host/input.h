@@ -24,6 +24,7 @@ struct Assignment {
     std::u16string name;
     com::Variant value;
     std::string origin;
+    std::string written_name;  // NAME as written (UTF-8), as a message echoes it
 };
 
 // NAME=VALUE in the forms of parse_value. what names the form ("--set",

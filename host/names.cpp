@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "com/text.h"
 #include "host/kinds.h"
 #include "host/text.h"
 
@@ -101,10 +102,13 @@ std::vector<std::u16string> containing_names(const refkit::DDItemRegistry& regis
     return out;
 }
 
+namespace {
+
+// unregistered, the name echoed as shown.
 std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, LONG itemKind,
-                                        std::u16string_view name) {
+                                        std::u16string_view name, const std::string& shown) {
     if (registry.find(name, itemKind)) return std::nullopt;
-    std::string line = std::string("no ") + item_kind_noun(itemKind) + " is named " + word(name);
+    std::string line = std::string("no ") + item_kind_noun(itemKind) + " is named " + shown;
     std::string others;
     for (const auto& k : item_kinds)
         if (k.kind != itemKind && registry.find(name, k.kind))
@@ -117,6 +121,18 @@ std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, 
     constexpr std::size_t containing_shown = 5;
     if (!containing.empty()) line += "; containing it: " + listed(containing, containing_shown);
     return line;
+}
+
+}  // namespace
+
+std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, LONG itemKind,
+                                        std::string_view name) {
+    return unregistered(registry, itemKind, com::utf16(name), word(name));
+}
+
+std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, LONG itemKind,
+                                        std::u16string_view name) {
+    return unregistered(registry, itemKind, name, word(name));
 }
 
 }  // namespace host

@@ -16,7 +16,10 @@ namespace host {
 // saying so: the kinds it is registered as instead; else the close
 // registered names of itemKind (nearest_names, "; nearest: A, B"), then the
 // others that contain it (containing_names, "; containing it: C, D, E, F, G
-// and 4 more"); else "no close name".
+// and 4 more"); else "no close name". The name as given (UTF-8), echoed
+// with its length as given where it is cut; or as a text.
+std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, LONG itemKind,
+                                        std::string_view name);
 std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, LONG itemKind,
                                         std::u16string_view name);
 

@@ -90,9 +90,10 @@ std::string outcome(HRESULT hr, bool aborted, const std::vector<std::string>& ma
 
 }  // namespace
 
-int run_method(Session& session, std::u16string_view name, const RunInput& input, bool trace, std::ostream& out) {
+int run_method(Session& session, std::string_view given, const RunInput& input, bool trace, std::ostream& out) {
     refkit::Kit& kit = session.kit();
-    if (auto miss = unregistered(kit.registry(), kit::ItemKind::method, name)) throw BadInput{*miss};
+    if (auto miss = unregistered(kit.registry(), kit::ItemKind::method, given)) throw BadInput{*miss};
+    const std::u16string name = com::utf16(given);
     refkit::DDItem* item = kit.registry().find(name, kit::ItemKind::method);
 
     refkit::MethodContexts& contexts = kit.method_contexts();

@@ -16,10 +16,11 @@ namespace host {
 // left unused; the rest it counts.
 inline constexpr std::size_t max_unused_shown = 5;
 
-// Runs the method name in the session with what input gives it (the host's
-// values already set), and prints the dialogue with its outcome line and the
-// changed values (or, with trace, the masked call trace) on out. Returns 0
-// when the body returned success (completed or aborted). Throws BadInput for
+// Runs the method named given (UTF-8, as the command line gives it) in the
+// session with what input gives it (the host's values already set), and
+// prints the dialogue with its outcome line and the changed values (or,
+// with trace, the masked call trace) on out. Returns 0 when the body
+// returned success (completed or aborted). Throws BadInput for
 // an unknown method, for a value answered at a prompt that asks for ok or
 // abort, for a value that the variable prompted for cannot hold (the run
 // stops at that prompt), or for answers, replies or an abort point that the
@@ -27,6 +28,6 @@ inline constexpr std::size_t max_unused_shown = 5;
 // and counts the rest, and says how the run ended and after which prompt),
 // ComponentError naming the file and the method when the body failed (after
 // the output).
-int run_method(Session& session, std::u16string_view name, const RunInput& input, bool trace, std::ostream& out);
+int run_method(Session& session, std::string_view given, const RunInput& input, bool trace, std::ostream& out);
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/text.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "com/text.h"
 
@@ -8,32 +9,33 @@ namespace host {
 
 namespace {
 
-std::string quoted(const com::Printable& p, const char* quote) {
+// Every echo: the printable form cut at max_shown, its note after the
+// closing quote; bytes: the length of a text of the input as given.
+std::string echo(std::u16string_view text, const char* quote, std::optional<std::size_t> bytes = std::nullopt) {
+    const com::Printable p = com::printable(text, *quote == '"', max_shown, bytes);
     return quote + p.shown + quote + p.length;
 }
 
 }  // namespace
 
 std::string printable(std::u16string_view text) {
-    const com::Printable p = com::printable(text, false, max_shown);
-    return p.shown + p.length;
+    return echo(text, "");
 }
 
 std::string printable(std::string_view utf8) {
-    const com::Printable p = com::printable(com::utf16(utf8), false, max_shown, utf8.size());
-    return p.shown + p.length;
+    return echo(com::utf16(utf8), "", utf8.size());
 }
 
 std::string quoted(std::u16string_view text) {
-    return com::quoted(text, max_shown);
+    return echo(text, "\"");
 }
 
 std::string word(std::string_view utf8) {
-    return quoted(com::printable(com::utf16(utf8), false, max_shown, utf8.size()), "'");
+    return echo(com::utf16(utf8), "'", utf8.size());
 }
 
 std::string word(std::u16string_view text) {
-    return quoted(com::printable(text, false, max_shown), "'");
+    return echo(text, "'");
 }
 
 std::string hresult(HRESULT hr) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "com/text.h"
 #include "host/access_codes.h"
 #include "host/input.h"
 #include "host/names.h"
@@ -64,6 +65,12 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     const std::string boms = files.write("boms.txt", "\xEF\xBB\xBF\xEF\xBB\xBFset tag=1\n");
     const std::string huge = files.write("huge.txt", "set " + std::string(900000, 'B') + "=1\n");
     const std::string cut_name(131000, 'A');
+    // 302 bytes of invalid UTF-8, each read as U+FFFD (3 bytes) but counted as given.
+    const std::string invalid(302, '\xFF');
+    std::string replaced;
+    for (std::size_t i = 0; i < host::max_shown / 3; ++i) replaced += "\xEF\xBF\xBD";
+    const std::string invalid_shown = "'" + replaced + "\xE2\x80\xA6' (302 bytes)";
+    const std::string invalid_script = files.write("invalid.txt", "set " + invalid + "=1\n");
     // The most answers that the scripts of one run can hold, and two
     // scripts that hold one byte more than a run's scripts may together.
     const std::size_t most_answers = host::max_script_size / 10;
@@ -265,6 +272,22 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "give_update_notice", "--script", huge},
          2,
          "line 1: no variable is named '" + std::string(host::max_shown, 'B') + "\xE2\x80\xA6' (900000 bytes); no close name\n"},
+        // A name a little over the bound shows whole: cut, it would be longer.
+        {{"show", "var", std::string(host::max_shown + 1, 'A')},
+         2,
+         "no variable is named '" + std::string(host::max_shown + 1, 'A') + "'; no close name\n"},
+        // A variation selector that would make a name look registered.
+        {{"show", "var", "CURROUTPADJVAL1\xEF\xB8\x8F"},
+         2,
+         "no variable is named 'CURROUTPADJVAL1\\uFE0F'; nearest: CURROUTPADJVAL1"},
+        {{"show", "var", "CURROUTPADJVAL1\xE3\x85\xA4"}, 2, "no variable is named 'CURROUTPADJVAL1\\u3164'"},
+        // Invalid UTF-8, its length as given wherever a name or word is echoed.
+        {{"show", "var", invalid}, 2, "no variable is named " + invalid_shown + "; no close name\n"},
+        {{"tree", invalid}, 2, "no menu is named " + invalid_shown + "; no close name\n"},
+        {{"run", invalid}, 2, "no method is named " + invalid_shown + "; no close name\n"},
+        {{"--set", invalid + "=1", "info"}, 2, "' (304 bytes): no variable is named " + invalid_shown + "; no close"},
+        {{"run", "give_update_notice", "--script", invalid_script}, 2, "line 1: no variable is named " + invalid_shown},
+        {{"items", invalid}, 2, "unknown item kind " + invalid_shown + " ("},
         // Access codes masked in each error form.
         {{"--set", "HMIACCESSCODE_LOCAL=4711x", "info"},
          2,
@@ -340,6 +363,13 @@ TEST(DdhostInput, AnUncheckedNameIsEchoedPrintably) {
         {"A\nB", "A\\nB"},
         {"\xE2\x80\xAEtag", "\\u202Etag"},
         {std::string(131000, 'A'), std::string(host::max_shown, 'A') + "\xE2\x80\xA6 (131000 bytes)"},
+        {"CURROUTPADJVAL1\xEF\xB8\x8F", "CURROUTPADJVAL1\\uFE0F"},
+        {std::string(302, '\xFF'),
+         [] {
+             std::string s;
+             for (std::size_t i = 0; i < host::max_shown / 3; ++i) s += "\xEF\xBF\xBD";
+             return s + "\xE2\x80\xA6 (302 bytes)";
+         }()},
     };
     for (const auto& c : cases) {
         const Process r = ddhost({"--unchecked", "show", "var", c.name});
@@ -356,17 +386,24 @@ TEST(DdhostInput, AnUncheckedNameIsEchoedPrintably) {
     }
 }
 
-// The printable form at its edges: each format character escaped, those
+// The printable form at its edges: each hidden character (format
+// characters, default-ignorable code points assigned or not) escaped, those
 // beyond the BMP (given as a surrogate pair) as \UNNNNNNNN, a text cut only
-// beyond the bound, and then between characters, never inside an escape or a
-// surrogate pair; a quoted form says the length after its quote.
+// where the cut form is shorter than the whole, and then between characters,
+// never inside an escape or a surrogate pair; a quoted form says the length
+// after its quote.
 TEST(DdhostInput, ThePrintableFormAtItsEdges) {
-    for (char16_t c : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064, 0x2066, 0x2069, 0x206A, 0x206F, 0xFEFF}) {
+    for (char16_t c : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064, 0x2065, 0x2066, 0x2069, 0x206A, 0x206F, 0xFEFF,
+                       0x034F, 0x115F, 0x1160, 0x17B4, 0x17B5, 0x180B, 0x180F, 0x3164, 0xFE00, 0xFE0F, 0xFFA0, 0xFFF0,
+                       0xFFF8}) {
         char escape[8];
         std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
         EXPECT_EQ(host::printable(std::u16string(1, c)), escape);
     }
-    for (char16_t c : {0x200A, 0x2010, 0x2065, 0x2070, 0xFEFE}) EXPECT_EQ(host::printable(std::u16string(1, c)).size(), 3u);
+    // Their neighbours show as themselves.
+    for (char16_t c : {0x034E, 0x0350, 0x115E, 0x1161, 0x180A, 0x1810, 0x200A, 0x2010, 0x2070, 0x3163, 0x3165, 0xFDFF,
+                       0xFE10, 0xFEFE, 0xFF9F, 0xFFA1})
+        EXPECT_EQ(host::printable(std::u16string(1, c)), com::utf8(std::u16string(1, c))) << static_cast<unsigned>(c);
     const struct {
         std::u16string text;
         std::string shown;
@@ -381,7 +418,11 @@ TEST(DdhostInput, ThePrintableFormAtItsEdges) {
         {u"\u0085\u009F", "\\u0085\\u009F"},                  // C1 controls
         {u"\x01\x7F", "\\x01\\x7F"},                          // C0 and DEL
         {u"line\u2028para\u2029", "line\\u2028para\\u2029"},  // the separators
-        {u"caf\u00E9 \U0001F600 \u00A0", "caf\xC3\xA9 \xF0\x9F\x98\x80 \xC2\xA0"},  // no format characters: raw
+        {u"caf\u00E9 \U0001F600 \u00A0", "caf\xC3\xA9 \xF0\x9F\x98\x80 \xC2\xA0"},  // nothing hidden: raw
+        {u"\u2764\uFE0F", "\xE2\x9D\xA4\\uFE0F"},             // a variation selector after what it selects
+        {u"\U0001F600\U000E0100\U000E01EF", "\xF0\x9F\x98\x80\\U000E0100\\U000E01EF"},  // supplementary selectors
+        {u"\U000E0000\U000E0002\U000E0FFF", "\\U000E0000\\U000E0002\\U000E0FFF"},  // unassigned default-ignorables
+        {u"\u1160\u3164\uFFA0", "\\u1160\\u3164\\uFFA0"},     // Hangul fillers
     };
     for (const auto& c : characters) {
         EXPECT_EQ(host::printable(c.text), c.shown) << c.shown;
@@ -389,37 +430,57 @@ TEST(DdhostInput, ThePrintableFormAtItsEdges) {
     }
     const std::size_t n = host::max_shown;
     const std::string cut = "\xE2\x80\xA6";
+    auto note = [](std::size_t bytes) { return " (" + std::to_string(bytes) + " bytes)"; };
+    auto repeated = [](std::size_t count, std::u16string_view piece) {
+        std::u16string s;
+        for (std::size_t i = 0; i < count; ++i) s += piece;
+        return s;
+    };
+    auto shown = [](std::size_t count, std::string_view piece) {
+        std::string s;
+        for (std::size_t i = 0; i < count; ++i) s += piece;
+        return s;
+    };
+    // A cut form of a 3-digit length takes the bound, 3 bytes of "…" and 12
+    // of the note: a form of up to n + 15 bytes shows whole.
     const struct {
         std::u16string text;
         std::string shown;
     } cases[] = {
         {std::u16string(n, u'a'), std::string(n, 'a')},
-        {std::u16string(n + 1, u'a'), std::string(n, 'a') + cut + " (" + std::to_string(n + 1) + " bytes)"},
-        {std::u16string(n - 1, u'a') + u"\n", std::string(n - 1, 'a') + cut + " (" + std::to_string(n) + " bytes)"},
-        {std::u16string(n - 2, u'a') + u"\U0001F600", std::string(n - 2, 'a') + cut + " (" + std::to_string(n + 2) +
-                                                          " bytes)"},
-        {std::u16string(n / 6 + 1, u'\u202E'),
-         [&] {
-             std::string s;
-             for (std::size_t i = 0; i < n / 6; ++i) s += "\\u202E";
-             return s + cut + " (" + std::to_string(3 * (n / 6 + 1)) + " bytes)";
-         }()},
-        {[&] {
-             std::u16string s;
-             for (std::size_t i = 0; i < n / 10 + 1; ++i) s += u"\U000E0001";
-             return s;
-         }(),
-         [&] {
-             std::string s;
-             for (std::size_t i = 0; i < n / 10; ++i) s += "\\U000E0001";
-             return s + cut + " (" + std::to_string(4 * (n / 10 + 1)) + " bytes)";
-         }()},
+        {std::u16string(n + 1, u'a'), std::string(n + 1, 'a')},
+        {std::u16string(n + 15, u'a'), std::string(n + 15, 'a')},
+        {std::u16string(n + 16, u'a'), std::string(n, 'a') + cut + note(n + 16)},
+        {std::u16string(n - 1, u'a') + u"\n", std::string(n - 1, 'a') + "\\n"},
+        {std::u16string(n - 1, u'a') + repeated(16, u"\n"), std::string(n - 1, 'a') + cut + note(n + 15)},
+        {std::u16string(n - 2, u'a') + u"\U0001F600", std::string(n - 2, 'a') + "\xF0\x9F\x98\x80"},
+        {std::u16string(n - 2, u'a') + repeated(4, u"\U0001F600"), std::string(n - 2, 'a') + cut + note(n + 14)},
+        {repeated(n / 6 + 1, u"\u202E"), shown(n / 6 + 1, "\\u202E")},
+        {repeated(n / 6 + 3, u"\u202E"), shown(n / 6, "\\u202E") + cut + note(3 * (n / 6 + 3))},
+        {repeated(n / 10 + 1, u"\U000E0001"), shown(n / 10 + 1, "\\U000E0001")},
+        {repeated(n / 10 + 2, u"\U000E0001"), shown(n / 10, "\\U000E0001") + cut + note(4 * (n / 10 + 2))},
     };
     for (const auto& c : cases) EXPECT_EQ(host::printable(c.text), c.shown) << c.shown;
+    // Every length up to well past the bound: a cut form is shorter than the
+    // whole, and a form that could be shortened is cut.
+    for (const std::u16string_view piece : {u"a", u"\u00E9", u"\n", u"\u202E", u"\U0001F600", u"\U000E0001"})
+        for (std::size_t count = 0; count * piece.size() <= 2 * n; ++count) {
+            const std::u16string text = repeated(count, piece);
+            const std::string whole = com::printable(text, false, std::nullopt).shown, echoed = host::printable(text);
+            EXPECT_LE(echoed.size(), whole.size()) << count;
+            const std::size_t cut_form = n + cut.size() + note(com::utf8(text).size()).size();
+            if (echoed != whole) EXPECT_EQ(echoed.find(cut), echoed.size() - cut_form + n) << count;
+            else EXPECT_LE(whole.size(), cut_form) << count;
+        }
     std::string quotes;
     for (std::size_t i = 0; i < n / 2; ++i) quotes += "\\\"";
-    EXPECT_EQ(host::quoted(std::u16string(n + 1, u'"')), "\"" + quotes + cut + "\" (" + std::to_string(n + 1) + " bytes)");
-    EXPECT_EQ(host::word(std::string(n + 5, 'x')), "'" + std::string(n, 'x') + cut + "' (" + std::to_string(n + 5) + " bytes)");
+    EXPECT_EQ(host::quoted(std::u16string(n + 1, u'"')), "\"" + quotes + cut + "\"" + note(n + 1));
+    EXPECT_EQ(host::word(std::string(n + 5, 'x')), "'" + std::string(n + 5, 'x') + "'");
+    EXPECT_EQ(host::word(std::string(n + 16, 'x')), "'" + std::string(n, 'x') + cut + "'" + note(n + 16));
+    // The note counts an input's own bytes, each invalid one as one, however
+    // its printable form reads it.
+    EXPECT_EQ(host::word(std::string(302, '\xFF')), "'" + shown(n / 3, "\xEF\xBF\xBD") + cut + "'" + note(302));
+    EXPECT_EQ(host::printable(std::string_view(std::string(302, '\xFF'))), shown(n / 3, "\xEF\xBF\xBD") + cut + note(302));
 }
 
 // The scripts of one run are bounded together: up to the bound taken, one

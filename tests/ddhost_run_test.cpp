@@ -188,7 +188,7 @@ TEST(DdhostRun, AnEntryIsTakenAsTheVariableHoldsItOrStopsTheRunAtItsPrompt) {
         std::ostringstream out;
         std::string held;
         try {
-            EXPECT_EQ(host::run_method(session, u"TrimmCurrOutp1", input, false, out), 0) << c.entry;
+            EXPECT_EQ(host::run_method(session, "TrimmCurrOutp1", input, false, out), 0) << c.entry;
             ASSERT_TRUE(c.held) << c.entry << " was taken:\n" << out.str();
             const std::string value = c.held;
             EXPECT_NE(out.str().find(" (CURROUTPADJVAL1 := " + value + ")\n"), std::string::npos) << out.str();
@@ -253,9 +253,10 @@ TEST(DdhostRun, WhatARepliesEntriesDoToARun) {
 }
 
 // A value from the input prints in the printable form wherever it shows:
-// controls and format characters escaped in the dialogue, the changed: lines
-// and the trace; a long one cut in the dialogue, saying how long it was, and
-// whole in the trace, which is a record.
+// controls and format characters escaped in the dialogue, the changed: lines,
+// the trace, and as the user's own volume unit text in show and tree; a long
+// one cut in the dialogue, show and tree, saying how long it was, and whole
+// in the trace, which is a record.
 TEST(DdhostRun, AValueOfTheInputPrintsEscapedAndBounded) {
     const std::string marked = "a\x01\xE2\x80\xAE" "b";  // U+0001, U+202E
     const std::string escaped = "\"a\\x01\\u202Eb\"";
@@ -274,6 +275,19 @@ TEST(DdhostRun, AValueOfTheInputPrintsEscapedAndBounded) {
                                        "  CURROUTPADJVAL1: empty -> " + c.shown + "\n"})
             EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
         EXPECT_EQ(run.out.find(c.value), std::string::npos) << run.out;
+
+        // The user's own volume unit text, as the unit of the first totalizer
+        // and the entry of its unit selector.
+        const std::string unit = "--set TOTUNITVOL1=21 --set SYSUNITARBITRARYVOL=BSTR:" + c.value;
+        const Process show = ddhost(unit + " show var TOTSUM1");
+        EXPECT_EQ(show.status, 0) << show.err;
+        EXPECT_NE(show.out.find("\n  unit: " + c.shown + "\n"), std::string::npos) << show.out;
+        const Process entries = ddhost(unit + " show var TOTUNITVOL1");
+        EXPECT_NE(entries.out.find("\n    21: " + c.shown + " (help \"\")\n"), std::string::npos) << entries.out;
+        const Process tree = ddhost(unit + " tree");
+        EXPECT_NE(tree.out.find(" var TOTSUM1 \"SUM 1\" {0 1} invalid unit " + c.shown + "\n"), std::string::npos)
+            << tree.out;
+        for (const Process* p : {&show, &entries, &tree}) EXPECT_EQ(p->out.find(c.value), std::string::npos);
 
         // tag's computation reads HMISTATELOCKING, and fails on a text.
         const Process trace = ddhost("--set HMISTATELOCKING=BSTR:" + c.value + " trace var tag");
