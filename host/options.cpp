@@ -134,10 +134,11 @@ exports (one line on standard error saying what is wrong). A shell shows
 141 (SIGPIPE) when standard output was a pipe that its reader closed.
 Every echoed word and value of the input goes through one printable form
 (control characters, the line and paragraph separators and every Unicode
-format character escaped as \xNN, \uNNNN or \UNNNNNNNN, invalid UTF-8 as
-U+FFFD, a text longer than )usage" + std::to_string(max_shown) + R"usage( bytes cut, saying how long it
-was, but not in a trace), on standard output too; the values of the access
-codes (HMIACCESSCODE_LOCAL, HMIACCESSCODE, HMIPRIVATECODE) print as ****.
+format character and default-ignorable code point escaped as \xNN, \uNNNN
+or \UNNNNNNNN, invalid UTF-8 as U+FFFD, a text longer than )usage" + std::to_string(max_shown) + R"usage( bytes cut
+where that is shorter, saying how many bytes the input was, but not in a
+trace), on standard output too; the values of the access codes
+(HMIACCESSCODE_LOCAL, HMIACCESSCODE, HMIPRIVATECODE) print as ****.
 
 Running a method:
   run NAME              run the method's body against the reference kit's
