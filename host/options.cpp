@@ -99,11 +99,13 @@ Options (before or after the command):
                         RELRO segment not inside one loadable segment at
                         its offset-to-address shift. Section headers and
                         symbols are not read (nor by the system loader): a
-                        file cut after its last segment loads. A file that
-                        passes may still crash ddhost: one whose code or
-                        data are corrupted, or whose program headers keep
-                        these rules but describe another image (permissions
-                        changed, sizes shrunk, segments moved).
+                        file cut after its last segment loads. The system
+                        loader may still refuse a file that passes (an
+                        executable such as /bin/ls), with its reason, and a
+                        file that passes may still crash ddhost: one whose
+                        code or data are corrupted, or whose program headers
+                        keep these rules but describe another image
+                        (permissions changed, sizes shrunk, segments moved).
   --set NAME=VALUE      give a registered variable a current value first
                         (repeatable; of several for one variable the last
                         counts): 30 or 0x1E is I2 (I4 when it does not
