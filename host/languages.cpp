@@ -73,7 +73,8 @@ void check_language(Session& session, std::u16string_view language, const std::s
     if (std::find(carried.begin(), carried.end(), language) != carried.end()) return;
     std::string list;
     for (const auto& tag : carried) list += (list.empty() ? "" : ", ") + com::utf8(tag);
-    throw BadInput{(origin.empty() ? std::string() : origin + ": ") + "no text of the description is in language " + word(com::utf8(language)) + " (" + list + ")"};
+    throw BadInput{(origin.empty() ? std::string() : origin + ": ") + "no text of the description is in language " +
+                   word(com::utf8(language)) + " (" + list + ")"};
 }
 
 }  // namespace host

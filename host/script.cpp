@@ -115,7 +115,8 @@ void read_script(std::string_view text, const std::string& name, RunInput& input
                           (rest.empty() ? std::string() : ", not " + host::word("abort " + std::string(rest))));
             input.abort_after = parse_abort_after(trim(rest.substr(5)), {"abort after", where});
         } else if (word == "language") {
-            if (!language_tag(rest)) throw Place{"language", where}.malformed(rest, "expected a tag of two small letters");
+            if (!language_tag(rest))
+                throw Place{"language", where}.malformed(rest, "expected a tag of two small letters");
             input.language = com::utf16(rest);
             input.language_origin = where;
         } else {

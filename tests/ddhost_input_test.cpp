@@ -84,7 +84,8 @@ std::vector<std::u16string_view> names_of(const refkit::DDItemRegistry& registry
 // few comparisons with a name about as long take.
 std::uintmax_t most_characters_compared(const refkit::DDItemRegistry& registry, LONG itemKind) {
     std::uintmax_t sum = 0;
-    for (const std::u16string_view name : names_of(registry, itemKind)) sum += 4 * (name.size() + 2) * (name.size() + 2);
+    for (const std::u16string_view name : names_of(registry, itemKind))
+        sum += 4 * (name.size() + 2) * (name.size() + 2);
     return sum;
 }
 
@@ -300,7 +301,8 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
          "",
          // Each name compared at most twice (close, containing), with no
          // more characters than a name about as long as each would take.
-         host::Work{.names_compared = 2 * variables, .characters_compared = most_characters_compared(registry, variable)}},
+         host::Work{.names_compared = 2 * variables,
+                    .characters_compared = most_characters_compared(registry, variable)}},
         {{"tree", "SYSUNITVOL"}, 2, "no menu is named 'SYSUNITVOL'; it is a variable"},
         {{"show", "menu", "TrimmCurrOutp1"}, 2, "no menu is named 'TrimmCurrOutp1'; it is a method"},
         {{"show", "var", "q"}, 2, "no variable is named 'q'; no close name\n"},

@@ -127,7 +127,8 @@ TEST(DdhostReadme, TheFolderTableNamesEveryFolder) {
     ASSERT_NE(table.find("`host/`"), std::string::npos);
     std::vector<std::string> ignored = {".git"};
     for (const auto& line : lines_of(read_file(source_dir + "/.gitignore")))
-        if (line.size() > 2 && line.front() == '/' && line.back() == '/') ignored.push_back(line.substr(1, line.size() - 2));
+        if (line.size() > 2 && line.front() == '/' && line.back() == '/')
+            ignored.push_back(line.substr(1, line.size() - 2));
     int folders = 0;
     for (const auto& entry : std::filesystem::directory_iterator(source_dir)) {
         const std::string name = entry.path().filename().string();
