@@ -195,7 +195,7 @@ int perform(const host::Options& o) {
     }
     for (const auto& v : input.values) session.kit().values().set(v.name, v.value);
     const std::u16string language = input.language.value_or(u"en");
-    if (command == "tree" || command == "run") host::check_language(session, language);
+    if (command == "tree" || command == "run") host::check_language(session, language, input.language_origin);
     if (command == "info") return info(session);
     if (command == "items") return items(session, o);
     if (command == "tree") return tree(session, o, language);

@@ -72,6 +72,7 @@ struct RunInput {
     std::vector<Reply> replies;
     std::optional<AbortPoint> abort_after;
     std::optional<std::u16string> language;
+    std::string language_origin;  // the script line that gave it ("script FILE line 7"); empty for --lang
     std::vector<Assignment> values, device;
 };
 

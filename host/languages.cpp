@@ -68,12 +68,13 @@ std::vector<std::u16string> carried_languages(Session& session, std::u16string_v
     return tags.take();
 }
 
-void check_language(Session& session, std::u16string_view language) {
+void check_language(Session& session, std::u16string_view language, const std::string& origin) {
     const auto carried = carried_languages(session, language);
     if (std::find(carried.begin(), carried.end(), language) != carried.end()) return;
     std::string list;
     for (const auto& tag : carried) list += (list.empty() ? "" : ", ") + com::utf8(tag);
-    throw BadInput{"no text of the description is in language " + word(com::utf8(language)) + " (" + list + ")"};
+    throw BadInput{(origin.empty() ? std::string() : origin + ": ") + "no text of the description is in language " +
+                   word(com::utf8(language)) + " (" + list + ")"};
 }
 
 }  // namespace host

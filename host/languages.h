@@ -17,7 +17,8 @@ namespace host {
 // found, if given.
 std::vector<std::u16string> carried_languages(Session& session, std::u16string_view until = {});
 
-// Refuses (BadInput) a language that no text carries, naming those that do.
-void check_language(Session& session, std::u16string_view language);
+// Refuses (BadInput) a language that no text carries, naming those that do,
+// after where it was given ("script FILE line 7: "), if origin says.
+void check_language(Session& session, std::u16string_view language, const std::string& origin = {});
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include "com/text.h"
 #include "host/kinds.h"
 #include "host/text.h"
+#include "host/work.h"
 
 namespace host {
 
@@ -17,6 +18,7 @@ char16_t lower(char16_t c) {
 // Edit distance in half edits: inserting, deleting or changing a character
 // costs 2, changing only its letter case 1 (0 with caseless).
 std::size_t distance(std::u16string_view a, std::u16string_view b, bool caseless) {
+    work().characters_compared += a.size() * b.size();
     std::vector<std::size_t> row(b.size() + 1), next(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = 2 * j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
@@ -32,7 +34,9 @@ std::size_t distance(std::u16string_view a, std::u16string_view b, bool caseless
     return row[b.size()];
 }
 
+// Each pair of characters compared counts as work.
 bool same_caseless(char16_t a, char16_t b) {
+    ++work().characters_compared;
     return lower(a) == lower(b);
 }
 
@@ -68,7 +72,8 @@ std::string listed(const std::vector<std::u16string>& names, std::size_t count) 
 }  // namespace
 
 bool close_name(std::u16string_view name, std::u16string_view candidate) {
-    if (name.size() >= 3 && starts_with_caseless(candidate, name)) return true;
+    ++work().names_compared;
+    if (!name.empty() && starts_with_caseless(candidate, name)) return true;
     const std::size_t edits = std::max<std::size_t>(2, name.size() / 3);
     // Names further apart in length are further apart in edits; this also
     // keeps the work small for a long name.
@@ -96,9 +101,11 @@ std::vector<std::u16string> containing_names(const refkit::DDItemRegistry& regis
                                              std::u16string_view name, const std::vector<std::u16string>& besides) {
     std::vector<std::u16string> out;
     if (name.size() < 3) return out;
-    for (const std::u16string_view candidate : registered_names(registry, itemKind))
+    for (const std::u16string_view candidate : registered_names(registry, itemKind)) {
+        ++work().names_compared;
         if (contains_caseless(candidate, name) && std::find(besides.begin(), besides.end(), candidate) == besides.end())
             out.emplace_back(candidate);
+    }
     return out;
 }
 

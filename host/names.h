@@ -24,13 +24,16 @@ std::optional<std::string> unregistered(const refkit::DDItemRegistry& registry, 
                                         std::u16string_view name);
 
 // Whether candidate is close to name: at most max(2, length of name / 3)
-// edits apart, letter case aside, or (for a name of three or more
-// characters) starting with it. Work is bounded by the shorter of the two.
+// edits apart, letter case aside, or (for a name of any length but none)
+// starting with it. Work is bounded by the shorter of the two, and counted
+// (host/work.h): one name compared, and the characters compared.
 bool close_name(std::u16string_view name, std::u16string_view candidate);
 
 // The registered names of itemKind close to name, at most count, nearest
-// first by edit distance (a change of letter case counts half an edit), ties
-// in registration order.
+// first by edit distance (a change of letter case counts half an edit; a
+// name starting with name is as near as the characters it adds), ties in
+// registration order. Work is bounded by the registry's names, whatever the
+// length of name.
 std::vector<std::u16string> nearest_names(const refkit::DDItemRegistry& registry, LONG itemKind,
                                           std::u16string_view name, std::size_t count = 3);
 

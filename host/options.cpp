@@ -7,6 +7,7 @@
 #include "host/run.h"
 #include "host/script.h"
 #include "host/text.h"
+#include "host/work.h"
 
 namespace host {
 
@@ -73,7 +74,10 @@ reference host kit, then:
 KIND for show and trace, one of:
 )usage" + wrapped(kind_words(" "), "  ") + R"usage(
 (var-validity and method-validity print the validity alone). NAME must be a
-registered item of that kind. Variables start EMPTY (a condition reads EMPTY
+registered item of that kind; another is refused with the registered names
+close to it (nearest: at most three, a few edits apart or starting with it,
+whatever its length) and those containing it. A word that the command does
+not take is refused, named. Variables start EMPTY (a condition reads EMPTY
 as 0) unless --set gives them a value.
 
 Options (before or after the command):
@@ -95,11 +99,13 @@ Options (before or after the command):
                         RELRO segment not inside one loadable segment at
                         its offset-to-address shift. Section headers and
                         symbols are not read (nor by the system loader): a
-                        file cut after its last segment loads. A file that
-                        passes may still crash ddhost: one whose code or
-                        data are corrupted, or whose program headers keep
-                        these rules but describe another image (permissions
-                        changed, sizes shrunk, segments moved).
+                        file cut after its last segment loads. The system
+                        loader may still refuse a file that passes (an
+                        executable such as /bin/ls), with its reason, and a
+                        file that passes may still crash ddhost: one whose
+                        code or data are corrupted, or whose program headers
+                        keep these rules but describe another image
+                        (permissions changed, sizes shrunk, segments moved).
   --set NAME=VALUE      give a registered variable a current value first
                         (repeatable; of several for one variable the last
                         counts): 30 or 0x1E is I2 (I4 when it does not
@@ -129,8 +135,9 @@ Exit status: 0 when the command did what it was asked (a run that completed
 or was aborted), 1 when a member of the component failed (one line on
 standard error naming the file and the member) or the output could not be
 written (one line with the reason; both lines when both happen), 2 for bad
-input, a component file refused or a library without the component's
-exports (one line on standard error saying what is wrong). A shell shows
+input, a component file refused (before loading, or by the system loader
+with its reason) or a library without the component's exports (one line on
+standard error saying what is wrong). A shell shows
 141 (SIGPIPE) when standard output was a pipe that its reader closed.
 Every echoed word and value of the input goes through one printable form
 (control characters, the line and paragraph separators and every Unicode
@@ -207,7 +214,10 @@ Running a method:
   --script FILE         read answers, replies and values from FILE (a regular
                         file; repeatable, the scripts of one run at most
                         )usage" + std::to_string(max_script_size >> 20) + R"usage( MiB together), one per line; # starts
-                        a comment:
+                        a comment outside a quoted value (set NAME="a#b"
+                        gives a#b: the quoted text runs to the next quote,
+                        a backslash escapes nothing, a quote left open is
+                        refused):
                           answer ok|abort|VALUE
                           reply CMD REPLY
                           device NAME=VALUE   the device's value, where it
@@ -229,7 +239,8 @@ response displays): those left over are refused (status 2) before anything
 is printed, the first )usage" + std::to_string(max_unused_shown) + R"usage( named and the others counted, with how
 the run ended and the last prompt it reached. A malformed answer, reply or
 abort point is refused naming which one (--answer #3, --reply #1, or the
-script and line), with the word as written and why.
+script and line), with the word as written and why; so is every bad line
+of a script, a language that no text carries too.
 
 The simulated device starts with the host's values. Reads through the
 parameter tables (174, 176, 178, 180) bring the device's value of the
@@ -309,11 +320,13 @@ Options parse_options(int argc, char** argv) {
         if (args == 1 && !parse_item_kind(o.words[1]))
             throw BadInput{"unknown item kind " + word(o.words[1]) + " (" + item_kind_words(", ") + ")"};
     } else if (command == "show" || command == "trace") {
+        if (args > 2) throw BadInput{command + " takes KIND NAME, not " + word(o.words[3]) + " after them"};
         if (args != 2) throw BadInput{command + " takes KIND NAME"};
         if (!parse_kind(o.words[1])) throw BadInput{"unknown kind " + word(o.words[1]) + " (" + kind_words(", ") + ")"};
     } else if (command == "tree") {
         if (args > 1) throw BadInput{"tree takes at most one MENU, not " + word(o.words[2])};
     } else if (command == "run") {
+        if (args > 1) throw BadInput{"run takes one NAME, not " + word(o.words[2]) + " after it"};
         if (args != 1) throw BadInput{"run takes NAME"};
     } else {
         throw BadInput{"unknown command " + word(command) + " (try --help)"};
@@ -330,6 +343,7 @@ RunInput run_input(const Options& o) {
     for (const auto& file : o.scripts) read += read_script_file(file, scripts, read);
     RunInput in = o.run;
     in.answers.insert(in.answers.end(), scripts.answers.begin(), scripts.answers.end());
+    work().answers_taken += in.answers.size();
     // Replies to a command queue up; of the replies to every send ("all"),
     // the last one counts, the command line's if it gives one.
     const auto all = [](const RunInput::Reply& r) { return !r.command; };
@@ -338,6 +352,7 @@ RunInput run_input(const Options& o) {
         if (r.command || !command_line_all) in.replies.push_back(r);
     in.abort_after = o.run.abort_after ? o.run.abort_after : scripts.abort_after;
     in.language = o.language ? std::optional<std::u16string>(com::utf16(*o.language)) : scripts.language;
+    in.language_origin = o.language ? std::string() : scripts.language_origin;
     in.values = scripts.values;
     in.values.insert(in.values.end(), o.values.begin(), o.values.end());
     in.device = scripts.device;

@@ -7,6 +7,7 @@
 #include "host/access_codes.h"
 #include "host/names.h"
 #include "host/text.h"
+#include "host/work.h"
 
 namespace host {
 
@@ -29,6 +30,7 @@ std::string unused(const RunInput& input, refkit::MethodContexts& contexts) {
     const std::size_t answers_left = script.answers.size();
     for (std::size_t i = input.answers.size() - answers_left; i < input.answers.size(); ++i) {
         const auto& a = input.answers[i];
+        ++work().answers_taken;
         add([&] {
             const char* what = a.answer.kind == refkit::Answer::Kind::ok      ? "ok"
                                : a.answer.kind == refkit::Answer::Kind::abort ? "abort"
@@ -102,6 +104,7 @@ int run_method(Session& session, std::string_view given, const RunInput& input, 
     refkit::MethodContextScript& script = contexts.script();
     script.language = input.language.value_or(u"en");
     for (const auto& a : input.answers) script.answers.push_back(a.answer);
+    work().answers_taken += input.answers.size();
     script.abort_after = input.abort_after ? input.abort_after->after : 0;
     for (const auto& r : input.replies) {
         if (r.command)

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "com/text.h"
 #include "host/text.h"
+#include "host/work.h"
 
 namespace host {
 
@@ -15,6 +17,37 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
+}
+
+// Where line's value starts, if its form has one that may be a quoted text:
+// an answer's value, or a set or device line's value after its '='.
+std::size_t value_start(std::string_view line) {
+    constexpr auto none = std::string_view::npos;
+    const auto first = line.find_first_not_of(" \t");
+    const auto gap = line.find_first_of(" \t", first);
+    if (first == none || gap == none) return none;
+    const std::string_view word = line.substr(first, gap - first);
+    if (word == "answer") return line.find_first_not_of(" \t", gap);
+    if (word == "set" || word == "device") {
+        const auto eq = line.find('=', gap);
+        return eq == none ? none : eq + 1;
+    }
+    return none;
+}
+
+// The line without its comment, which starts at the first '#' outside a
+// quoted text. A quoted text is a value written in quotes ("a#b"), from the
+// quote that starts the value to the next one: a backslash escapes nothing,
+// as in the value forms of --set. Nothing when that quote is not closed.
+std::optional<std::string_view> uncommented(std::string_view line) {
+    std::size_t from = 0;
+    const auto start = value_start(line);
+    if (start < line.size() && line[start] == '"' && start < line.find('#')) {
+        const auto close = line.find('"', start + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        from = close + 1;
+    }
+    return line.substr(0, line.find('#', from));
 }
 
 }  // namespace
@@ -43,6 +76,7 @@ std::uintmax_t read_script_file(const std::string& path, RunInput& input, std::u
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) refuse("read error");
     text.resize(static_cast<std::size_t>(in.gcount()));
+    work().script_bytes += text.size();
     if (text.size() > size) refuse("it changed while it was read");
     read_script(text, shown, input);
     return text.size();
@@ -58,14 +92,16 @@ void read_script(std::string_view text, const std::string& name, RunInput& input
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         const std::string where = "script " + name + " line " + std::to_string(number);
         auto bad = [&](const std::string& what) { return BadInput{where + ": " + what}; };
-        if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        line = trim(line);
+        const auto kept = uncommented(line);
+        if (!kept) throw bad("the quoted value has no closing quote");
+        line = trim(*kept);
         if (line.empty()) continue;
         const auto space = line.find_first_of(" \t");
         const std::string_view word = line.substr(0, space);
         const std::string_view rest = space == std::string_view::npos ? std::string_view() : trim(line.substr(space));
         if (word == "answer") {
             input.answers.push_back(parse_answer(rest, {"answer", where}));
+            ++work().answers_taken;
         } else if (word == "reply") {
             const Place place{"reply", where};
             const auto gap = rest.find_first_of(" \t");
@@ -74,11 +110,15 @@ void read_script(std::string_view text, const std::string& name, RunInput& input
         } else if (word == "device" || word == "set") {
             (word == "device" ? input.device : input.values).push_back(parse_assignment(rest, word, where));
         } else if (word == "abort") {
-            if (rest.substr(0, 5) != "after") throw bad("expected abort after N");
+            if (rest.substr(0, rest.find_first_of(" \t")) != "after")
+                throw bad("expected abort after N" +
+                          (rest.empty() ? std::string() : ", not " + host::word("abort " + std::string(rest))));
             input.abort_after = parse_abort_after(trim(rest.substr(5)), {"abort after", where});
         } else if (word == "language") {
-            if (!language_tag(rest)) throw bad("expected language and two letters");
+            if (!language_tag(rest))
+                throw Place{"language", where}.malformed(rest, "expected a tag of two small letters");
             input.language = com::utf16(rest);
+            input.language_origin = where;
         } else {
             throw bad("unknown word " + host::word(word));
         }

@@ -5,14 +5,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "com/text.h"
 #include "host/access_codes.h"
 #include "host/input.h"
+#include "host/kinds.h"
 #include "host/names.h"
 #include "host/options.h"
 #include "host/run.h"
@@ -20,6 +22,7 @@
 #include "host/session.h"
 #include "host/text.h"
 #include "host/values.h"
+#include "host/work.h"
 #include "refkit/trace.h"
 #include "tests/ddhost_process.h"
 #include "tests/scratch_files.h"
@@ -40,11 +43,62 @@ std::string component() {
     return ddhost_process::bin_dir() + "/QIRMVS_H7B3E0305.so";
 }
 
+// What ddhost refuses args with, found in this process through the host's
+// library as ddhost reads its input: the options, the scripts, the names
+// given to --set and show, and a run; nothing where it takes them.
+std::optional<std::string> refused_in_process(const std::vector<std::string>& args, host::Session& session) {
+    std::vector<std::string> words = {"ddhost"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    try {
+        const host::Options o = host::parse_options(static_cast<int>(argv.size()), argv.data());
+        const host::RunInput input = host::run_input(o);
+        const auto& registry = session.kit().registry();
+        host::check_variables(registry, input.values);
+        if (o.words[0] == "show") {
+            const LONG kind = host::item_kind(*host::parse_kind(o.words[1]));
+            if (auto miss = host::unregistered(registry, kind, com::utf16(o.words[2]))) return *miss;
+        } else if (o.words[0] == "run") {
+            std::ostringstream out;
+            host::run_method(session, com::utf16(o.words[1]), input, o.trace, out);
+        }
+    } catch (const host::BadInput& e) {
+        return e.message;
+    }
+    return std::nullopt;
+}
+
+// The registered names of itemKind.
+std::vector<std::u16string_view> names_of(const refkit::DDItemRegistry& registry, LONG itemKind) {
+    std::vector<std::u16string_view> names;
+    for (const auto& item : registry.items())
+        if (const refkit::DDReference* r = item->owner().reference(); r && r->kind() == itemKind && !r->name().null)
+            names.push_back(r->name().value);
+    return names;
+}
+
+// The most characters that finding the names close to a name and those
+// containing it may compare, whatever its length: for each registered name
+// of itemKind, four times the square of its length and two, as many as a
+// few comparisons with a name about as long take.
+std::uintmax_t most_characters_compared(const refkit::DDItemRegistry& registry, LONG itemKind) {
+    std::uintmax_t sum = 0;
+    for (const std::u16string_view name : names_of(registry, itemKind))
+        sum += 4 * (name.size() + 2) * (name.size() + 2);
+    return sum;
+}
+
 // Each row is one way a user got something past ddhost, or was told
 // something untrue: now bad input is one line on standard error and status
 // 2 with nothing on standard output, a failure one line naming the file and
 // the member and status 1.
 TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
+    host::Session session(host::Component::default_path());
+    ASSERT_EQ(session.init_all(), S_OK);
+    const auto& registry = session.kit().registry();
+    const LONG variable = kit::ItemKind::variable;
+    const std::size_t variables = names_of(registry, variable).size();
     const Files files;
     const std::string misspelt = files.write("misspelt.txt", "set CURROUTPADJSEL=1\n");
     const std::string blank = files.write("blank.txt", "# the device's value\ndevice CURROUTPADJVAL1 =3\n");
@@ -71,16 +125,14 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
     for (std::size_t i = 0; i < host::max_shown / 3; ++i) replaced += "\xEF\xBF\xBD";
     const std::string invalid_shown = "'" + replaced + "\xE2\x80\xA6' (302 bytes)";
     const std::string invalid_script = files.write("invalid.txt", "set " + invalid + "=1\n");
+    const std::string language = files.write("language.txt", "set CURROUTPADJSEL1=1\nlanguage xx  # no text has it\n");
+    const std::string open_quote = files.write("open.txt", "set SYSUNITARBITRARYVOL=\"a#b  # a comment?\n");
     // The most answers that the scripts of one run can hold, and two
     // scripts that hold one byte more than a run's scripts may together.
     const std::size_t most_answers = host::max_script_size / 10;
     std::string answers;
     for (std::size_t i = 0; i < most_answers; ++i) answers += "answer ok\n";
     const std::string full = files.write("full.txt", answers);
-    // As many lines, each a comment: a script read as long, that gives the run nothing.
-    std::string comments;
-    for (std::size_t i = 0; i < most_answers; ++i) comments += "# comment\n";
-    const std::string read_alone = files.write("comments.txt", comments);
     const std::string half = files.write("half.txt", std::string(host::max_script_size / 2 + 1, '#'));
     std::vector<std::string> copies = {"run", "give_update_notice"};
     for (int i = 0; i < 40; ++i) copies.insert(copies.end(), {"--script", full});
@@ -98,13 +150,14 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         std::string says;       // in the one line on standard error
         std::string prints{};   // in standard output
         std::string out_file{};  // standard output to this file
-        // A command that this row answers in the same order of time, if
-        // timed: timed against it, as the machine may be busy or slowed by a
-        // sanitizer, and within a few times it, as holding each answer costs
-        // more than skipping a comment (some four times under
-        // AddressSanitizer). A run that held every copy of its scripts, or
-        // went through its answers once for each, takes tens of times it.
-        std::vector<std::string> as_fast_as{};
+        // The most work that reading this input may take, if bounded: the
+        // row is read again in this process (refused_in_process, refused
+        // with the same line) and the host's count of its work held
+        // against this, field by field. A run that held every copy of its
+        // scripts, read past their bound, went through its answers once for
+        // each or compared a long name character by character with every
+        // name does many times the work.
+        std::optional<host::Work> most{};
     };
     std::vector<Row> rows = {
         // Script names go through the registry check, with the line.
@@ -136,7 +189,10 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
              std::to_string(most_answers - host::max_unused_shown) + " more; the run completed before any prompt\n",
          "",
          "",
-         {"run", "give_update_notice", "--script", read_alone}},
+         // The script read once; each answer taken four times (from its
+         // line, into the run's input, into the operator's queue, into the
+         // count of those left), no name compared.
+         host::Work{.script_bytes = answers.size(), .answers_taken = 4 * most_answers}},
         // Scripts that a run may not hold together.
         {{"run", "give_update_notice", "--script", half, "--script", half},
          2,
@@ -146,7 +202,9 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
          "cannot read script " + full + ": " + together + std::to_string(2 * answers.size()) + " with this one)\n",
          "",
          "",
-         {"run", "give_update_notice", "--script", full}},
+         // The first script read and its answers taken; the second refused
+         // by its size, before a byte of it is read.
+         host::Work{.script_bytes = answers.size(), .answers_taken = most_answers}},
         // A value where a prompt asks for ok or abort: a script shifted by
         // one prompt.
         {{"--set", "CURROUTPADJSEL1=1", "run", "TrimmCurrOutp1", "--answer", "ok", "--answer", "3.98"},
@@ -242,10 +300,23 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {{"run", "give_update_notice", "--script", bom}, 2, "script " + bom + " line 1: unknown word 'say'"},
         // A long name answers at once, names far off are not offered, a
         // name of another kind says so.
-        {{"show", "var", long_name}, 2, "; no close name", "", "", {"show", "var", "x"}},
+        {{"show", "var", long_name},
+         2,
+         "; no close name",
+         "",
+         "",
+         // Each name compared at most twice (close, containing), with no
+         // more characters than a name about as long as each would take.
+         host::Work{.names_compared = 2 * variables,
+                    .characters_compared = most_characters_compared(registry, variable)}},
         {{"tree", "SYSUNITVOL"}, 2, "no menu is named 'SYSUNITVOL'; it is a variable"},
         {{"show", "menu", "TrimmCurrOutp1"}, 2, "no menu is named 'TrimmCurrOutp1'; it is a method"},
-        {{"show", "var", "x"}, 2, "no variable is named 'x'; no close name"},
+        {{"show", "var", "q"}, 2, "no variable is named 'q'; no close name\n"},
+        // A name of any length offers the names that start with it, the
+        // nearest three.
+        {{"show", "var", "x"},
+         2,
+         "no variable is named 'x'; nearest: xmtr_specific_status_0, xmtr_specific_status_1, xmtr_specific_status_2\n"},
         // A name remembered in part: the names that contain it, after the
         // close ones.
         {{"show", "var", "DAMPING"},
@@ -324,6 +395,18 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         // A language that no text carries.
         {{"--lang", "xx", "tree"}, 2, "no text of the description is in language 'xx' (en, "},
         {{"run", "TrimmCurrOutp1", "--lang", "zz"}, 2, "no text of the description is in language 'zz' (en, "},
+        // A script's language line located as every bad line is; the
+        // command line's language wins over it.
+        {{"run", "TrimmCurrOutp1", "--script", language},
+         2,
+         "ddhost: script " + language + " line 2: no text of the description is in language 'xx' (en, "},
+        {{"run", "TrimmCurrOutp1", "--script", language, "--lang", "yy"},
+         2,
+         "ddhost: no text of the description is in language 'yy' (en, "},
+        // A quoted value whose quote is left open.
+        {{"run", "give_update_notice", "--script", open_quote},
+         2,
+         "ddhost: script " + open_quote + " line 1: the quoted value has no closing quote\n"},
     };
     // Output that cannot be written, whether it fails while a command writes
     // or when the rest is flushed at the end.
@@ -347,9 +430,21 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         EXPECT_NE(r.out.find(row.prints), std::string::npos) << what << ": " << r.out;
         EXPECT_EQ(r.err.find("4711"), std::string::npos) << what << ": " << r.err;
         EXPECT_EQ(r.out.find("4711"), std::string::npos) << what;
-        if (!row.as_fast_as.empty()) {
-            const Process reference = ddhost(row.as_fast_as);
-            EXPECT_LT(r.seconds, 6 * reference.seconds + 1.0) << what << " against " << shown(row.as_fast_as);
+        if (row.most) {
+            host::work() = {};
+            const auto refusal = refused_in_process(row.args, session);
+            const host::Work done = host::work();
+            EXPECT_EQ("ddhost: " + refusal.value_or("(taken)") + "\n", r.err) << what;
+            const struct {
+                const char* what;
+                std::uintmax_t done, most;
+            } counts[] = {
+                {"bytes read from scripts", done.script_bytes, row.most->script_bytes},
+                {"answers taken", done.answers_taken, row.most->answers_taken},
+                {"names compared", done.names_compared, row.most->names_compared},
+                {"characters compared", done.characters_compared, row.most->characters_compared},
+            };
+            for (const auto& c : counts) EXPECT_LE(c.done, c.most) << what << ": " << c.what;
         }
     }
 }
@@ -560,6 +655,7 @@ TEST(DdhostInput, TheRunsInputInOrder) {
     EXPECT_EQ(in.abort_after->after, 2);
     EXPECT_EQ(in.abort_after->origin, "--abort-after");
     EXPECT_EQ(in.language, u"de");
+    EXPECT_EQ(in.language_origin, "");  // the command line's
     ASSERT_EQ(in.values.size(), 2u);  // set in this order: the command line's last
     EXPECT_EQ(in.values[1].origin, "--set 'tag=BSTR:command line'");
 }
@@ -649,7 +745,9 @@ TEST(DdhostInput, TheTraceMaskHidesValuesOnly) {
     EXPECT_EQ(other("Obj: IDDVariable.Value -> I2:4711"), "Obj: IDDVariable.Value -> I2:4711");
 }
 
-// Names offered are close ones, found in bounded time whatever the name.
+// Names offered are close ones, at most three, those that start with the
+// name whatever its length; found in work bounded by the registry's names
+// whatever the name.
 TEST(DdhostInput, CloseNamesOnly) {
     host::Session session(host::Component::default_path());
     ASSERT_EQ(session.init_all(), S_OK);
@@ -662,8 +760,10 @@ TEST(DdhostInput, CloseNamesOnly) {
         {u"hmistatelocking", kit::ItemKind::variable, {u"HMISTATELOCKING"}},
         {u"set_locking_state_ofline", kit::ItemKind::method, {u"set_locking_state_offline"}},
         {u"read_pv", kit::ItemKind::command, {u"read_pv_output_info", u"read_pv_current_and_percent_range"}},
-        {u"x", kit::ItemKind::variable, {}},
         {u"ZZZZZZZZZZZZZZ", kit::ItemKind::menu, {}},
+        // Short names: the shortest that start with them first.
+        {u"Tr", kit::ItemKind::method, {u"TrimmCurrOutp1", u"TrimmCurrOutp2", u"TrimmCurrOutp3"}},
+        {u"t", kit::ItemKind::method, {u"TrimmCurrOutp1", u"TrimmCurrOutp2", u"TrimmCurrOutp3"}},
     };
     for (const auto& c : cases) {
         auto offered = host::nearest_names(registry, c.kind, c.name);
@@ -672,14 +772,40 @@ TEST(DdhostInput, CloseNamesOnly) {
             EXPECT_EQ(offered[i], c.offered[i]);
     }
     EXPECT_TRUE(host::close_name(u"CURROUTPASSIGN", u"CURROUTPASSIGN1"));
+    EXPECT_TRUE(host::close_name(u"cu", u"CURROUTPASSIGN1"));
     EXPECT_FALSE(host::close_name(u"tag", u"date"));  // two changes of three
-    const std::u16string long_name(65536, u'A');
-    const auto start = std::chrono::steady_clock::now();
-    const auto line = host::unregistered(registry, kit::ItemKind::variable, long_name);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->substr(line->size() - 15), "; no close name");
-    EXPECT_LT(seconds, 0.25);
+    EXPECT_FALSE(host::close_name(u"", u"CURROUTPASSIGN1"));
+    // 39 variables start with CU: three offered, the shortest.
+    const auto cu = host::nearest_names(registry, kit::ItemKind::variable, u"CU");
+    ASSERT_EQ(cu.size(), 3u);
+    for (const auto& n : cu) EXPECT_EQ(n.substr(0, 2), u"CU") << com::utf8(n);
+    // The work of a name of any length, as the host counts it, is bounded by
+    // the registry's names: each compared at most twice (close, containing)
+    // and no more characters compared than names about as long would take.
+    // A search that compared a long name character by character with every
+    // name would compare hundreds of times as many.
+    const LONG variable = kit::ItemKind::variable;
+    const std::size_t names = names_of(registry, variable).size();
+    const std::uintmax_t most = most_characters_compared(registry, variable);
+    for (const std::size_t length : {1, 2, 3, 15, 40, 300, 65536}) {
+        for (const char16_t c : {u'A', u'C'}) {
+            const std::u16string name(length, c);
+            host::work() = {};
+            const auto line = host::unregistered(registry, variable, name);
+            ASSERT_TRUE(line);
+            if (length > 300) {
+                EXPECT_EQ(line->substr(line->size() - 15), "; no close name");
+            }
+            EXPECT_LE(host::work().names_compared, 2 * names) << length;
+            EXPECT_LE(host::work().characters_compared, most) << length;
+        }
+    }
+    for (const std::u16string_view name : names_of(registry, variable)) {
+        const std::u16string near = std::u16string(name.substr(1)) + u"x";
+        host::work() = {};
+        host::unregistered(registry, variable, near);
+        EXPECT_LE(host::work().characters_compared, most) << com::utf8(near);
+    }
 }
 
 // Whole numbers in the one form: decimal, or 0x and hexadecimal digits, with
@@ -728,8 +854,16 @@ TEST(DdhostInput, ScriptLines) {
         {"answer ok\nanswer 3,5\n", "script s.txt line 2: malformed answer '3,5': not ok, abort or a value (see --help)"},
         {"reply 175\n", "script s.txt line 1: malformed reply '175': expected reply CMD REPLY (see --help)"},
         {"abort after 0\n", "script s.txt line 1: malformed abort after '0': expected a whole number from 1 to 1000000"},
-        {"abort 3\n", "script s.txt line 1: expected abort after N"},
-        {"language french\n", "script s.txt line 1: expected language and two letters"},
+        {"abort 3\n", "script s.txt line 1: expected abort after N, not 'abort 3'"},
+        {"language french\n", "script s.txt line 1: malformed language 'french': expected a tag of two small letters"},
+        {"language fr de\n", "script s.txt line 1: malformed language 'fr de': expected a tag of two small letters"},
+        {"abort afterwards 3\n", "script s.txt line 1: expected abort after N, not 'abort afterwards 3'"},
+        {"abort\n", "script s.txt line 1: expected abort after N"},
+        // A quoted value's quote left open: its # is no comment, and the
+        // value is none.
+        {"answer ok\nset tag=\"a # b\n", "script s.txt line 2: the quoted value has no closing quote"},
+        {"answer \"ok # \n", "script s.txt line 1: the quoted value has no closing quote"},
+        {"set HMIACCESSCODE_LOCAL=\"4711\n", "script s.txt line 1: the quoted value has no closing quote"},
         {"set X\n", "script s.txt line 1: malformed set: expected NAME=VALUE"},
         {"\n\ndevice X=1x\n", "script s.txt line 3: bad value in device 'X=1x': not a value (see --help)"},
         {"say hello\n", "script s.txt line 1: unknown word 'say'"},
@@ -746,6 +880,36 @@ TEST(DdhostInput, ScriptLines) {
             EXPECT_EQ(e.message, c.message) << c.text;
         }
     }
+    // A comment starts at a # outside a quoted value; a value in quotes runs
+    // from its first quote to the next, a backslash escaping nothing, as in
+    // the forms of --set.
+    const struct {
+        std::string line;
+        std::u16string held;  // the text that set or device gives
+    } quoted[] = {
+        {"set tag=\"a#b\"", u"a#b"},
+        {"set tag=\"a # b\"   # the unit's text", u"a # b"},
+        {"device tag=\"#\"#", u"#"},
+        {"set tag=\"a\"b\" # quotes inside", u"a\"b"},
+        {"set tag=\"a\\\"#b\"", u"a\\"},
+        {"set tag=BSTR:a#b", u"a"},
+        {"set tag=BSTR:\"a#b\"", u"\"a"},
+        {"set tag=\"\" # \"an empty text\"", u""},
+    };
+    for (const auto& c : quoted) {
+        host::RunInput read;
+        host::read_script(c.line + "\n", "s.txt", read);
+        const auto& given = read.values.empty() ? read.device : read.values;
+        ASSERT_EQ(given.size(), 1u) << c.line;
+        ASSERT_EQ(given[0].value.type(), VT_BSTR) << c.line;
+        EXPECT_EQ(com::str(given[0].value.get().bstrVal), c.held) << c.line;
+    }
+    host::RunInput answered;
+    host::read_script("answer \"a#b\" # a text\n# set tag=\"x\nanswer ok#\"\n", "s.txt", answered);
+    ASSERT_EQ(answered.answers.size(), 2u);
+    EXPECT_EQ(answered.answers[0].text, "\"a#b\"");
+    EXPECT_EQ(answered.answers[1].text, "ok");
+    EXPECT_TRUE(answered.values.empty());
 }
 
 }  // namespace

@@ -117,6 +117,9 @@ TEST(DdhostLoader, EachBrokenRuleIsOneLineNamingTheFile) {
         {files.write("empty.so", ""), "too short for an ELF file"},
         {files.write("text.so", "not a library\n"), "too short for an ELF file"},
         {files.write("cut_10.so", component.bytes.substr(0, 10)), "too short for an ELF file"},
+        // A position-independent executable passes the check; the system
+        // loader refuses it, and the line gives its reason.
+        {"/bin/ls", "/bin/ls: cannot dynamically load position-independent executable"},
         {copy("class32.so", [](Image& c) { c.header.e_ident[EI_CLASS] = ELFCLASS32; }),
          "an ELF file of another class (32/64 bits)"},
         {copy("machine.so", [](Image& c) { c.header.e_machine = EM_ARM; }), "an ELF file for another machine"},

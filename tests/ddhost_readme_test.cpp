@@ -4,6 +4,8 @@
 // command is what it prints; a file shown is the file shipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -114,6 +116,27 @@ TEST(DdhostReadme, EveryCommandRunsAsWrittenAndPrintsWhatIsShown) {
     EXPECT_GE(commands, 10);
     EXPECT_GE(outputs, 5);
     EXPECT_GE(files, 1);
+}
+
+// The README's folder table names every folder at the top of the checkout,
+// but those that .gitignore leaves out (/build/) and git's own.
+TEST(DdhostReadme, TheFolderTableNamesEveryFolder) {
+    std::string table;
+    for (const auto& line : lines_of(read_file(source_dir + "/README.md")))
+        if (line.rfind("| `", 0) == 0) table += line + "\n";
+    ASSERT_NE(table.find("`host/`"), std::string::npos);
+    std::vector<std::string> ignored = {".git"};
+    for (const auto& line : lines_of(read_file(source_dir + "/.gitignore")))
+        if (line.size() > 2 && line.front() == '/' && line.back() == '/')
+            ignored.push_back(line.substr(1, line.size() - 2));
+    int folders = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(source_dir)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory() || std::find(ignored.begin(), ignored.end(), name) != ignored.end()) continue;
+        ++folders;
+        EXPECT_NE(table.find("`" + name + "/"), std::string::npos) << "README.md's folder table lacks " << name << "/";
+    }
+    EXPECT_GE(folders, 10);
 }
 
 }  // namespace

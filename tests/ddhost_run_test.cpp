@@ -114,7 +114,7 @@ TEST(DdhostRun, ExitStatus) {
         {"run trimmcurroutp1", 2, "ddhost: no method is named 'trimmcurroutp1'"},
         {"run CURROUTPADJSEL1", 2, "ddhost: no method is named 'CURROUTPADJSEL1'"},
         {"run", 2, "ddhost: run takes NAME"},
-        {"run TrimmCurrOutp1 extra", 2, "ddhost: run takes NAME"},
+        {"run TrimmCurrOutp1 extra", 2, "ddhost: run takes one NAME, not 'extra' after it\n"},
         {"run TrimmCurrOutp1 --reply 175", 2, "ddhost: malformed --reply"},
         {"run TrimmCurrOutp1 --reply 175:often", 2, "ddhost: malformed --reply"},
         {"run TrimmCurrOutp1 --answer", 2, "ddhost: --answer needs"},

@@ -155,7 +155,17 @@ TEST(Ddhost, EachRefusalIsOneLineThatSaysWhy) {
         {{"show", "var", "A\x01\x7f\xc2\x85\xe2\x80\xa8\\B"}, 2, "'A\\x01\\x7F\\u0085\\u2028\\\\B'"},
         {{"--frob\rnicate", "info"}, 2, "unknown option '--frob\\rnicate'"},
         {{"tree", "NoSuchMenu"}, 2, "no menu is named 'NoSuchMenu'"},
-        {{"tree", "root_menu", "hot_key"}, 2, "tree takes at most one MENU"},
+        {{"tree", "root_menu", "hot_key"}, 2, "tree takes at most one MENU, not 'hot_key'\n"},
+        // Every command names the word it does not take, printably.
+        {{"items", "var", "x\x01"}, 2, "items takes at most one KIND, not 'x\\x01'\n"},
+        {{"show", "var", "tag", "extra"}, 2, "show takes KIND NAME, not 'extra' after them\n"},
+        {{"trace", "var", "tag", "a\nb", "c"}, 2, "trace takes KIND NAME, not 'a\\nb' after them\n"},
+        {{"run", "TrimmCurrOutp1", "3.98"}, 2, "run takes one NAME, not '3.98' after it\n"},
+        {{"run", "TrimmCurrOutp1", "\xE2\x80\xAE" "3.98"}, 2, "run takes one NAME, not '\\u202E3.98' after it\n"},
+        {{"show", "var"}, 2, "show takes KIND NAME\n"},
+        // The names that start with a short one are close to it.
+        {{"show", "var", "CU"}, 2, "no variable is named 'CU'; nearest: "},
+        {{"run", "Tr"}, 2, "no method is named 'Tr'; nearest: TrimmCurrOutp1, TrimmCurrOutp2, TrimmCurrOutp3\n"},
         {{"tree", "--lang", "english"}, 2, "malformed --lang 'english'"},
         {{"show", "var", "tag", "--lang", "de"}, 2, "--lang goes with tree and run only"},
         {{"tree", "--count"}, 2, "--count goes with items only"},

@@ -1,0 +1,10 @@
+#include "host/work.h"
+
+namespace host {
+
+Work& work() {
+    thread_local Work counted;
+    return counted;
+}
+
+}  // namespace host
