@@ -61,7 +61,7 @@ std::optional<std::string> refused_in_process(const std::vector<std::string>& ar
             if (auto miss = host::unregistered(registry, kind, com::utf16(o.words[2]))) return *miss;
         } else if (o.words[0] == "run") {
             std::ostringstream out;
-            host::run_method(session, com::utf16(o.words[1]), input, o.trace, out);
+            host::run_method(session, o.words[1], input, o.trace, out);
         }
     } catch (const host::BadInput& e) {
         return e.message;
