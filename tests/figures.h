@@ -1,7 +1,9 @@
 // The figures that tests hold (totals, counts, first and last names), each
 // with what it is and where it lives, compared all at once: a change that
 // moves several of them fails once, with one table of every figure that
-// differs, the value expected and the value found, and what to update.
+// differs, the value expected and the value found, and what to update. A
+// check that shows a difference only (of lists, traces, rows) names the row
+// to update through `update`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +36,10 @@ inline std::string text(std::u16string_view name) {
 }
 inline std::string text(const char16_t* name) {
     return text(std::u16string_view(name));
+}
+template <typename T>
+std::string text(const std::optional<T>& value) {
+    return value ? text(*value) : "(none)";
 }
 
 // A figure whose expected and found values are numbers or names.
@@ -69,6 +76,16 @@ inline testing::AssertionResult agree(std::span<const Figure> figures, std::stri
     return testing::AssertionFailure() << differing.size() << " of " << figures.size() << " figures differ from those "
                                        << held_in << " holds; update them there and where they live:\n"
                                        << table;
+}
+
+// What a check that shows only a difference (a list, a trace, a row of a table of
+// expectations) adds to it: the row or list of the test that holds the expected side,
+// the test file it is in, and what it follows in the description. A correct change that
+// moves the difference is taken by updating that row.
+inline std::string update(std::string_view row, std::string_view held_in, std::string_view follows = {}) {
+    std::string out = "if the change is meant, update " + std::string(row) + " in " + std::string(held_in);
+    if (!follows.empty()) out += " (it follows " + std::string(follows) + ")";
+    return out;
 }
 
 }  // namespace figures

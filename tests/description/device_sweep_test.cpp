@@ -225,6 +225,7 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
     set(u"SYSUNITARBITRARYVOL", com::Variant::text(u"gal2"));
     constexpr std::size_t rows = 60;
     std::map<std::u16string, std::set<bool>> validities;
+    std::size_t conditional = 0;  // as the builders give them: two validity steps
     for (std::size_t row = 0; row < rows; ++row) {
         // Each operand steps through its values at its own offset, so that
         // the rows mix them.
@@ -237,14 +238,20 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
         }
         for (const Expected& e : expected) {
             SCOPED_TRACE(com::utf8(e.name) + " in row " + std::to_string(row));
+            // What a difference from the variable's expectation names: its entry to update.
+            const std::string row_of = figures::update("the entry " + com::utf8(e.name) + " of expectations()",
+                                                       "tests/description/device_sweep_test.cpp",
+                                                       "variables/device/device_table.h and its builders");
             const Lines attrs = trace(host::Kind::var, e.name);
-            EXPECT_EQ(broken_rule(attrs, e.type), "");
-            EXPECT_EQ(broken_rule(trace(host::Kind::var_type, e.name), e.type), "");
-            EXPECT_EQ(count_lines(attrs, "IDDVariable.SetValidity(") == 2, static_cast<bool>(e.rule));
+            EXPECT_EQ(broken_rule(attrs, e.type), "") << row_of;
+            EXPECT_EQ(broken_rule(trace(host::Kind::var_type, e.name), e.type), "") << row_of;
+            EXPECT_EQ(count_lines(attrs, "IDDVariable.SetValidity(") == 2, static_cast<bool>(e.rule))
+                << "conditional: " << row_of;
+            if (row == 0 && count_lines(attrs, "IDDVariable.SetValidity(") == 2) ++conditional;
 
             auto& v = computed<refkit::DDVariable>(host::Kind::var, e.name);
             const bool valid = e.rule ? e.rule(x) : true;
-            EXPECT_EQ(v.validity(), valid);
+            EXPECT_EQ(v.validity(), valid) << "validity by its rule: " << row_of;
             validities[e.name].insert(valid);
 
             // The validity builder: the same reads, in the same order, and
@@ -254,26 +261,26 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
             for (bool held : {false, true}) {
                 v.set_validity(held);
                 const auto result = compute(host::Kind::var_validity, e.name);
-                EXPECT_EQ(result.validity, valid);
+                EXPECT_EQ(result.validity, valid) << "validity by its rule: " << row_of;
                 EXPECT_EQ(reads(result.trace), reads(validity_part));
                 EXPECT_EQ(count_lines(result.trace, "SetValidity("), count_lines(validity_part, "SetValidity("));
             }
 
-            EXPECT_EQ(v.class_flags().on(), e.classes);
+            EXPECT_EQ(v.class_flags().on(), e.classes) << "class flags: " << row_of;
             EXPECT_TRUE(v.label().written && !v.label().value.empty());
             EXPECT_FALSE(v.help().written);
             EXPECT_TRUE(v.readable());
-            EXPECT_EQ(v.writable(), writable(e.write, x.at(u"HMISTATELOCKING")));
-            EXPECT_EQ(method_names(v.pre_edit_actions()), with_kind(e.pre_edit));
-            EXPECT_EQ(method_names(v.post_edit_actions()), with_kind(e.post_edit));
+            EXPECT_EQ(v.writable(), writable(e.write, x.at(u"HMISTATELOCKING"))) << "writing: " << row_of;
+            EXPECT_EQ(method_names(v.pre_edit_actions()), with_kind(e.pre_edit)) << "pre-edit actions: " << row_of;
+            EXPECT_EQ(method_names(v.post_edit_actions()), with_kind(e.post_edit)) << "post-edit actions: " << row_of;
             EXPECT_EQ(v.post_read_actions(), nullptr);
 
             const refkit::DDVarType& type = v.type();
             switch (e.type) {
                 case Type::enumerated: {
-                    EXPECT_EQ(type.kind(), 4);
+                    EXPECT_EQ(type.kind(), 4) << "kind: " << row_of;
                     EXPECT_EQ(type.size(), 1);
-                    EXPECT_EQ(type.enum_limit(), e.limit_or_size);
+                    EXPECT_EQ(type.enum_limit(), e.limit_or_size) << "enumeration limit: " << row_of;
                     const auto values = entry_values(v);
                     EXPECT_FALSE(values.empty());
                     for (std::size_t i = 1; i < values.size(); ++i) {
@@ -281,7 +288,7 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
                     }
                     // EnumLimitRule never lies below an entry offered.
                     if (!values.empty()) {
-                        EXPECT_LE(values.back(), e.limit_or_size);
+                        EXPECT_LE(values.back(), e.limit_or_size) << "enumeration limit: " << row_of;
                     }
                     for (const auto& entry : type.enum_values()) {
                         auto* ev = refkit::impl<refkit::DDEnumValue>(entry.entry.get());
@@ -291,12 +298,12 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
                     break;
                 }
                 case Type::ascii:
-                    EXPECT_EQ(type.kind(), 7);
-                    EXPECT_EQ(type.size(), e.limit_or_size);
+                    EXPECT_EQ(type.kind(), 7) << "kind: " << row_of;
+                    EXPECT_EQ(type.size(), e.limit_or_size) << "size: " << row_of;
                     EXPECT_TRUE(type.enum_values().empty());
                     break;
                 case Type::floating:
-                    EXPECT_EQ(type.kind(), 0);
+                    EXPECT_EQ(type.kind(), 0) << "kind: " << row_of;
                     EXPECT_EQ(type.arithmetic_option(), 0);
                     EXPECT_TRUE(v.unit().written);
                     EXPECT_NE(type.min_value(), nullptr);
@@ -307,13 +314,17 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
     }
 
     // Every conditional variable was seen both valid and invalid.
-    std::size_t conditional = 0;
     for (const Expected& e : expected) {
         if (!e.rule) continue;
-        ++conditional;
-        EXPECT_EQ(validities[e.name].size(), 2u) << com::utf8(e.name);
+        EXPECT_EQ(validities[e.name].size(), 2u)
+            << com::utf8(e.name)
+            << " seen valid and invalid: the grid's `operands` here do not drive its rule both ways";
     }
-    EXPECT_EQ(conditional, 64u) << "device variables with a condition (variables/device/device_table.h)";
+    const figures::Figure figures[] = {
+        figures::figure("device variables with a condition", 64, conditional,
+                        "variables/device/device_table.h; expectations() here"),
+    };
+    EXPECT_TRUE(figures::agree(figures, "DeviceSweep (tests/description/device_sweep_test.cpp)"));
 }
 
 // The totals of the subsystem: which variables carry class 9, how each is

@@ -124,23 +124,27 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
         for (const Expected& e : expected) {
             SCOPED_TRACE(com::utf8(e.name) + " in row " + std::to_string(row));
             const bool is_float = !e.enum_limit;
+            // What a difference from the variable's expectation names: its row to update.
+            const std::string row_of = figures::update("the row " + com::utf8(e.name) + " of `expected`",
+                                                       "tests/description/display_sweep_test.cpp",
+                                                       "variables/display/display_table.h and its builders");
 
             const Lines attrs = trace(host::Kind::var, e.name);
-            EXPECT_EQ(broken_rule(attrs, is_float), "");
-            EXPECT_EQ(count_lines(attrs, "IDDVariable.SetValidity(") == 2, e.conditional);
+            EXPECT_EQ(broken_rule(attrs, is_float), "") << row_of;
+            EXPECT_EQ(count_lines(attrs, "IDDVariable.SetValidity(") == 2, e.conditional) << "conditional: " << row_of;
             EXPECT_EQ(count_lines(attrs, "SetPreEditActions") + count_lines(attrs, "SetPostReadActions"), 0u);
             if (row == 0 && e.conditional) ++conditional;
             if (row == 0 && find_line(attrs, "(\"HMISTATELOCKING\", 0)") < attrs.size()) ++reading_state;
 
             auto& v = computed<refkit::DDVariable>(host::Kind::var, e.name);
-            EXPECT_EQ(v.class_flags().on(), std::vector<LONG>{e.flag});
+            EXPECT_EQ(v.class_flags().on(), std::vector<LONG>{e.flag}) << "class flag: " << row_of;
             EXPECT_TRUE(v.readable());
-            EXPECT_EQ(v.writable(), writable(e.write, state));
-            EXPECT_EQ(v.type().kind(), is_float ? 0 : 4);
-            EXPECT_EQ(v.type().enum_limit(), e.enum_limit);
+            EXPECT_EQ(v.writable(), writable(e.write, state)) << "writing: " << row_of;
+            EXPECT_EQ(v.type().kind(), is_float ? 0 : 4) << "kind (a float where no limit): " << row_of;
+            EXPECT_EQ(v.type().enum_limit(), e.enum_limit) << "enumeration limit: " << row_of;
             const std::vector<std::string> actions = e.post_edit.empty() ? std::vector<std::string>{}
                                                                          : std::vector{e.post_edit + "/4"};
-            EXPECT_EQ(method_names(v.post_edit_actions()), actions);
+            EXPECT_EQ(method_names(v.post_edit_actions()), actions) << "post-edit actions: " << row_of;
             for (const auto& entry : v.type().enum_values()) EXPECT_EQ(entry.entry->help(), u"");
 
             // The validity builder computes the same validity, whatever the
@@ -153,8 +157,8 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
             if (row == 0 && find_line(validity.trace, "(\"HMISTATELOCKING\", 0)") < validity.trace.size())
                 ++validity_reading_state;
             if (!e.conditional) {
-                EXPECT_TRUE(valid);
-                EXPECT_EQ(validity.trace.size(), 2u);
+                EXPECT_TRUE(valid) << "unconditional: " << row_of;
+                EXPECT_EQ(validity.trace.size(), 2u) << "unconditional: " << row_of;
             }
 
             // The type request builds the same as the attribute request.
