@@ -9,6 +9,7 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/methods_support.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -154,7 +155,11 @@ std::vector<Case> cases() {
 
 TEST_F(Aborts, EveryAbortPointEndsTheBodyWithItsAbortMethods) {
     const std::vector<Case> table = cases();
-    EXPECT_EQ(table.size(), 47u) << "one case per abort check in the bodies' texts";
+    const figures::Figure figures[] = {
+        figures::figure("abort checks of the bodies, one case each", 47, table.size(),
+                        "the method bodies in methods/*.h; cases() in tests/description/methods_aborts_test.cpp"),
+    };
+    EXPECT_TRUE(figures::agree(figures, "Aborts (tests/description/methods_aborts_test.cpp)"));
     for (const Case& c : table) {
         const std::string name = label(c);
         kit().method_contexts().reset();
