@@ -226,8 +226,13 @@ TEST_F(Supervision, ResetsFollowTheAccessStateAndTheModules) {
         for (LONG value : entry_values(v))
             if (value >= 8 && value <= 10) modules.push_back(value);
         EXPECT_EQ(modules, c.modules);
-        EXPECT_EQ(entry_values(v).size(), 16u + c.modules.size());
-        EXPECT_EQ(v.type().enum_limit(), 49);
+        const figures::Figure figures[] = {
+            figures::figure("values SUPERVISIONRSTFCTBLOCKFAILURE offers besides the modules' 8, 9 and 10", 16,
+                            entry_values(v).size() - modules.size(), supervision_h),
+            figures::figure("limit of SUPERVISIONRSTFCTBLOCKFAILURE", 49, v.type().enum_limit(),
+                            std::string(supervision_h) + "; its row in tests/description/device_sweep_test.cpp too"),
+        };
+        EXPECT_TRUE(figures::agree(figures, this_file));
     }
 }
 

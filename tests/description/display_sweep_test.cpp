@@ -1,7 +1,7 @@
 // Every display, operation and access variable under a grid of the values
 // that its conditions read: the order that every attribute builder keeps,
 // the same validity from both builders, and the attributes that each of the
-// 31 variables must carry whatever the values are.
+// variables must carry whatever the values are.
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,7 +67,7 @@ const Expected expected[] = {
     {u"HMIDISPLAYMODEMULTINFO", 2, Write::lock, 1, "", true},
 };
 
-// The operands that the 31 builders read, each with the values the grid takes.
+// The operands that the builders read, each with the values the grid takes.
 const std::vector<std::pair<std::u16string_view, std::vector<int>>> operands = {
     {u"HMISTATELOCKING", {0, 1, 2, 3, 7}},
     {u"SENSSONICPARAMEASUREMENT1", {0, 1, 5}},

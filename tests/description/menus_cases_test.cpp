@@ -331,7 +331,7 @@ TEST_F(MenuCases, NamesThatAreNoMenu) {
 }
 
 // The upload lists: every device parameter but twelve, and the HART tag,
-// descriptor, message and date; the shorter list of 75 settings.
+// descriptor, message and date; the shorter list of settings (its figures below).
 TEST_F(MenuCases, UploadLists) {
     set(u"HMISTATELOCKING", 0);
     const auto upload = menus_testing::listed(computed<refkit::DDMenu>(host::Kind::menu, u"UploadMenuDTM"));

@@ -2,7 +2,7 @@
 // ways the kit offers (after an interaction, at a command's reply, at an
 // operator's answer), each with the tail that must follow: the abort
 // methods run with InAbort set, nothing more of the aborted body, and the
-// values it did not get to assign, write or save. Then all 30 bodies with
+// values it did not get to assign, write or save. Then every body with
 // a send result that is not 0: they ignore it.
 #include <algorithm>
 #include <map>

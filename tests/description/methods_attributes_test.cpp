@@ -1,4 +1,4 @@
-// The attributes of all 30 methods as a table (label, help, class, and the
+// The attributes of every method as a table (label, help, class, and the
 // calls that write them), and their validity: always the object's own.
 #include <optional>
 
