@@ -140,8 +140,8 @@ public:
         }
         std::vector<const Figure*> differing;
         for (const Figure& f : seen) differing.push_back(&f);
-        return testing::AssertionFailure() << differing.size() << " expectations differ from the rows of " << held_in
-                                           << "; update the rows there if the change is meant:\n"
+        return testing::AssertionFailure() << differing.size() << " expectations differ from those " << held_in
+                                           << " holds; update them there if the change is meant:\n"
                                            << table_of(differing);
     }
 

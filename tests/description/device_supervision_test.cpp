@@ -136,8 +136,10 @@ TEST_F(Supervision, SystemErrorsOfferedByTheDevice) {
         {"both channels on", {{u"SENSSONICPARAMEASUREMENT1", 3}, {u"SENSSONICPARAMEASUREMENT2", 5}},
          {0, 19, 31, 51, 52, 54, 55, 57, 58, 59, 60, 88, 90, 91}, {}, {}},
     };
+    figures::RowChecks limit;  // the same in every case
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        limit.run(std::string("the case \"") + c.what + "\"");
         plain_device();
         for (const auto& [name, value] : c.values) set(name, value);
         auto& v = var(u"SUPERVISIONASSIGNSYSERROR");
@@ -158,12 +160,9 @@ TEST_F(Supervision, SystemErrorsOfferedByTheDevice) {
             return out;
         }();
         EXPECT_EQ(not_in(absent_offered, {}, v), Lines{}) << where << ": this case's absent entries, offered";
-        const figures::Figure figures[] = {
-            figures::figure("limit of SUPERVISIONASSIGNSYSERROR", system_error_limit, v.type().enum_limit(),
-                            std::string(supervision_h) + "; system_error_limit in " + this_file),
-        };
-        EXPECT_TRUE(figures::agree(figures, this_file));
+        limit.check("limit of SUPERVISIONASSIGNSYSERROR", system_error_limit, v.type().enum_limit(), supervision_h);
     }
+    EXPECT_TRUE(limit.agree("system_error_limit in " + std::string(this_file)));
 }
 
 // Over the configurations that open them, the system errors number 50, the
@@ -216,8 +215,11 @@ TEST_F(Supervision, ResetsFollowTheAccessStateAndTheModules) {
         {72, 255, 72, {9}},      {255, 255, 72, {9}},  {72, 72, 72, {9}},   {255, 255, 76, {10}},
         {68, 72, 76, {8, 9, 10}}, {76, 76, 68, {}},
     };
+    figures::RowChecks block_failure;  // the same under every module table
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.e2) + "/" + std::to_string(c.e3) + "/" + std::to_string(c.e4));
+        block_failure.run("the module table " + std::to_string(c.e2) + "/" + std::to_string(c.e3) + "/" +
+                          std::to_string(c.e4));
         set(u"HWBLOCKTABLEENTRY2", c.e2);
         set(u"HWBLOCKTABLEENTRY3", c.e3);
         set(u"HWBLOCKTABLEENTRY4", c.e4);
@@ -226,14 +228,13 @@ TEST_F(Supervision, ResetsFollowTheAccessStateAndTheModules) {
         for (LONG value : entry_values(v))
             if (value >= 8 && value <= 10) modules.push_back(value);
         EXPECT_EQ(modules, c.modules);
-        const figures::Figure figures[] = {
-            figures::figure("values SUPERVISIONRSTFCTBLOCKFAILURE offers besides the modules' 8, 9 and 10", 16,
-                            entry_values(v).size() - modules.size(), supervision_h),
-            figures::figure("limit of SUPERVISIONRSTFCTBLOCKFAILURE", 49, v.type().enum_limit(),
-                            std::string(supervision_h) + "; its row in tests/description/device_sweep_test.cpp too"),
-        };
-        EXPECT_TRUE(figures::agree(figures, this_file));
+        block_failure.check("values SUPERVISIONRSTFCTBLOCKFAILURE offers besides the modules' 8, 9 and 10", 16,
+                            entry_values(v).size() - modules.size(), supervision_h);
+        block_failure.check("limit of SUPERVISIONRSTFCTBLOCKFAILURE", 49, v.type().enum_limit(),
+                            std::string(supervision_h) + "; its row in tests/description/device_sweep_test.cpp too");
     }
+    EXPECT_TRUE(
+        block_failure.agree("Supervision.ResetsFollowTheAccessStateAndTheModules (" + std::string(this_file) + ")"));
 }
 
 TEST_F(Supervision, ProcessErrorsAndCategories) {

@@ -148,8 +148,10 @@ TEST_F(DisplayLines, WhatEachConfigurationOffers) {
         {"service", 0, 0, 72, 72, 0, 2, {0, 50, 69, 73}, {0, 50, 69, 73}},
         {"administrator", 0, 0, 72, 72, 0, 3, {0, 50}, {0, 50}},
     };
+    figures::RowChecks limits;  // the same under every configuration
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        limits.run(std::string("the configuration \"") + c.what + "\"");
         configure(c.channel1, c.channel2, c.slot2, c.slot3, c.totalizers, c.state);
         V information = c.additional;
         information.insert(std::upper_bound(information.begin(), information.end(), 62), 62);
@@ -161,15 +163,12 @@ TEST_F(DisplayLines, WhatEachConfigurationOffers) {
                        std::string("the case \"") + c.what + "\" of DisplayLines.WhatEachConfigurationOffers",
                        this_file, assignment_h);
             auto& v = computed<refkit::DDVariable>(host::Kind::var, l.assignment);
-            const figures::Figure limit[] = {
-                figures::figure("limit of " + com::utf8(l.assignment), is_main(l) ? main_limit : other_limit,
-                                v.type().enum_limit(),
-                                std::string(assignment_h) + "; main_limit, other_limit in " + this_file),
-            };
-            EXPECT_TRUE(figures::agree(limit, this_file));
+            limits.check("limit of " + com::utf8(l.assignment), is_main(l) ? main_limit : other_limit,
+                         v.type().enum_limit(), assignment_h);
             EXPECT_TRUE(v.validity());
         }
     }
+    EXPECT_TRUE(limits.agree("main_limit and other_limit in " + std::string(this_file)));
 }
 
 // With every condition holding (once with current outputs, once with pulse
