@@ -106,9 +106,10 @@ TEST(CatalogueOwners, FollowTheRegistrationOrderInRuns) {
                      narrow(cat::variables[last]) + "\n";
         first = last + 1;
     }
-    EXPECT_EQ(found, expected) << "the runs of owners along frame/catalogue.h differ from those this test holds; "
-                                  "the runs it does not hold:\n"
-                               << named;
+    EXPECT_EQ(found, expected)
+        << "the runs of owners along frame/catalogue.h differ from those this test holds "
+           "(`runs` in tests/catalogue_test.cpp: update them there); the runs it does not hold:\n"
+        << named;
 }
 
 // ---------------------------------------------------------------------------
@@ -140,8 +141,8 @@ std::string twins_out_of_place() {
 
 TEST(CatalogueLists, OfflineMenusAreTwins) {
     EXPECT_EQ(twins_out_of_place(), "") << "in menus/menus_table.h";
-    // Of the 116 menus at positions 9-124, these four have no offline twin; the other 112 each
-    // have one (the twins are distinct names).
+    // Of the menus with twins around them (the block's figures are in tests/figures_test.cpp),
+    // these four have no offline twin; each of the others has one (the twins are distinct names).
     EXPECT_FALSE(contains(cat::menus(), u"hmiBlock16_Menu_OFFLINE"));
     EXPECT_FALSE(contains(cat::menus(), u"procParaBlock101_Menu_OFFLINE"));
     EXPECT_FALSE(contains(cat::menus(), u"procParaBlock102_Menu_OFFLINE"));

@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/kinds.h"
+#include "host/session.h"
 #include "tests/ddhost_process.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -137,6 +141,62 @@ TEST(DdhostReadme, TheFolderTableNamesEveryFolder) {
         EXPECT_NE(table.find("`" + name + "/"), std::string::npos) << "README.md's folder table lacks " << name << "/";
     }
     EXPECT_GE(folders, 10);
+}
+
+// The opening sentence counts the items of each kind that the component
+// registers: "(480 variables, 21 HART commands, …, 8 arrays)", each count
+// followed by its kind's noun (`host::item_kinds`), in plural and with any
+// words before it. Every kind that `ddhost items` lists is counted there once.
+TEST(DdhostReadme, TheOpeningCountsAreTheRegisteredItems) {
+    const std::string readme = read_file(source_dir + "/README.md");
+    std::string text = readme;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    static const std::regex list(R"(\((\d+ [A-Za-z ]+(?:, \d+ [A-Za-z ]+)+)\))");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(text, found, list))
+        << "README.md: no opening list of counts \"(N variables, N HART commands, …)\" found";
+    const auto at = static_cast<std::size_t>(found.position(1));
+    const std::string where =
+        "README.md line " +
+        std::to_string(1 + std::count(readme.begin(), readme.begin() + static_cast<std::ptrdiff_t>(at), '\n')) +
+        ", its opening sentence";
+
+    // The counts as the README gives them, by item kind.
+    std::map<LONG, long> given;
+    std::string unknown;
+    static const std::regex entry(R"((\d+) ([A-Za-z ]+))");
+    const std::string counts = found[1].str();
+    for (std::sregex_iterator e(counts.begin(), counts.end(), entry), end; e != end; ++e) {
+        const std::string words = (*e)[2].str();
+        const host::ItemKindName* kind = nullptr;
+        for (const auto& k : host::item_kinds)
+            if (k.listed && (words == std::string(k.noun) + "s" || words.ends_with(" " + std::string(k.noun) + "s")))
+                kind = &k;
+        if (!kind) {
+            unknown += " \"" + (*e)[0].str() + "\"";
+            continue;
+        }
+        EXPECT_FALSE(given.count(kind->kind)) << where << ": counts " << kind->noun << "s twice";
+        given[kind->kind] = std::stol((*e)[1].str());
+    }
+    EXPECT_EQ(unknown, "") << where << ": counts that name no item kind of host/kinds.h";
+
+    host::Session session(host::Component::default_path());
+    ASSERT_EQ(session.init_all(), S_OK);
+    std::map<LONG, long> registered;
+    for (const auto& item : session.kit().registry().items()) ++registered[item->owner().reference()->kind()];
+
+    std::vector<figures::Figure> table;
+    for (const auto& k : host::item_kinds) {
+        if (!k.listed) continue;
+        const std::string what = std::string(k.noun) + "s registered";
+        if (!given.count(k.kind)) {
+            table.push_back({what, "(not counted)", std::to_string(registered[k.kind]), where + ": count them"});
+            continue;
+        }
+        table.push_back(figures::figure(what, given[k.kind], registered[k.kind], where));
+    }
+    EXPECT_TRUE(figures::agree(table, "README.md's opening sentence"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "host/tree.h"
 #include "host/values.h"
 #include "tests/ddhost_process.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -385,11 +386,17 @@ TEST(Ddhost, WholeTreesUnderSeveralValueSets) {
             const std::string r_ = root;
             if (r_ == "UploadMenuDTM") {
                 // The menu and its items, each once; the items with qualifier 1 shown in braces
-                // (the figures of MenuCases.UploadLists).
-                const std::string what = shown(args) + ": lines of the tree of UploadMenuDTM (the menu and its items)";
-                EXPECT_EQ(lines.size(), 392u) << what;
-                EXPECT_EQ(names.size(), 392u) << what << ", each named once";
-                EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '{'), 126) << what << " with qualifier 1";
+                // (the figures of MenuCases.UploadLists, one less: the menu's own line).
+                const char* where = "menus/upload.h; MenuCases.UploadLists (tests/description/menus_cases_test.cpp)";
+                const figures::Figure figures[] = {
+                    figures::figure("lines of the tree of UploadMenuDTM (the menu and its items)", 392, lines.size(),
+                                    where),
+                    figures::figure("names in the tree of UploadMenuDTM, each once", 392, names.size(), where),
+                    figures::figure("items of the tree of UploadMenuDTM with qualifier 1", 126,
+                                    std::count(r.out.begin(), r.out.end(), '{'), where),
+                };
+                EXPECT_TRUE(figures::agree(figures, "Ddhost.WholeTreesUnderSeveralValueSets (tests/ddhost_test.cpp)"))
+                    << shown(args);
                 continue;
             }
             const std::string group = r_ == "root_menu" ? "GroupSelect_Menu1" : "GroupSelect_Menu1_OFFLINE";

@@ -73,36 +73,51 @@ TEST(Figures, OfTheTables) {
 
     const RelationReferences refs = relation_references();
     const TwinBlock twins = twin_block();
+    // The variables that the subsystems' shares below count, summed as the table is made
+    // (a braced list is evaluated in order): a subsystem added to frame/catalogue.h owns
+    // variables that no share counts until its own share is listed.
+    std::size_t shared = 0;
+    auto share = [&](Subsystem subsystem) {
+        const std::size_t n = owned_by(subsystem);
+        shared += n;
+        return n;
+    };
 
     std::vector<figures::Figure> table = {
         // How many items of each kind.
-        figure("variables", 480, cat::variables.size(), "frame/catalogue.h; README.md `ddhost items --count`"),
-        figure("relations", 75, cat::relations.size(), "frame/relation_table.h; README.md `ddhost items --count`"),
-        figure("methods", 30, cat::methods().size(), "methods/methods_table.h; README.md `ddhost items --count`"),
-        figure("commands", 21, cat::commands().size(), "hart/commands_table.h; README.md `ddhost items --count`"),
-        figure("arrays", 8, cat::arrays().size(),
-               "hart/parameters_table.h, hart/device_variables_table.h; README.md `ddhost items --count`"),
+        figure("variables", 480, cat::variables.size(),
+               "frame/catalogue.h; README.md: its opening, `ddhost items --count`"),
+        figure("relations", 75, cat::relations.size(),
+               "frame/relation_table.h; README.md: its opening, `ddhost items --count`"),
+        figure("methods", 30, cat::methods().size(),
+               "methods/methods_table.h; README.md: its opening, `ddhost items --count`"),
+        figure("commands", 21, cat::commands().size(),
+               "hart/commands_table.h; README.md: its opening, `ddhost items --count`"),
+        figure(
+            "arrays", 8, cat::arrays().size(),
+            "hart/parameters_table.h, hart/device_variables_table.h; README.md: its opening, `ddhost items --count`"),
         figure("collections", 18, cat::collections().size(),
-               "hart/device_variables_table.h; README.md `ddhost items --count`"),
-        figure("menus", 251, cat::menus().size(), "menus/menus_table.h; README.md `ddhost items --count`"),
-        figure("variables with an owner", cat::variables.size(), cat::variable_owners().size(),
-               "a row in one subsystem's *_table.h for each catalogued variable"),
+               "hart/device_variables_table.h; README.md: its opening, `ddhost items --count`"),
+        figure("menus", 251, cat::menus().size(),
+               "menus/menus_table.h; README.md: its opening, `ddhost items --count`"),
 
         // Each subsystem's share of the variables (the subsystem sweeps count them too).
-        figure("variables of hart", 94, owned_by(Subsystem::hart),
+        figure("variables of hart", 94, share(Subsystem::hart),
                "hart/*_table.h; hart_orders in tests/description/template_order_test.cpp"),
-        figure("variables of channels", 143, owned_by(Subsystem::channels),
+        figure("variables of channels", 143, share(Subsystem::channels),
                "variables/channels/channels_table.h; families() in channels_sweep_test.cpp"),
-        figure("variables of device", 89, owned_by(Subsystem::device),
+        figure("variables of device", 89, share(Subsystem::device),
                "variables/device/device_table.h; expectations() in device_sweep_test.cpp"),
-        figure("variables of display", 31, owned_by(Subsystem::display),
+        figure("variables of display", 31, share(Subsystem::display),
                "variables/display/display_table.h; the table of display_sweep_test.cpp"),
-        figure("variables of current outputs", 39, owned_by(Subsystem::current_outputs),
+        figure("variables of current outputs", 39, share(Subsystem::current_outputs),
                "variables/outputs/current/current_outputs_table.h; current_outputs_sweep_test.cpp"),
-        figure("variables of pulse outputs", 42, owned_by(Subsystem::pulse_outputs),
+        figure("variables of pulse outputs", 42, share(Subsystem::pulse_outputs),
                "variables/outputs/pulse/pulse_outputs_table.h; pulse_outputs_sweep_test.cpp"),
-        figure("variables of switching outputs", 42, owned_by(Subsystem::switching_outputs),
+        figure("variables of switching outputs", 42, share(Subsystem::switching_outputs),
                "variables/outputs/switching/switching_outputs_table.h; switching_outputs_sweep_test.cpp"),
+        figure("variables of a subsystem without a share here", 0, cat::variables.size() - shared,
+               "list the new subsystem's share in this table (Subsystem in frame/catalogue.h)"),
 
         // The ends of the lists.
         figure("first variable", u"company_identification_code", cat::variables.front(), "frame/catalogue.h"),

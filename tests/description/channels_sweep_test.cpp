@@ -11,6 +11,7 @@
 
 #include "tests/description/channels_support.h"
 #include "tests/description/template_order.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -344,7 +345,9 @@ TEST_F(ChannelsSweep, EveryVariableUnderAGridOfValues) {
             for (std::size_t i = 0; i < f.names.size(); ++i) {
                 const std::u16string& name = f.names[i];
                 const int n = f.names.size() == 2 ? static_cast<int>(i) + 1 : 1;
-                SCOPED_TRACE(com::utf8(name) + " in row " + std::to_string(r));
+                SCOPED_TRACE(com::utf8(name) + " in row " + std::to_string(r) + "; " +
+                             figures::update("its family in families()", "tests/description/channels_sweep_test.cpp",
+                                             "variables/channels/channels_table.h and its builders"));
 
                 const auto attrs = compute(host::Kind::var, name);
                 const Lines& t = attrs.trace;
@@ -396,7 +399,11 @@ TEST_F(ChannelsSweep, EveryVariableUnderAGridOfValues) {
                                         u"SYSUNITNOMINALDIAMETER", u"SYSUNITFLOWSPEED", u"SYSUNITARBITRARYVOL",
                                         u"SYSUNITARBITRARYVOLFACTOR", u"SENSSONICPARAMEASUREMENT1",
                                         u"SENSSONICPARAMEASUREMENT2"}));
-    EXPECT_EQ(conditional.size(), 133u) << "channel variables with a condition (variables/channels/channels_table.h)";
+    const figures::Figure figures[] = {
+        figures::figure("channel variables with a condition", 133, conditional.size(),
+                        "variables/channels/channels_table.h; families() here"),
+    };
+    EXPECT_TRUE(figures::agree(figures, "ChannelsSweep (tests/description/channels_sweep_test.cpp)"));
     for (const auto& name : conditional) EXPECT_EQ(seen[name].size(), 2u) << com::utf8(name);
 }
 

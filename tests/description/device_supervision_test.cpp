@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tests/description/device_support.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -35,6 +36,14 @@ protected:
     }
 };
 
+// Where the system errors' entries live, and this file, which holds their figures.
+constexpr const char* supervision_h = "variables/device/supervision.h";
+constexpr const char* this_file = "tests/description/device_supervision_test.cpp";
+
+// The limit of SUPERVISIONASSIGNSYSERROR by EnumLimitRule, whatever is offered (the row
+// of SUPERVISIONASSIGNSYSERROR in tests/description/device_sweep_test.cpp holds it too).
+constexpr LONG system_error_limit = 1576;
+
 const std::string L = "HMISTATELOCKING", E2 = "HWBLOCKTABLEENTRY2", E3 = "HWBLOCKTABLEENTRY3",
                   E4 = "HWBLOCKTABLEENTRY4", M1 = "SENSSONICPARAMEASUREMENT1", M2 = "SENSSONICPARAMEASUREMENT2",
                   F1 = "is_FreqAssign1", F2 = "is_FreqAssign2", P1 = "is_PulseAssign1", P2 = "is_PulseAssign2",
@@ -56,9 +65,13 @@ TEST_F(Supervision, LookupsOfTheGatedEnumerations) {
         E2, E3, E4, E2, E3, E3, E4, E2, E4, E4,  // 76, 77, 84
         M1, M2,                                  // 90, 91
     };
-    EXPECT_EQ(system_error.size(), 46u) << "reads of SUPERVISIONASSIGNSYSERROR as this test lists them "
-                                           "(variables/device/supervision.h)";
-    EXPECT_EQ(reads(trace(host::Kind::var, u"SUPERVISIONASSIGNSYSERROR")), system_error);
+    const Names system_error_read = reads(trace(host::Kind::var, u"SUPERVISIONASSIGNSYSERROR"));
+    const figures::Figure figures[] = {
+        figures::figure("reads of SUPERVISIONASSIGNSYSERROR", 46, system_error_read.size(), supervision_h),
+    };
+    EXPECT_TRUE(figures::agree(figures, "Supervision.LookupsOfTheGatedEnumerations (" + std::string(this_file) + ")"));
+    EXPECT_EQ(system_error_read, system_error) << figures::update(
+        "the list `system_error` of Supervision.LookupsOfTheGatedEnumerations", this_file, supervision_h);
     EXPECT_EQ(reads(trace(host::Kind::var, u"SUPERVISIONASSIGNPROCERROR")), Names({L, M1, M2}));
     EXPECT_EQ(reads(trace(host::Kind::var, u"SUPERVISIONRST")), Names({L, L, L, L}));
     const Names block_failure = {L, L, E2, E3, E2, E3, E2, E3, E4, E2, E3, E3, E4, E2, E4, E4};
@@ -71,12 +84,14 @@ TEST_F(Supervision, SystemErrorEditActionsAndLimit) {
     const Lines expected = Lines{"Obj: IDDVariable.SetHandling(1, true)"} +
                            actions(1, 2, "IsPulseFreqAssign", "SetPreEditActions") +
                            actions(2, 3, "give_update_notice", "SetPostEditActions") + on_type("SetKind(4)") +
-                           on_type("SetSize(1)") + on_type("SetEnumLimit(1576)") +
+                           on_type("SetSize(1)") + on_type("SetEnumLimit(" + std::to_string(system_error_limit) + ")") +
                            entry(1, 0, "|en|CANCEL|de|ABBRECHEN|fr|ANNULATION|it|ANNULLA");
     const auto at = std::find(t.begin(), t.end(), expected.front());
     ASSERT_NE(at, t.end());
     EXPECT_EQ(Lines(at, at + std::min<std::ptrdiff_t>(t.end() - at, static_cast<std::ptrdiff_t>(expected.size()))),
-              expected);
+              expected)
+        << figures::update("`expected` of Supervision.SystemErrorEditActionsAndLimit (its limit: system_error_limit)",
+                           this_file, supervision_h);
 }
 
 // The entries of one list that another lacks, each as its value and its text.
@@ -121,8 +136,10 @@ TEST_F(Supervision, SystemErrorsOfferedByTheDevice) {
         {"both channels on", {{u"SENSSONICPARAMEASUREMENT1", 3}, {u"SENSSONICPARAMEASUREMENT2", 5}},
          {0, 19, 31, 51, 52, 54, 55, 57, 58, 59, 60, 88, 90, 91}, {}, {}},
     };
+    figures::RowChecks limit;  // the same in every case
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        limit.run(std::string("the case \"") + c.what + "\"");
         plain_device();
         for (const auto& [name, value] : c.values) set(name, value);
         auto& v = var(u"SUPERVISIONASSIGNSYSERROR");
@@ -143,8 +160,9 @@ TEST_F(Supervision, SystemErrorsOfferedByTheDevice) {
             return out;
         }();
         EXPECT_EQ(not_in(absent_offered, {}, v), Lines{}) << where << ": this case's absent entries, offered";
-        EXPECT_EQ(v.type().enum_limit(), 1576) << where << ": the enumeration's limit";
+        limit.check("limit of SUPERVISIONASSIGNSYSERROR", system_error_limit, v.type().enum_limit(), supervision_h);
     }
+    EXPECT_TRUE(limit.agree("system_error_limit in " + std::string(this_file)));
 }
 
 // Over the configurations that open them, the system errors number 50, the
@@ -166,9 +184,13 @@ TEST_F(Supervision, EveryEntryIsOfferedSomewhere) {
         for (LONG value : entry_values(var(u"SUPERVISIONRSTFCTBLOCKFAILURE"))) blocks.insert(value);
         for (LONG value : entry_values(var(u"SUPERVISIONASSIGNPROCERROR"))) process.insert(value);
     }
-    EXPECT_EQ(system.size(), 50u) << "values SUPERVISIONASSIGNSYSERROR offers (variables/device/supervision.h)";
-    EXPECT_EQ(*system.rbegin(), 91) << "the last value SUPERVISIONASSIGNSYSERROR offers";
-    EXPECT_EQ(blocks.size(), 19u) << "values SUPERVISIONRSTFCTBLOCKFAILURE offers (variables/device/supervision.h)";
+    const figures::Figure figures[] = {
+        figures::figure("values SUPERVISIONASSIGNSYSERROR offers", 50, system.size(), supervision_h),
+        figures::figure("the last value SUPERVISIONASSIGNSYSERROR offers", 91, system.empty() ? 0 : *system.rbegin(),
+                        supervision_h),
+        figures::figure("values SUPERVISIONRSTFCTBLOCKFAILURE offers", 19, blocks.size(), supervision_h),
+    };
+    EXPECT_TRUE(figures::agree(figures, "Supervision.EveryEntryIsOfferedSomewhere (" + std::string(this_file) + ")"));
     EXPECT_EQ(process, std::set<LONG>({0, 16, 17, 19, 20, 22, 23}));
 }
 
@@ -193,8 +215,11 @@ TEST_F(Supervision, ResetsFollowTheAccessStateAndTheModules) {
         {72, 255, 72, {9}},      {255, 255, 72, {9}},  {72, 72, 72, {9}},   {255, 255, 76, {10}},
         {68, 72, 76, {8, 9, 10}}, {76, 76, 68, {}},
     };
+    figures::RowChecks block_failure;  // the same under every module table
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.e2) + "/" + std::to_string(c.e3) + "/" + std::to_string(c.e4));
+        block_failure.run("the module table " + std::to_string(c.e2) + "/" + std::to_string(c.e3) + "/" +
+                          std::to_string(c.e4));
         set(u"HWBLOCKTABLEENTRY2", c.e2);
         set(u"HWBLOCKTABLEENTRY3", c.e3);
         set(u"HWBLOCKTABLEENTRY4", c.e4);
@@ -203,9 +228,13 @@ TEST_F(Supervision, ResetsFollowTheAccessStateAndTheModules) {
         for (LONG value : entry_values(v))
             if (value >= 8 && value <= 10) modules.push_back(value);
         EXPECT_EQ(modules, c.modules);
-        EXPECT_EQ(entry_values(v).size(), 16u + c.modules.size());
-        EXPECT_EQ(v.type().enum_limit(), 49);
+        block_failure.check("values SUPERVISIONRSTFCTBLOCKFAILURE offers besides the modules' 8, 9 and 10", 16,
+                            entry_values(v).size() - modules.size(), supervision_h);
+        block_failure.check("limit of SUPERVISIONRSTFCTBLOCKFAILURE", 49, v.type().enum_limit(),
+                            std::string(supervision_h) + "; its row in tests/description/device_sweep_test.cpp too");
     }
+    EXPECT_TRUE(
+        block_failure.agree("Supervision.ResetsFollowTheAccessStateAndTheModules (" + std::string(this_file) + ")"));
 }
 
 TEST_F(Supervision, ProcessErrorsAndCategories) {

@@ -225,7 +225,11 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
     set(u"SYSUNITARBITRARYVOL", com::Variant::text(u"gal2"));
     constexpr std::size_t rows = 60;
     std::map<std::u16string, std::set<bool>> validities;
+    std::size_t conditional = 0;  // as the builders give them: two validity steps
+    // The attributes that each variable's entry in expectations() gives, checked in every run.
+    figures::RowChecks as_listed;
     for (std::size_t row = 0; row < rows; ++row) {
+        as_listed.run("row " + std::to_string(row) + " of the grid");
         // Each operand steps through its values at its own offset, so that
         // the rows mix them.
         Values x;
@@ -237,14 +241,17 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
         }
         for (const Expected& e : expected) {
             SCOPED_TRACE(com::utf8(e.name) + " in row " + std::to_string(row));
+            const std::string name = com::utf8(e.name), row_of = "its entry (after variables/device/device_table.h)";
             const Lines attrs = trace(host::Kind::var, e.name);
             EXPECT_EQ(broken_rule(attrs, e.type), "");
             EXPECT_EQ(broken_rule(trace(host::Kind::var_type, e.name), e.type), "");
-            EXPECT_EQ(count_lines(attrs, "IDDVariable.SetValidity(") == 2, static_cast<bool>(e.rule));
+            const bool conditioned = count_lines(attrs, "IDDVariable.SetValidity(") == 2;
+            as_listed.check(name + ": conditional", static_cast<bool>(e.rule), conditioned, row_of);
+            if (row == 0 && conditioned) ++conditional;
 
             auto& v = computed<refkit::DDVariable>(host::Kind::var, e.name);
             const bool valid = e.rule ? e.rule(x) : true;
-            EXPECT_EQ(v.validity(), valid);
+            as_listed.check(name + ": valid by its rule", valid, v.validity(), row_of);
             validities[e.name].insert(valid);
 
             // The validity builder: the same reads, in the same order, and
@@ -254,26 +261,30 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
             for (bool held : {false, true}) {
                 v.set_validity(held);
                 const auto result = compute(host::Kind::var_validity, e.name);
-                EXPECT_EQ(result.validity, valid);
+                as_listed.check(name + ": its validity builder's answer by its rule", valid, result.validity, row_of);
                 EXPECT_EQ(reads(result.trace), reads(validity_part));
                 EXPECT_EQ(count_lines(result.trace, "SetValidity("), count_lines(validity_part, "SetValidity("));
             }
 
-            EXPECT_EQ(v.class_flags().on(), e.classes);
+            as_listed.check(name + ": class flags", e.classes, v.class_flags().on(), row_of);
             EXPECT_TRUE(v.label().written && !v.label().value.empty());
             EXPECT_FALSE(v.help().written);
             EXPECT_TRUE(v.readable());
-            EXPECT_EQ(v.writable(), writable(e.write, x.at(u"HMISTATELOCKING")));
-            EXPECT_EQ(method_names(v.pre_edit_actions()), with_kind(e.pre_edit));
-            EXPECT_EQ(method_names(v.post_edit_actions()), with_kind(e.post_edit));
+            const int state = x.at(u"HMISTATELOCKING");
+            as_listed.check(name + ": writable in access state " + std::to_string(state), writable(e.write, state),
+                            v.writable(), row_of);
+            as_listed.check(name + ": pre-edit actions", with_kind(e.pre_edit), method_names(v.pre_edit_actions()),
+                            row_of);
+            as_listed.check(name + ": post-edit actions", with_kind(e.post_edit), method_names(v.post_edit_actions()),
+                            row_of);
             EXPECT_EQ(v.post_read_actions(), nullptr);
 
             const refkit::DDVarType& type = v.type();
             switch (e.type) {
                 case Type::enumerated: {
-                    EXPECT_EQ(type.kind(), 4);
+                    as_listed.check(name + ": kind (4 an enumeration)", 4, type.kind(), row_of);
                     EXPECT_EQ(type.size(), 1);
-                    EXPECT_EQ(type.enum_limit(), e.limit_or_size);
+                    as_listed.check(name + ": enumeration limit", e.limit_or_size, type.enum_limit(), row_of);
                     const auto values = entry_values(v);
                     EXPECT_FALSE(values.empty());
                     for (std::size_t i = 1; i < values.size(); ++i) {
@@ -281,7 +292,8 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
                     }
                     // EnumLimitRule never lies below an entry offered.
                     if (!values.empty()) {
-                        EXPECT_LE(values.back(), e.limit_or_size);
+                        EXPECT_LE(values.back(), e.limit_or_size)
+                            << "an entry offered above the limit that expectations() gives";
                     }
                     for (const auto& entry : type.enum_values()) {
                         auto* ev = refkit::impl<refkit::DDEnumValue>(entry.entry.get());
@@ -291,12 +303,12 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
                     break;
                 }
                 case Type::ascii:
-                    EXPECT_EQ(type.kind(), 7);
-                    EXPECT_EQ(type.size(), e.limit_or_size);
+                    as_listed.check(name + ": kind (7 a text)", 7, type.kind(), row_of);
+                    as_listed.check(name + ": size", e.limit_or_size, type.size(), row_of);
                     EXPECT_TRUE(type.enum_values().empty());
                     break;
                 case Type::floating:
-                    EXPECT_EQ(type.kind(), 0);
+                    as_listed.check(name + ": kind (0 a float)", 0, type.kind(), row_of);
                     EXPECT_EQ(type.arithmetic_option(), 0);
                     EXPECT_TRUE(v.unit().written);
                     EXPECT_NE(type.min_value(), nullptr);
@@ -306,14 +318,20 @@ TEST_F(DeviceSweep, EveryVariableUnderAGridOfValues) {
         }
     }
 
+    EXPECT_TRUE(as_listed.agree("expectations() in tests/description/device_sweep_test.cpp"));
+
     // Every conditional variable was seen both valid and invalid.
-    std::size_t conditional = 0;
     for (const Expected& e : expected) {
         if (!e.rule) continue;
-        ++conditional;
-        EXPECT_EQ(validities[e.name].size(), 2u) << com::utf8(e.name);
+        EXPECT_EQ(validities[e.name].size(), 2u)
+            << com::utf8(e.name)
+            << " seen valid and invalid: the grid's `operands` here do not drive its rule both ways";
     }
-    EXPECT_EQ(conditional, 64u) << "device variables with a condition (variables/device/device_table.h)";
+    const figures::Figure figures[] = {
+        figures::figure("device variables with a condition", 64, conditional,
+                        "variables/device/device_table.h; expectations() here"),
+    };
+    EXPECT_TRUE(figures::agree(figures, "DeviceSweep (tests/description/device_sweep_test.cpp)"));
 }
 
 // The totals of the subsystem: which variables carry class 9, how each is

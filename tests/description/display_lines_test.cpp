@@ -8,6 +8,7 @@
 
 #include "tests/description/display_support.h"
 #include "tests/description/trace_lines.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -35,6 +36,14 @@ bool is_information(const LineNames& l) {
 }
 
 using testing_support::reads;
+
+// Where the assignments' entries live, and this file, which holds their figures and lists.
+constexpr const char* assignment_h = "variables/display/assignment.h";
+constexpr const char* this_file = "tests/description/display_lines_test.cpp";
+
+// The limits by EnumLimitRule of the main lines' assignments and of the others',
+// whatever is offered (the rows of display_sweep_test.cpp hold them too).
+constexpr LONG main_limit = 748, other_limit = 1206;
 
 class DisplayLines : public Description {
 protected:
@@ -66,8 +75,10 @@ TEST_F(DisplayLines, AssignmentCallForCall) {
                        Lines{"Obj: IDDVariable.SetLabel(\"|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE\")"} +
                        clear_handling() + read(1, 1, "HMISTATELOCKING", "I2:0") + grant(false) +
                        post_edit(2, "give_update_notice") + on_type("SetKind(4)") + on_type("SetSize(1)") +
-                       on_type("SetEnumLimit(748)") + entry(1, 0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO");
-    EXPECT_EQ(slice(t, 0, head.size()), head);
+                       on_type("SetEnumLimit(" + std::to_string(main_limit) + ")") +
+                       entry(1, 0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO");
+    EXPECT_EQ(slice(t, 0, head.size()), head)
+        << figures::update("`head` of DisplayLines.AssignmentCallForCall", this_file, assignment_h);
     EXPECT_EQ(count_lines(t, "SetValidity"), 1u);
 
     // Every entry's condition reads its operands anew, channel 1 before
@@ -83,9 +94,9 @@ TEST_F(DisplayLines, AssignmentCallForCall) {
                           {std::string("TOTASSIGN3")},                            // 55 to 57
                           {S}, {S}})                                              // 69, 73
         main_reads.insert(main_reads.end(), r.begin(), r.end());
-    EXPECT_EQ(reads(t), main_reads);
-    EXPECT_EQ(main_reads.size(), 32u)
-        << "reads of HMIASSIGNLINE as this test lists them (variables/display/assignment.h)";
+    const std::vector<std::string> read_main = reads(t);
+    EXPECT_EQ(read_main, main_reads) << figures::update("`main_reads` of DisplayLines.AssignmentCallForCall", this_file,
+                                                        assignment_h);
 
     std::vector<std::string> other_reads = {S};
     for (const auto& r : {std::vector{c1}, {c2}, {c1, c2}, {c1}, {c2}, {c1, c2},  // 1 to 6
@@ -98,10 +109,18 @@ TEST_F(DisplayLines, AssignmentCallForCall) {
                           {c1}, {c1}, {c2}, {c1, c2},                            // 58, 65 to 67
                           {S}, {S}})                                             // 69, 73
         other_reads.insert(other_reads.end(), r.begin(), r.end());
-    EXPECT_EQ(other_reads.size(), 43u) << "reads of HMIASSIGNLINEADD and HMIASSIGNLINEINFO as this test lists them "
-                                          "(variables/display/assignment.h)";
-    EXPECT_EQ(reads(trace(host::Kind::var, u"HMIASSIGNLINEMULTADD")), other_reads);
-    EXPECT_EQ(reads(trace(host::Kind::var, u"HMIASSIGNLINEINFO")), other_reads);
+    const std::vector<std::string> read_additional = reads(trace(host::Kind::var, u"HMIASSIGNLINEMULTADD")),
+                                   read_information = reads(trace(host::Kind::var, u"HMIASSIGNLINEINFO"));
+    const std::string other_list =
+        figures::update("`other_reads` of DisplayLines.AssignmentCallForCall", this_file, assignment_h);
+    EXPECT_EQ(read_additional, other_reads) << "HMIASSIGNLINEMULTADD: " << other_list;
+    EXPECT_EQ(read_information, other_reads) << "HMIASSIGNLINEINFO: " << other_list;
+    const figures::Figure figures[] = {
+        figures::figure("reads of HMIASSIGNLINE", 32, read_main.size(), assignment_h),
+        figures::figure("reads of HMIASSIGNLINEMULTADD", 43, read_additional.size(), assignment_h),
+        figures::figure("reads of HMIASSIGNLINEINFO", 43, read_information.size(), assignment_h),
+    };
+    EXPECT_TRUE(figures::agree(figures, "DisplayLines.AssignmentCallForCall (" + std::string(this_file) + ")"));
 
     EXPECT_EQ(trace(host::Kind::var_validity, u"HMIASSIGNLINEINFO"),
               (Lines{"Obj: IDDVariable.SetValidity(true)", "Obj: IDDVariable.Validity -> true"}));
@@ -129,19 +148,27 @@ TEST_F(DisplayLines, WhatEachConfigurationOffers) {
         {"service", 0, 0, 72, 72, 0, 2, {0, 50, 69, 73}, {0, 50, 69, 73}},
         {"administrator", 0, 0, 72, 72, 0, 3, {0, 50}, {0, 50}},
     };
+    figures::RowChecks limits;  // the same under every configuration
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        limits.run(std::string("the configuration \"") + c.what + "\"");
         configure(c.channel1, c.channel2, c.slot2, c.slot3, c.totalizers, c.state);
         V information = c.additional;
         information.insert(std::upper_bound(information.begin(), information.end(), 62), 62);
         for (const LineNames& l : lines) {
             const V& list = is_main(l) ? c.main : is_information(l) ? information : c.additional;
-            EXPECT_EQ(offered(l.assignment), list) << com::utf8(l.assignment);
+            EXPECT_EQ(offered(l.assignment), list)
+                << com::utf8(l.assignment) << ": "
+                << figures::update(
+                       std::string("the case \"") + c.what + "\" of DisplayLines.WhatEachConfigurationOffers",
+                       this_file, assignment_h);
             auto& v = computed<refkit::DDVariable>(host::Kind::var, l.assignment);
-            EXPECT_EQ(v.type().enum_limit(), is_main(l) ? 748 : 1206);
+            limits.check("limit of " + com::utf8(l.assignment), is_main(l) ? main_limit : other_limit,
+                         v.type().enum_limit(), assignment_h);
             EXPECT_TRUE(v.validity());
         }
     }
+    EXPECT_TRUE(limits.agree("main_limit and other_limit in " + std::string(this_file)));
 }
 
 // With every condition holding (once with current outputs, once with pulse
@@ -161,13 +188,14 @@ TEST_F(DisplayLines, ChoiceTexts) {
             }
         }
     }
-    EXPECT_EQ(values[u"HMIASSIGNLINE"].size(), 25u) << "values HMIASSIGNLINE offers (variables/display/assignment.h)";
+    const figures::Figure figures[] = {
+        figures::figure("values HMIASSIGNLINE offers", 25, values[u"HMIASSIGNLINE"].size(), assignment_h),
+        figures::figure("values HMIASSIGNLINEADD offers", 34, values[u"HMIASSIGNLINEADD"].size(), assignment_h),
+        figures::figure("values HMIASSIGNLINEINFO offers", 35, values[u"HMIASSIGNLINEINFO"].size(), assignment_h),
+    };
+    EXPECT_TRUE(figures::agree(figures, "DisplayLines.ChoiceTexts (" + std::string(this_file) + ")"));
     EXPECT_EQ(values[u"HMIASSIGNLINEMULTMAIN"], values[u"HMIASSIGNLINE"]);
-    EXPECT_EQ(values[u"HMIASSIGNLINEADD"].size(), 34u) << "values HMIASSIGNLINEADD offers "
-                                                          "(variables/display/assignment.h)";
     EXPECT_EQ(values[u"HMIASSIGNLINEMULTADD"], values[u"HMIASSIGNLINEADD"]);
-    EXPECT_EQ(values[u"HMIASSIGNLINEINFO"].size(), 35u) << "values HMIASSIGNLINEINFO offers "
-                                                           "(variables/display/assignment.h)";
     EXPECT_EQ(values[u"HMIASSIGNLINEMULTINFO"], values[u"HMIASSIGNLINEINFO"]);
 
     const std::regex sections("^\\|en\\|([^|]+)\\|de\\|([^|]+)\\|fr\\|([^|]+)\\|it\\|([^|]+)$");

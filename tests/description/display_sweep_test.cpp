@@ -1,7 +1,7 @@
 // Every display, operation and access variable under a grid of the values
 // that its conditions read: the order that every attribute builder keeps,
 // the same validity from both builders, and the attributes that each of the
-// 31 variables must carry whatever the values are.
+// variables must carry whatever the values are.
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,7 +67,7 @@ const Expected expected[] = {
     {u"HMIDISPLAYMODEMULTINFO", 2, Write::lock, 1, "", true},
 };
 
-// The operands that the 31 builders read, each with the values the grid takes.
+// The operands that the builders read, each with the values the grid takes.
 const std::vector<std::pair<std::u16string_view, std::vector<int>>> operands = {
     {u"HMISTATELOCKING", {0, 1, 2, 3, 7}},
     {u"SENSSONICPARAMEASUREMENT1", {0, 1, 5}},
@@ -111,7 +111,10 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
     set(u"SYSUNITARBITRARYVOL", com::Variant::text(u"bbl"));
     constexpr int rows = 60;
     std::size_t conditional = 0, reading_state = 0, validity_reading_state = 0;
+    // The attributes that each variable's row in `expected` gives, checked in every run.
+    figures::RowChecks as_listed;
     for (int row = 0; row < rows; ++row) {
+        as_listed.run("row " + std::to_string(row) + " of the grid");
         // Each operand steps through its values at its own offset, so that
         // the rows mix them.
         int state = 0;
@@ -124,23 +127,26 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
         for (const Expected& e : expected) {
             SCOPED_TRACE(com::utf8(e.name) + " in row " + std::to_string(row));
             const bool is_float = !e.enum_limit;
+            const std::string name = com::utf8(e.name), row_of = "its row (after variables/display/display_table.h)";
 
             const Lines attrs = trace(host::Kind::var, e.name);
             EXPECT_EQ(broken_rule(attrs, is_float), "");
-            EXPECT_EQ(count_lines(attrs, "IDDVariable.SetValidity(") == 2, e.conditional);
+            const bool conditioned = count_lines(attrs, "IDDVariable.SetValidity(") == 2;
+            as_listed.check(name + ": conditional", e.conditional, conditioned, row_of);
             EXPECT_EQ(count_lines(attrs, "SetPreEditActions") + count_lines(attrs, "SetPostReadActions"), 0u);
-            if (row == 0 && e.conditional) ++conditional;
+            if (row == 0 && conditioned) ++conditional;
             if (row == 0 && find_line(attrs, "(\"HMISTATELOCKING\", 0)") < attrs.size()) ++reading_state;
 
             auto& v = computed<refkit::DDVariable>(host::Kind::var, e.name);
-            EXPECT_EQ(v.class_flags().on(), std::vector<LONG>{e.flag});
+            as_listed.check(name + ": class flags", std::vector<LONG>{e.flag}, v.class_flags().on(), row_of);
             EXPECT_TRUE(v.readable());
-            EXPECT_EQ(v.writable(), writable(e.write, state));
-            EXPECT_EQ(v.type().kind(), is_float ? 0 : 4);
-            EXPECT_EQ(v.type().enum_limit(), e.enum_limit);
+            as_listed.check(name + ": writable in access state " + std::to_string(state), writable(e.write, state),
+                            v.writable(), row_of);
+            as_listed.check(name + ": kind (0 a float, where no limit)", is_float ? 0 : 4, v.type().kind(), row_of);
+            as_listed.check(name + ": enumeration limit", e.enum_limit, v.type().enum_limit(), row_of);
             const std::vector<std::string> actions = e.post_edit.empty() ? std::vector<std::string>{}
                                                                          : std::vector{e.post_edit + "/4"};
-            EXPECT_EQ(method_names(v.post_edit_actions()), actions);
+            as_listed.check(name + ": post-edit actions", actions, method_names(v.post_edit_actions()), row_of);
             for (const auto& entry : v.type().enum_values()) EXPECT_EQ(entry.entry->help(), u"");
 
             // The validity builder computes the same validity, whatever the
@@ -153,14 +159,16 @@ TEST_F(DisplaySweep, EveryVariableUnderAGridOfValues) {
             if (row == 0 && find_line(validity.trace, "(\"HMISTATELOCKING\", 0)") < validity.trace.size())
                 ++validity_reading_state;
             if (!e.conditional) {
-                EXPECT_TRUE(valid);
-                EXPECT_EQ(validity.trace.size(), 2u);
+                as_listed.check(name + ": valid (no condition)", true, valid, row_of);
+                as_listed.check(name + ": calls of its validity builder (no condition)", 2, validity.trace.size(),
+                                row_of);
             }
 
             // The type request builds the same as the attribute request.
             EXPECT_EQ(trace(host::Kind::var_type, e.name), attrs);
         }
     }
+    EXPECT_TRUE(as_listed.agree("`expected` in tests/description/display_sweep_test.cpp"));
     constexpr const char* table = "variables/display/display_table.h and its builders";
     const figures::Figure figures[] = {
         figures::figure("display variables with a condition", 18, conditional, table),

@@ -5,6 +5,7 @@
 #include "frame/catalogue.h"
 #include "frame/relation_table.h"
 #include "tests/description/fixture.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -88,16 +89,21 @@ TEST_F(Dispatch, RelationsGiveTheirListsRefreshSideFirst) {
         }
     }
     auto& assign = computed<refkit::DDRefreshRelation>(host::Kind::relation, u"TOTASSIGN_Refresh");
-    EXPECT_EQ(assign.refresh_items().list().entries().size(), 8u) << "refresh items of TOTASSIGN_Refresh "
-                                                                     "(frame/relation_table.h)";
-    EXPECT_EQ(assign.trigger_items().list().entries().size(), 3u) << "trigger items of TOTASSIGN_Refresh "
-                                                                     "(frame/relation_table.h)";
     auto& speed = computed<refkit::DDRefreshRelation>(host::Kind::relation, u"SYSUNITFLOWSPEED_Refresh");
-    EXPECT_EQ(speed.refresh_items().list().entries().size(), 32u) << "refresh items of SYSUNITFLOWSPEED_Refresh "
-                                                                     "(frame/relation_table.h)";
     auto& pipe = computed<refkit::DDRefreshRelation>(host::Kind::relation, u"PROCPARAPIPE1_Refresh");
     EXPECT_EQ(names(pipe.refresh_items()), std::vector<std::u16string>{u"PROCPARAPIPESTANDARD1"});
-    EXPECT_EQ(pipe.trigger_items().list().entries().size(), 9u);
+    constexpr const char* table = "frame/relation_table.h";
+    const figures::Figure figures[] = {
+        figures::figure("refresh items of TOTASSIGN_Refresh", 8, assign.refresh_items().list().entries().size(), table),
+        figures::figure("trigger items of TOTASSIGN_Refresh", 3, assign.trigger_items().list().entries().size(), table),
+        figures::figure("refresh items of SYSUNITFLOWSPEED_Refresh", 32, speed.refresh_items().list().entries().size(),
+                        table),
+        figures::figure("trigger items of PROCPARAPIPE1_Refresh", 9, pipe.trigger_items().list().entries().size(),
+                        table),
+    };
+    EXPECT_TRUE(figures::agree(figures,
+                               "Dispatch.RelationsGiveTheirListsRefreshSideFirst "
+                               "(tests/description/frame_dispatch_test.cpp)"));
 
     const Lines expected = {
         "new DDRelationItems -> DDRelationItems#1",

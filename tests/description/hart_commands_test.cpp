@@ -1,4 +1,4 @@
-// The 21 HART commands: transactions, request and reply data items, response
+// The HART commands: transactions, request and reply data items, response
 // codes, and the items resolved through array elements.
 #include <algorithm>
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "frame/catalogue.h"
 #include "tests/description/fixture.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -245,12 +247,27 @@ TEST_F(HartKitVariables, HelperVariables) {
     cases.push_back({u"OFFVALUE", u"|en|OffValue", {"classes", "label", "handling", "type"}, 0, std::nullopt, 12,
                      true, true});
     cases.push_back({u"dummy_unit", u"|en|Dummy unit", {"label", "classes", "type"}, 4, 1, 12, false, false});
-    for (const char16_t* flag :
-         {u"is_Curr2Symmetry", u"is_Curr3Symmetry", u"is_Freq1Symmetry", u"is_Freq2Symmetry", u"is_State1Symmetry",
-          u"is_State2Symmetry", u"is_Rel1Symmetry", u"is_Rel2Symmetry", u"is_PulseAssign1", u"is_PulseAssign2",
-          u"is_FreqAssign1", u"is_FreqAssign2", u"is_StateAssign1", u"is_StateAssign2"})
-        cases.push_back({flag, u"|en|" + std::u16string(flag), {"label", "classes", "type"}, 3, 1, 12, false, false});
-    ASSERT_EQ(cases.size(), 19u);
+    const std::u16string_view flags[] = {
+        u"is_Curr2Symmetry",  u"is_Curr3Symmetry", u"is_Freq1Symmetry", u"is_Freq2Symmetry", u"is_State1Symmetry",
+        u"is_State2Symmetry", u"is_Rel1Symmetry",  u"is_Rel2Symmetry",  u"is_PulseAssign1",  u"is_FreqAssign1",
+        u"is_StateAssign1",   u"is_PulseAssign2",  u"is_FreqAssign2",   u"is_StateAssign2"};
+    for (std::u16string_view flag : flags)
+        cases.push_back({std::u16string(flag),
+                         u"|en|" + std::u16string(flag),
+                         {"label", "classes", "type"},
+                         3,
+                         1,
+                         12,
+                         false,
+                         false});
+    // The flags are every catalogued variable named is_…, in catalogue order.
+    std::string listed, catalogued;
+    for (std::u16string_view flag : flags) listed += com::utf8(flag) + "\n";
+    for (std::u16string_view name : frame::catalogue::variables)
+        if (name.starts_with(u"is_")) catalogued += com::utf8(name) + "\n";
+    EXPECT_EQ(listed, catalogued) << "the flags of frame/catalogue.h (is_flags in hart/helper_variables.h): "
+                                  << figures::update("`flags` of HartKitVariables.HelperVariables",
+                                                     "tests/description/hart_kit_variables_test.cpp");
 
     for (const Case& c : cases) {
         SCOPED_TRACE(com::utf8(c.name));

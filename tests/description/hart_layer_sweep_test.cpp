@@ -9,6 +9,7 @@
 #include "tests/description/fixture.h"
 #include "tests/description/template_order.h"
 #include "tests/description/trace_lines.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -81,8 +82,12 @@ TEST_F(HartLayerSweep, EveryVariableUnderAGridOfValues) {
             }
         }
     }
-    EXPECT_EQ(owned_count, 55u) << "HART variables that owned() here names (status bytes, flags, module table, kit "
-                                   "and header variables; hart/*_table.h)";
+    const figures::Figure figures[] = {
+        figures::figure("HART variables that owned() names (status bytes, flags, module table, kit and header "
+                        "variables)",
+                        55, owned_count, "hart/*_table.h; owned() in tests/description/hart_layer_sweep_test.cpp"),
+    };
+    EXPECT_TRUE(figures::agree(figures, "HartLayerSweep (tests/description/hart_layer_sweep_test.cpp)"));
 }
 
 }  // namespace

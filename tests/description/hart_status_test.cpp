@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tests/description/fixture.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -323,7 +324,10 @@ TEST_F(HartStatus, EveryStatusByte) {
             for (LONG c : b.classes) EXPECT_TRUE(c == 0 || c == 1 || c == 2 || c == 6 || c == 7 || c == 9) << c;
         }
     }
-    EXPECT_EQ(total, 195u) << "bits of the status bytes (hart/status_table.h)";
+    const figures::Figure figures[] = {
+        figures::figure("bits of the status bytes", 195, total, "hart/status_table.h and hart/status.h"),
+    };
+    EXPECT_TRUE(figures::agree(figures, "HartStatus (tests/description/hart_status_test.cpp)"));
 }
 
 TEST_F(HartStatus, StatusByteHelpNumbersAndShortBytes) {

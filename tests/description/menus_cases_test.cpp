@@ -176,8 +176,10 @@ TEST_F(MenuCases, ListsAndLookupsUnderTheValuesTheyTest) {
             set(variable, value);
             under += " " + com::utf8(variable) + "=" + std::to_string(value);
         }
-        SCOPED_TRACE(com::utf8(c.menu) + " under" + (under.empty() ? std::string(" any values") : under) + ": case " +
-                     std::to_string(i + 1) + " of this test's cases");
+        SCOPED_TRACE(
+            com::utf8(c.menu) + " under" + (under.empty() ? std::string(" any values") : under) + ": " +
+            figures::update("case " + std::to_string(i + 1) + " of MenuCases.ListsAndLookupsUnderTheValuesTheyTest",
+                            "tests/description/menus_cases_test.cpp", "the menu's data in menus/"));
         const auto result = compute(host::Kind::menu, c.menu);
         Names got;
         for (const Listed& l : menus_testing::listed(*refkit::impl<refkit::DDMenu>(result.object.get())))
@@ -262,7 +264,11 @@ TEST_F(MenuCases, MenusWithoutALabelNeverSetOne) {
     }
     int without = 0;
     for (const menus::Menu* m : menus::definitions) without += m->label.count == 0;
-    EXPECT_EQ(without, 3);
+    const figures::Figure figures[] = {
+        figures::figure("menus without a label (the three this test builds)", 3, without,
+                        "the menus' data in menus/; MenuCases.MenusWithoutALabelNeverSetOne"),
+    };
+    EXPECT_TRUE(figures::agree(figures, "tests/description/menus_cases_test.cpp"));
 }
 
 // Labels are set whole, joined where they are written in parts; their blanks,
@@ -325,7 +331,7 @@ TEST_F(MenuCases, NamesThatAreNoMenu) {
 }
 
 // The upload lists: every device parameter but twelve, and the HART tag,
-// descriptor, message and date; the shorter list of 75 settings.
+// descriptor, message and date; the shorter list of settings (its figures below).
 TEST_F(MenuCases, UploadLists) {
     set(u"HMISTATELOCKING", 0);
     const auto upload = menus_testing::listed(computed<refkit::DDMenu>(host::Kind::menu, u"UploadMenuDTM"));

@@ -209,8 +209,9 @@ TEST_F(MenuSweep, EveryMenuUnderTheGridOfItsConditionsAndTheTotals) {
             << com::utf8(name) << ": qualified by the online tree and with qualifier 1 by UploadMenuDTM (menus/upload.h)";
 }
 
-// The 112 twins: 80 share their online menu's table unchanged, two list the
-// same items grouped into other blocks, 30 differ; the others have no twin.
+// The twins: most share their online menu's table unchanged, two list the
+// same items grouped into other blocks, the rest differ (the figures below
+// count each); the other online menus have no twin.
 TEST_F(MenuSweep, TwinsListWhatTheirOnlineMenusListWithTwinNames) {
     int twins = 0, shared = 0, without_twin = 0;
     std::vector<std::u16string> regrouped, differing;

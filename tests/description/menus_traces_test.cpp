@@ -4,6 +4,7 @@
 // the tree read back as its label, operand reads and appended items.
 #include "tests/description/menus_support.h"
 #include "tests/description/trace_lines.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -44,12 +45,15 @@ Lines add(int item, int reference, const std::string& name, int kind, const std:
            finish(item, r + "(\"" + name + "\"," + n(kind) + ")", qualifiers);
 }
 
+constexpr const char* this_file = "tests/description/menus_traces_test.cpp";
+
 class MenuTraces : public Description {
 protected:
     Lines trace_of(std::u16string_view menu) { return trace(host::Kind::menu, menu); }
 };
 
 TEST_F(MenuTraces, PlainMenu) {
+    SCOPED_TRACE(figures::update("the trace MenuTraces.PlainMenu expects", this_file, "the menu's data in menus/"));
     EXPECT_EQ(trace_of(u"flow_root_hart"), head("|en|HART output|de|HART Ausgang") +
                                                add(1, 1, "polling_address", 0) +
                                                add(2, 2, "request_preambles", 0, {0}));
@@ -58,6 +62,7 @@ TEST_F(MenuTraces, PlainMenu) {
 // Each block reads its condition where it stands; the assignment is read only
 // inside the open module test.
 TEST_F(MenuTraces, NestedBlock) {
+    SCOPED_TRACE(figures::update("the trace MenuTraces.NestedBlock expects", this_file, "the menu's data in menus/"));
     set(u"HWBLOCKTABLEENTRY4", 76);
     set(u"STATEINPASSIGN", 1);
     const std::string label = "|en|STATUS INPUT|de|STATUSEINGANG|fr|ENTREE AUX.|it|INGRESSO STATO";
@@ -83,6 +88,8 @@ TEST_F(MenuTraces, NestedBlock) {
 // assignment selects no element: its site's text twice, the item added
 // without a reference but with both qualifiers; element 2 gives TOTSUM1.
 TEST_F(MenuTraces, RootMenuWithAMissingArrayElement) {
+    SCOPED_TRACE(figures::update("the trace MenuTraces.RootMenuWithAMissingArrayElement expects", this_file,
+                                 "the menu's data in menus/"));
     set(u"HWBLOCKTABLEENTRY2", 96);
     set(u"HWBLOCKTABLEENTRY3", 68);
     set(u"HWBLOCKTABLEENTRY4", 76);
@@ -161,6 +168,8 @@ TEST_F(MenuTraces, RootMenusResolveTheirMembersAtTheirOwnSites) {
 }
 
 TEST_F(MenuTraces, ConnectionMenuTakesTheCollectionsMembersWithoutATest) {
+    SCOPED_TRACE(figures::update("the trace MenuTraces.ConnectionMenuTakesTheCollectionsMembersWithoutATest expects",
+                                 this_file, "the menu's data in menus/"));
     auto member = [](int item, int reference, const std::string& name, int found, const std::string& target) {
         const std::string r = "DDReference#" + n(reference);
         return Lines{"new DDMenuItem -> DDMenuItem#" + n(item),
@@ -346,11 +355,16 @@ TEST_F(MenuTraces, OneMenuOfEachPartAsEvents) {
         for (const auto& [variable, value] : c.values) set(variable, value);
         const Lines got = events(trace_of(c.menu));
         if (c.menu == u"upload_variables") {
-            ASSERT_EQ(got.size(), 76u) << "events of upload_variables: its label and its items (menus/upload.h)";
+            const figures::Figure figures[] = {
+                figures::figure("events of upload_variables: its label and its items (MenuCases.UploadLists counts "
+                                "the items)",
+                                76, got.size(), "menus/upload.h"),
+            };
+            ASSERT_TRUE(figures::agree(figures, this_file));
             EXPECT_EQ(got[0], "label |en|Upload variables") << "upload_variables's label (menus/upload.h)";
             for (std::size_t i = 1; i < got.size(); ++i) EXPECT_TRUE(got[i].starts_with("add ")) << got[i];
             EXPECT_EQ(got[1], "add SYSUNITVOLFLOW 0") << "upload_variables's first item (menus/upload.h)";
-            EXPECT_EQ(got[75], "add SUPERVISIONSIMVALCH2 0") << "upload_variables's last item (menus/upload.h)";
+            EXPECT_EQ(got.back(), "add SUPERVISIONSIMVALCH2 0") << "upload_variables's last item (menus/upload.h)";
             continue;
         }
         // One line per event, so that a difference shows as a diff of lines.
@@ -360,7 +374,9 @@ TEST_F(MenuTraces, OneMenuOfEachPartAsEvents) {
             return out;
         };
         EXPECT_EQ(lines(c.events), lines(got))
-            << com::utf8(c.menu) << ": its events (+) against this case's (-) in this test";
+            << com::utf8(c.menu) << ": its events (+) against this case's (-); "
+            << figures::update("the case " + com::utf8(c.menu) + " of MenuTraces.OneMenuOfEachPartAsEvents", this_file,
+                               "the menu's data in menus/");
     }
 }
 

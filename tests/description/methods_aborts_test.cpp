@@ -2,13 +2,14 @@
 // ways the kit offers (after an interaction, at a command's reply, at an
 // operator's answer), each with the tail that must follow: the abort
 // methods run with InAbort set, nothing more of the aborted body, and the
-// values it did not get to assign, write or save. Then all 30 bodies with
+// values it did not get to assign, write or save. Then every body with
 // a send result that is not 0: they ignore it.
 #include <algorithm>
 #include <map>
 
 #include "frame/catalogue.h"
 #include "tests/description/methods_support.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -154,7 +155,11 @@ std::vector<Case> cases() {
 
 TEST_F(Aborts, EveryAbortPointEndsTheBodyWithItsAbortMethods) {
     const std::vector<Case> table = cases();
-    EXPECT_EQ(table.size(), 47u) << "one case per abort check in the bodies' texts";
+    const figures::Figure figures[] = {
+        figures::figure("abort checks of the bodies, one case each", 47, table.size(),
+                        "the method bodies in methods/*.h; cases() in tests/description/methods_aborts_test.cpp"),
+    };
+    EXPECT_TRUE(figures::agree(figures, "Aborts (tests/description/methods_aborts_test.cpp)"));
     for (const Case& c : table) {
         const std::string name = label(c);
         kit().method_contexts().reset();

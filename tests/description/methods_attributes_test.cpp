@@ -1,9 +1,10 @@
-// The attributes of all 30 methods as a table (label, help, class, and the
+// The attributes of every method as a table (label, help, class, and the
 // calls that write them), and their validity: always the object's own.
 #include <optional>
 
 #include "frame/catalogue.h"
 #include "tests/description/methods_support.h"
+#include "tests/figures.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ TEST_F(MethodAttributes, EveryMethodAsTheTableGivesIt) {
     int without_class = 0, with_help = 0;
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& r = rows[i];
-        const std::string m = com::utf8(r.method);
+        const std::string m =
+            com::utf8(r.method) + " (its row in `rows` of tests/description/methods_attributes_test.cpp)";
         // Flags that a builder must either clear or leave as they are.
         refkit::DDMethod& held = method_object(r.method);
         held.class_flags().set(3, true);
@@ -112,14 +114,19 @@ TEST_F(MethodAttributes, EveryMethodAsTheTableGivesIt) {
         }
         if (r.cls < 0) {
             EXPECT_EQ(method.class_flags().on(), (std::vector<LONG>{3, 10})) << m;
-            ++without_class;
         } else {
             EXPECT_EQ(method.class_flags().on(), std::vector<LONG>{r.cls}) << m;
         }
-        if (r.help) ++with_help;
+        // As the builders wrote them.
+        if (method.class_flags().on() == std::vector<LONG>{3, 10}) ++without_class;
+        if (method.help().written) ++with_help;
     }
-    EXPECT_EQ(without_class, 3) << "methods without a class (methods/*.h attribute builders)";
-    EXPECT_EQ(with_help, 5) << "methods with a help text (methods/*.h attribute builders)";
+    constexpr const char* where = "the methods' attribute builders in methods/*.h; their rows in `rows` here";
+    const figures::Figure figures[] = {
+        figures::figure("methods without a class", 3, without_class, where),
+        figures::figure("methods with a help text", 5, with_help, where),
+    };
+    EXPECT_TRUE(figures::agree(figures, "MethodAttributes (tests/description/methods_attributes_test.cpp)"));
 }
 
 TEST_F(MethodAttributes, ValidityIsTheObjectsOwn) {

@@ -1,5 +1,5 @@
 // What every method body shares: the abort protocol, the failures of a run,
-// and, over all 30 bodies under several sets of values, the invariants of
+// and, over every body under several sets of values, the invariants of
 // the opening, the abort checks, the handling settings and SaveValues.
 #include <algorithm>
 #include <map>

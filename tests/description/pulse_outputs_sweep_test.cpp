@@ -133,8 +133,11 @@ protected:
 
 TEST_F(PulseOutputsSweep, EveryVariableUnderAGridOfValues) {
     const auto names = testing_support::variables_of(frame::catalogue::Subsystem::pulse_outputs);
-    ASSERT_EQ(names.size(), 42u) << "variables of the pulse outputs (variables/outputs/pulse/pulse_outputs_table.h) "
-                                    "that this sweep's model knows";
+    const figures::Figure known[] = {
+        figures::figure("variables of the pulse outputs that this sweep's model knows", 42, names.size(),
+                        "variables/outputs/pulse/pulse_outputs_table.h; the model of this sweep"),
+    };
+    ASSERT_TRUE(figures::agree(known, "PulseOutputsSweep (tests/description/pulse_outputs_sweep_test.cpp)"));
 
     // Slot pairs: output 1 by slot 2, output 1 by slot 3, both, none.
     const std::pair<int, int> slots[] = {{68, 96}, {72, 68}, {68, 68}, {255, 255}};

@@ -205,9 +205,11 @@ protected:
 
 TEST_F(SwitchingSweep, EveryVariableUnderAGridOfValues) {
     const std::vector<Variable> vars = switching_variables();
-    ASSERT_EQ(vars.size(), 42u) << "variables of the switching outputs "
-                                   "(variables/outputs/switching/switching_outputs_table.h) that switching_variables() "
-                                   "knows";
+    const figures::Figure known[] = {
+        figures::figure("variables of the switching outputs that switching_variables() knows", 42, vars.size(),
+                        "variables/outputs/switching/switching_outputs_table.h; switching_support.h"),
+    };
+    ASSERT_TRUE(figures::agree(known, "SwitchingSweep (tests/description/switching_outputs_sweep_test.cpp)"));
 
     // The totals over the subsystem.
     std::map<Kind, int> kinds;

@@ -1,4 +1,4 @@
-// What the tests of the switching outputs share: the 42 variables with their
+// What the tests of the switching outputs share: the variables with their
 // output and kind, told from their names; an independent model of when each
 // is valid and what its validity reads; and the trace helpers they use.
 #pragma once
