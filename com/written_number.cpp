@@ -133,7 +133,11 @@ std::optional<long long> whole_value(const WrittenNumber& n) {
     return std::nullopt;
 }
 
-RealReading<float> read_float(const WrittenNumber& number) { return read_real<float>(number); }
-RealReading<double> read_double(const WrittenNumber& number) { return read_real<double>(number); }
+RealReading<float> read_float(const WrittenNumber& number) {
+    return read_real<float>(number);
+}
+RealReading<double> read_double(const WrittenNumber& number) {
+    return read_real<double>(number);
+}
 
 }  // namespace com

@@ -198,15 +198,22 @@ std::optional<long long> whole_written(std::string_view written) {
     return number->negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
 }
 
-// The whole number v against the range of k in its size, and its own list
-// of values where it has one.
-std::optional<EntryRefusal> check_whole(const DDVarType& type, LONG k, long long v) {
+// The list of values of its own that a type of kind k has: an
+// enumeration's entries, an index's index values; none for the others.
+std::vector<long long> own_values(const DDVarType& type, LONG k) {
     std::vector<long long> values;
     if (k == kind::enumerated)
         for (const auto& e : type.enum_values()) values.push_back(e.key);
     if (k == kind::index && type.index_values())
         for (const auto& i : type.index_values()->values())
             if (auto w = whole_of(i.get())) values.push_back(*w);
+    return values;
+}
+
+// The whole number v against the range of k in its size, and its own list
+// of values where it has one.
+std::optional<EntryRefusal> check_whole(const DDVarType& type, LONG k, long long v) {
+    const std::vector<long long> values = own_values(type, k);
     if (!values.empty()) {
         for (long long value : values)
             if (value == v) return std::nullopt;
@@ -275,7 +282,8 @@ Taken take_text(const DDVarType& type, LONG k, const Entry& entry) {
         characters.push_back(c);
     }
     if (size && characters.size() > static_cast<std::size_t>(*size))
-        return EntryRefusal{DISP_E_OVERFLOW, "longer than " + plural(*size, "character") + " for " + described(k, std::nullopt)};
+        return EntryRefusal{DISP_E_OVERFLOW,
+                            "longer than " + plural(*size, "character") + " for " + described(k, std::nullopt)};
     const Encoded set = encoded(k);
     for (std::size_t i = 0; i < characters.size(); ++i)
         if (characters[i] < set.first || characters[i] > set.last)
@@ -342,14 +350,8 @@ std::variant<com::Variant, EntryRefusal> take_assigned(const DDVarType& type, co
 std::string holds(const DDVarType& type) {
     if (!type.kind()) return "any value";
     const LONG k = *type.kind();
-    std::string out = described(k, type.size());
-    std::vector<long long> values;
-    if (k == kind::enumerated)
-        for (const auto& e : type.enum_values()) values.push_back(e.key);
-    if (k == kind::index && type.index_values())
-        for (const auto& i : type.index_values()->values())
-            if (auto w = whole_of(i.get())) values.push_back(*w);
-    if (!values.empty()) return out + " of the values " + listed(values);
+    const std::string out = described(k, type.size());
+    if (const auto values = own_values(type, k); !values.empty()) return out + " of the values " + listed(values);
     const bool number = k == kind::floating || k == kind::integer || k == kind::unsigned_integer;
     const auto bound = [&](const com::Variant* limit) -> std::optional<std::string> {
         const auto n = limit ? number_of(limit->get()) : std::nullopt;

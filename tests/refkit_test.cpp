@@ -445,7 +445,8 @@ TEST_F(RefKit, KeptListsTakeTheKitsOwnListsOnly) {
 // read for the type, a typed value converted to it; a float holds its
 // entries and its limits at its own precision. (The description prompts
 // only for floats of 4 bytes; the other kinds are here because the check
-// reads whatever type the component computes.)
+// reads whatever type the component computes, and checks the values that
+// methods assign as well.)
 TEST_F(RefKit, AnEntryIsTakenAsItsVariablesTypeHoldsIt) {
     namespace k = kit::VarKind;
     const auto typed = [](Variant v) { return refkit::Entry{std::move(v), {}}; };

@@ -1,6 +1,8 @@
 // The one grammar of written numbers (com/written_number.h): what is a
 // number and what is not, the value of a whole number, and the reading of
 // any number at single and double precision.
+#include "com/written_number.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -8,8 +10,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-
-#include "com/written_number.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST(WrittenNumber, WhatIsANumber) {
         {"+inf", std::nullopt},
         {"nan(", std::nullopt},
         {"nan(a b)", std::nullopt},
-        {"\xD9\xA1", std::nullopt},  // ARABIC-INDIC DIGIT ONE
+        {"\xD9\xA1", std::nullopt},      // ARABIC-INDIC DIGIT ONE
         {"\xEF\xBC\x95", std::nullopt},  // FULLWIDTH DIGIT FIVE
     };
     for (const auto& c : cases) {
