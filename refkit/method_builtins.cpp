@@ -172,14 +172,18 @@ HRESULT DDBuiltins::store(const char* member, BSTR name, const com::Variant& val
     if (HRESULT hr = known(kit(), name); FAILED(hr)) return hr;
     MethodContexts& contexts = kit().method_contexts();
     const std::u16string variable(com::str(name));
+    // The type's computation is the host's own work: the thread's error
+    // info is as the component left it before.
+    com::Ptr<IErrorInfo> before;
+    GetErrorInfo(0, before.put());
     const ComputedType computed = computed_type(kit(), variable);
+    SetErrorInfo(0, before.get());
     com::Variant held = value;
-    if (computed.failure) {
-        // Nothing to check the value against: the variable takes it as it
-        // is, as a type without a kind would; the failure is the
-        // component's to report where the type is asked for.
-        SetErrorInfo(0, nullptr);
-    } else {
+    // Where the type cannot be computed there is nothing to check the value
+    // against: the variable takes it as it is, as a type without a kind
+    // would; the failure is the component's to report where the type is
+    // asked for.
+    if (!computed.failure) {
         const DDVarType& type = computed.variable->type();
         auto took = take_assigned(type, value);
         if (auto* refused = std::get_if<EntryRefusal>(&took)) {

@@ -224,6 +224,14 @@ TEST_F(Context, AnAssignmentThatItsVariableCannotHoldFailsNamingIt) {
                                    u"of 4 bytes from 0 to 9999, is refused: above its maximum 9999");
     EXPECT_EQ(kit().method_contexts().dialogue().back(), "  HMIACCESSCODE := **** refused: above its maximum 9999");
     kit().method_contexts().hide_values_of({});
+    // Where the variable's type cannot be computed (CURROUTPASSIGN1 null),
+    // there is nothing to check against: the value is taken as it is, and
+    // the error info is as it was.
+    kit().values().set(u"CURROUTPASSIGN1", com::Variant::null());
+    SetErrorInfo(0, nullptr);
+    EXPECT_EQ(make()->AssignFloat(com::Bstr(u"CURROUTPADJVAL1").get(), 2e21f, &ok), S_OK);
+    EXPECT_EQ(text(value(u"CURROUTPADJVAL1")), "R4:2e+21");
+    EXPECT_EQ(error_info(), std::make_pair(std::u16string(), std::u16string()));
 }
 
 // A method run whose assignment its variable cannot hold fails: the
