@@ -112,8 +112,12 @@ Options (before or after the command):
                         fit), 0.5 is R8, "text" is BSTR, empty is EMPTY, null
                         is NULL; an explicit subtype: I2:, I4:, R4:, R8:, UI1:,
                         BOOL:, BSTR: as in NAME=I4:70000, NAME=R4:1.5,
-                        NAME=BSTR:abc. Whole numbers are decimal or 0x
-                        hexadecimal here and everywhere else. A number must
+                        NAME=BSTR:abc. Numbers, here and everywhere else:
+                        an optional minus, then a whole number, decimal or
+                        0x hexadecimal (-0x1E; not 0x-5), or a decimal
+                        number (0.5, .5, 5., -2.5e-3), no plus sign or
+                        space; I2:, I4:, UI1: and the counts take a whole
+                        number, R4: and R8: any (R8:0x10). A number must
                         be a finite value of the type it is stored as: whole
                         numbers beyond I4 (or beyond the given type) and reals
                         beyond R8 (or R4) are refused
@@ -172,14 +176,19 @@ Running a method:
                         value: a float rounded to single precision as R4:
                         does (double for size 8), within its minimum and
                         maximum compared at that precision; an integer a
-                        whole number within its size and limits; an
-                        enumeration one of its values; an ASCII text a text
-                        of at most its size. One it cannot hold (past the
-                        largest value, a non-zero number that rounds to 0,
-                        past a limit: the reason quotes the bound crossed)
-                        reaches neither the variable nor the device and is
-                        refused. Unanswered prompts are acknowledged, a
-                        value prompt keeps its value.
+                        whole number within its size and limits (one
+                        without a type as I4); an enumeration one of its
+                        values; an ASCII text a text of at most its size in
+                        characters, each ASCII (packed ASCII: U+0020 to
+                        U+005F). One it cannot hold (past the largest or
+                        least value, a non-zero number that rounds to 0,
+                        past a limit, a character it cannot hold: the reason
+                        quotes the bound crossed) reaches neither the
+                        variable nor the device and is refused. Unanswered
+                        prompts are acknowledged, a value prompt keeps its
+                        value. A value the method assigns is taken by the
+                        same rules; one its variable cannot hold fails the
+                        run at that call (status 1), the kit saying why.
   --reply CMD:REPLY     the device's reply to the next send of command CMD
                         (repeatable, in order per command); CMD "all" sets
                         the reply to every send without one. REPLY is a

@@ -1,50 +1,14 @@
 #include "host/values.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "com/text.h"
+#include "com/written_number.h"
 
 namespace host {
 
 namespace {
-
-struct WholeForm {
-    bool negative = false;
-    std::string_view digits;
-    int base = 10;
-};
-
-// The parts of a whole number's form, if text has it.
-std::optional<WholeForm> whole_form(std::string_view text) {
-    WholeForm f;
-    if (!text.empty() && text.front() == '-') {
-        f.negative = true;
-        text.remove_prefix(1);
-    }
-    const char* allowed = "0123456789";
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-        f.base = 16;
-        allowed = "0123456789abcdefABCDEF";
-    }
-    if (text.empty() || text.find_first_not_of(allowed) != std::string_view::npos) return std::nullopt;
-    f.digits = text;
-    return f;
-}
-
-// The number of a form, nothing beyond long long.
-std::optional<long long> whole_value(const WholeForm& f) {
-    unsigned long long magnitude = 0;
-    const auto r = std::from_chars(f.digits.data(), f.digits.data() + f.digits.size(), magnitude, f.base);
-    if (r.ec != std::errc() || r.ptr != f.digits.data() + f.digits.size()) return std::nullopt;
-    constexpr auto most = static_cast<unsigned long long>(INT64_MAX);
-    if (!f.negative) return magnitude <= most ? std::optional<long long>(static_cast<long long>(magnitude)) : std::nullopt;
-    if (magnitude <= most) return -static_cast<long long>(magnitude);
-    if (magnitude == most + 1) return INT64_MIN;
-    return std::nullopt;
-}
 
 void note(std::string* why, std::string reason) {
     if (why) *why = std::move(reason);
@@ -57,12 +21,12 @@ std::optional<com::Variant> refuse(std::string* why, std::string reason) {
 
 // A whole number of the range [low, high], as stored in type.
 std::optional<long long> whole(std::string_view s, long long low, long long high, const char* type, std::string* why) {
-    const auto form = whole_form(s);
-    if (!form) {
+    const auto number = com::written_number(s);
+    if (!number || number->form != com::WrittenNumber::Form::whole) {
         note(why, std::string("not a whole number for ") + type);
         return std::nullopt;
     }
-    const auto v = whole_value(*form);
+    const auto v = com::whole_value(*number);
     if (!v || *v < low || *v > high) {
         note(why, "out of the range of " + std::string(type) + " (" + std::to_string(low) + " to " +
                       std::to_string(high) + ")");
@@ -71,29 +35,36 @@ std::optional<long long> whole(std::string_view s, long long low, long long high
     return v;
 }
 
-// A finite real number of type T; one that overflows or underflows T is
-// refused like infinity.
+// A finite real number of type T, any number of the one grammar rounded to
+// it; one that overflows or underflows T is refused like infinity.
 template <class T>
 std::optional<T> real(std::string_view s, const char* type, std::string* why) {
-    T v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    std::string reason;
-    if (s.empty() || r.ptr != s.data() + s.size() || r.ec == std::errc::invalid_argument)
-        reason = std::string("not a number for ") + type;
-    else if (r.ec == std::errc::result_out_of_range)
-        reason = std::string("out of the range of ") + type;
-    else if (!std::isfinite(v))
-        reason = std::string("not a finite number for ") + type;
-    if (reason.empty()) return v;
-    note(why, std::move(reason));
+    const auto number = com::written_number(s);
+    if (!number) {
+        note(why, std::string("not a number for ") + type);
+        return std::nullopt;
+    }
+    const auto read = [&] {
+        if constexpr (std::is_same_v<T, float>)
+            return com::read_float(*number);
+        else
+            return com::read_double(*number);
+    }();
+    using Status = typename com::RealReading<T>::Status;
+    switch (read.status) {
+        case Status::exact_or_rounded: return read.value;
+        case Status::overflow:
+        case Status::underflow: note(why, std::string("out of the range of ") + type); break;
+        case Status::not_finite: note(why, std::string("not a finite number for ") + type); break;
+    }
     return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<long long> parse_whole(std::string_view text) {
-    const auto form = whole_form(text);
-    return form ? whole_value(*form) : std::nullopt;
+    const auto number = com::written_number(text);
+    return number ? com::whole_value(*number) : std::nullopt;
 }
 
 std::optional<long long> parse_whole(std::string_view text, long long low, long long high) {
@@ -102,12 +73,9 @@ std::optional<long long> parse_whole(std::string_view text, long long low, long 
 }
 
 NumberForm number_form(std::string_view text) {
-    if (whole_form(text)) return NumberForm::number;
-    double v = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || r.ptr != text.data() + text.size() || r.ec == std::errc::invalid_argument)
-        return NumberForm::none;
-    return r.ec == std::errc::result_out_of_range || std::isfinite(v) ? NumberForm::number : NumberForm::not_finite;
+    const auto number = com::written_number(text);
+    if (!number) return NumberForm::none;
+    return number->form == com::WrittenNumber::Form::not_finite ? NumberForm::not_finite : NumberForm::number;
 }
 
 std::optional<com::Variant> parse_value(std::string_view text, std::string* why) {
@@ -146,7 +114,7 @@ std::optional<com::Variant> parse_value(std::string_view text, std::string* why)
         return refuse(why, "unknown type (I2, I4, R4, R8, UI1, BOOL, BSTR)");
     }
     // A whole number is stored as I2, or as I4 when it does not fit.
-    if (whole_form(text)) {
+    if (const auto number = com::written_number(text); number && number->form == com::WrittenNumber::Form::whole) {
         const auto i = whole(text, INT32_MIN, INT32_MAX, "I4", why);
         if (!i) return std::nullopt;
         if (*i >= -32768 && *i <= 32767) return com::Variant::i2(static_cast<SHORT>(*i));

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <type_traits>
 #include <vector>
 
+#include "com/written_number.h"
 #include "kit/codes.h"
 #include "refkit/variables.h"
 
@@ -114,39 +116,6 @@ T nearest(double d) {
     }
 }
 
-// Whether a non-zero decimal number as written ("-0.0012e5") is at least 1
-// in magnitude, however long its digits and its exponent.
-bool at_least_one(std::string_view written) {
-    if (!written.empty() && written.front() == '-') written.remove_prefix(1);
-    const auto e = written.find_first_of("eE");
-    const std::string_view mantissa = written.substr(0, e);
-    const auto point = mantissa.find('.');
-    const std::string_view whole = mantissa.substr(0, point);
-    if (whole.find_first_not_of('0') != std::string_view::npos) {
-        // A digit before the point: at least 1 unless a negative exponent
-        // takes away more places than the digits have.
-        const long long places = static_cast<long long>(whole.size() - whole.find_first_not_of('0'));
-        if (e == std::string_view::npos) return true;
-        std::string_view exponent = written.substr(e + 1);
-        if (exponent.empty() || exponent.front() != '-') return true;
-        exponent.remove_prefix(1);
-        long long n = 0;
-        const auto r = std::from_chars(exponent.data(), exponent.data() + exponent.size(), n);
-        return r.ec == std::errc() && n < places;
-    }
-    // Only a fraction: below 1 unless a positive exponent lifts its first
-    // digit before the point.
-    if (e == std::string_view::npos) return false;
-    std::string_view exponent = written.substr(e + 1);
-    if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
-    if (exponent.empty() || exponent.front() == '-') return false;
-    const std::string_view fraction = point == std::string_view::npos ? "" : mantissa.substr(point + 1);
-    const long long zeros = static_cast<long long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
-    long long n = 0;
-    const auto r = std::from_chars(exponent.data(), exponent.data() + exponent.size(), n);
-    return r.ec == std::errc::result_out_of_range || (r.ec == std::errc() && n > zeros);
-}
-
 // A float type of precision T: what it is called, its bounds as written.
 template <class T>
 struct Floats {
@@ -173,23 +142,22 @@ struct Floats {
 
     // A number as written read as T, rounded once from its digits.
     std::variant<T, EntryRefusal> read(std::string_view written) const {
-        const bool negative = !written.empty() && written.front() == '-';
-        std::string_view digits = written.substr(negative ? 1 : 0);
-        const bool hex = digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
-        if (hex) digits.remove_prefix(2);
-        T v = 0;
-        const std::string_view source = hex ? digits : written;
-        const auto r = std::from_chars(source.data(), source.data() + source.size(), v,
-                                       hex ? std::chars_format::hex : std::chars_format::general);
-        if (source.empty() || r.ptr != source.data() + source.size() || r.ec == std::errc::invalid_argument ||
-            (hex && digits.find_first_of(".pP") != std::string_view::npos))
-            return mismatch("a number", what);
-        if (r.ec == std::errc::result_out_of_range) {
-            if (hex || at_least_one(written)) return overflow(negative);
-            return to_zero();
+        const auto number = com::written_number(written);
+        if (!number) return mismatch("a number", what);
+        const auto read = [&] {
+            if constexpr (std::is_same_v<T, float>)
+                return com::read_float(*number);
+            else
+                return com::read_double(*number);
+        }();
+        using Status = typename com::RealReading<T>::Status;
+        switch (read.status) {
+            case Status::exact_or_rounded: return read.value;
+            case Status::overflow: return overflow(number->negative);
+            case Status::underflow: return to_zero();
+            case Status::not_finite: break;
         }
-        if (!std::isfinite(v)) return mismatch("a finite number", what);
-        return hex && negative ? -v : v;
+        return mismatch("a finite number", what);
     }
 
     // v against the type's minimum and maximum (pair 0), where it has
@@ -219,36 +187,33 @@ struct Floats {
 
 // --- Whole numbers ---
 
-// The whole number that a whole number as written is, its magnitude held
-// at the largest of long long past it; nothing for another form.
+// The whole number that a whole number as written is, its magnitude held at
+// the bound of long long past it (every range checked lies within long
+// long's, and the host's bound is checked last: what is past long long is
+// refused as the number itself would be); nothing for another form.
 std::optional<long long> whole_written(std::string_view written) {
-    const bool negative = !written.empty() && written.front() == '-';
-    std::string_view digits = written.substr(negative ? 1 : 0);
-    int base = 10;
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-        digits.remove_prefix(2);
-        base = 16;
-    }
-    if (digits.empty() ||
-        digits.find_first_not_of(base == 16 ? "0123456789abcdefABCDEF" : "0123456789") != std::string_view::npos)
-        return std::nullopt;
-    unsigned long long magnitude = 0;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base).ec != std::errc())
-        magnitude = std::numeric_limits<unsigned long long>::max();
-    constexpr auto most = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
-    if (!negative) return static_cast<long long>(std::min(magnitude, most));
-    return magnitude > most ? std::numeric_limits<long long>::min() : -static_cast<long long>(magnitude);
+    const auto number = com::written_number(written);
+    if (!number || number->form != com::WrittenNumber::Form::whole) return std::nullopt;
+    if (const auto v = com::whole_value(*number)) return v;
+    return number->negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
 }
 
-// The whole number v against the range of k in its size, and its own list
-// of values where it has one.
-std::optional<EntryRefusal> check_whole(const DDVarType& type, LONG k, long long v) {
+// The list of values of its own that a type of kind k has: an
+// enumeration's entries, an index's index values; none for the others.
+std::vector<long long> own_values(const DDVarType& type, LONG k) {
     std::vector<long long> values;
     if (k == kind::enumerated)
         for (const auto& e : type.enum_values()) values.push_back(e.key);
     if (k == kind::index && type.index_values())
         for (const auto& i : type.index_values()->values())
             if (auto w = whole_of(i.get())) values.push_back(*w);
+    return values;
+}
+
+// The whole number v against the range of k in its size, and its own list
+// of values where it has one.
+std::optional<EntryRefusal> check_whole(const DDVarType& type, LONG k, long long v) {
+    const std::vector<long long> values = own_values(type, k);
     if (!values.empty()) {
         for (long long value : values)
             if (value == v) return std::nullopt;
@@ -278,11 +243,81 @@ Taken take_whole(const DDVarType& type, LONG k, const Entry& entry) {
         if (auto refused = Floats<double>{what}.limits(type, static_cast<double>(*v))) return *refused;
     if (!entry.number.empty()) {
         // Whole values are held as I4 at most.
-        constexpr long long most = std::numeric_limits<LONG>::max();
+        constexpr long long most = std::numeric_limits<LONG>::max(), least = std::numeric_limits<LONG>::min();
         if (*v > most) return past(true, "the whole numbers the host holds", std::to_string(most));
+        if (*v < least) return past(false, "the whole numbers the host holds", std::to_string(least));
         return com::Variant::i4(static_cast<LONG>(*v));
     }
     return entry.value;
+}
+
+// --- Texts ---
+
+// The characters that a text of kind k encodes: ASCII (7) every ASCII
+// character, packed ASCII (8) the 64 of HART's 6-bit code.
+struct Encoded {
+    char32_t first, last;
+};
+Encoded encoded(LONG k) {
+    return k == kind::packed_ascii ? Encoded{0x20, 0x5F} : Encoded{0x00, 0x7F};
+}
+
+std::string code_point(char32_t c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+// A text of at most the type's size in characters (code points: a surrogate
+// pair is one, as is a lone surrogate), each one that its kind encodes.
+Taken take_text(const DDVarType& type, LONG k, const Entry& entry) {
+    const std::optional<SHORT> size = type.size();
+    if (!entry.number.empty() || entry.value.type() != VT_BSTR) return mismatch("a text", described(k, size));
+    const std::u16string_view text = com::str(entry.value.get().bstrVal);
+    std::vector<char32_t> characters;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        characters.push_back(c);
+    }
+    if (size && characters.size() > static_cast<std::size_t>(*size))
+        return EntryRefusal{DISP_E_OVERFLOW,
+                            "longer than " + plural(*size, "character") + " for " + described(k, std::nullopt)};
+    const Encoded set = encoded(k);
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        if (characters[i] < set.first || characters[i] > set.last)
+            return EntryRefusal{DISP_E_OVERFLOW, "character " + std::to_string(i + 1) + ", " +
+                                                     code_point(characters[i]) + ", is not one that " +
+                                                     described(k, std::nullopt) + " encodes (" +
+                                                     code_point(set.first) + " to " + code_point(set.last) + ")"};
+    return entry.value;
+}
+
+// held in the subtype of given where that holds it exactly; else held.
+com::Variant in_subtype_of(const com::Variant& given, com::Variant held) {
+    const std::optional<double> d = number_of(held.get());
+    if (!d) return held;
+    const bool whole = std::trunc(*d) == *d;
+    switch (given.type()) {
+        case VT_I2:
+            if (whole && *d >= std::numeric_limits<SHORT>::min() && *d <= std::numeric_limits<SHORT>::max())
+                return com::Variant::i2(static_cast<SHORT>(*d));
+            break;
+        case VT_I4:
+            if (whole && *d >= std::numeric_limits<LONG>::min() && *d <= std::numeric_limits<LONG>::max())
+                return com::Variant::i4(static_cast<LONG>(*d));
+            break;
+        case VT_UI1:
+            if (whole && *d >= 0 && *d <= 255) return com::Variant::ui1(static_cast<BYTE>(*d));
+            break;
+        case VT_R4:
+            if (static_cast<double>(static_cast<float>(*d)) == *d) return com::Variant::r4(static_cast<float>(*d));
+            break;
+        case VT_R8: return com::Variant::r8(*d);
+        default: break;
+    }
+    return held;
 }
 
 }  // namespace
@@ -290,6 +325,45 @@ Taken take_whole(const DDVarType& type, LONG k, const Entry& entry) {
 std::variant<com::Variant, EntryRefusal> take_entry(const Entry& entry) {
     if (entry.number.empty()) return entry.value;
     return Floats<double>{described(kind::floating, 8)}.take(nullptr, entry);
+}
+
+std::variant<com::Variant, EntryRefusal> take_assigned(const DDVarType& type, const com::Variant& value) {
+    const std::optional<LONG> k = type.kind();
+    const bool whole_kind = k && (*k == kind::integer || *k == kind::unsigned_integer || *k == kind::enumerated ||
+                                  *k == kind::bit_enumerated || *k == kind::index || *k == kind::date);
+    const VARIANT& v = value.get();
+    const std::optional<double> d = v.vt == VT_R4 || v.vt == VT_R8 ? number_of(v) : std::nullopt;
+    Taken taken;
+    if (whole_kind && d && std::isfinite(*d) && std::trunc(*d) == *d) {
+        // A float that holds a whole number is that number, all its digits
+        // written out.
+        char digits[400];
+        const auto r = std::to_chars(digits, digits + sizeof digits, *d, std::chars_format::fixed);
+        taken = take_entry(type, Entry{{}, std::string(digits, r.ptr)});
+    } else {
+        taken = take_entry(type, Entry{value, {}});
+    }
+    if (auto* held = std::get_if<com::Variant>(&taken)) return in_subtype_of(value, std::move(*held));
+    return taken;
+}
+
+std::string holds(const DDVarType& type) {
+    if (!type.kind()) return "any value";
+    const LONG k = *type.kind();
+    const std::string out = described(k, type.size());
+    if (const auto values = own_values(type, k); !values.empty()) return out + " of the values " + listed(values);
+    const bool number = k == kind::floating || k == kind::integer || k == kind::unsigned_integer;
+    const auto bound = [&](const com::Variant* limit) -> std::optional<std::string> {
+        const auto n = limit ? number_of(limit->get()) : std::nullopt;
+        if (!number || !n) return std::nullopt;
+        if (k != kind::floating) return text(*n);
+        return type.size() == 8 ? text(*n) : text(nearest<float>(*n));
+    };
+    const auto low = bound(type.min_value()), high = bound(type.max_value());
+    if (low && high) return out + " from " + *low + " to " + *high;
+    if (low) return out + " of at least " + *low;
+    if (high) return out + " of at most " + *high;
+    return out;
 }
 
 std::variant<com::Variant, EntryRefusal> take_entry(const DDVarType& type, const Entry& entry) {
@@ -307,14 +381,7 @@ std::variant<com::Variant, EntryRefusal> take_entry(const DDVarType& type, const
         case kind::index:
         case kind::date: return take_whole(type, k, entry);
         case kind::ascii:
-        case kind::packed_ascii: {
-            if (!entry.number.empty() || entry.value.type() != VT_BSTR) return mismatch("a text", described(k, size));
-            const std::size_t length = SysStringLen(entry.value.get().bstrVal);
-            if (size && length > static_cast<std::size_t>(*size))
-                return EntryRefusal{DISP_E_OVERFLOW,
-                                    "longer than " + plural(*size, "character") + " for " + described(k, std::nullopt)};
-            return entry.value;
-        }
+        case kind::packed_ascii: return take_text(type, k, entry);
         default: return take_entry(entry);
     }
 }

@@ -2,6 +2,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "com/printable.h"
 #include "com/text.h"
 #include "refkit/entry_check.h"
 #include "refkit/kit.h"
@@ -36,21 +37,63 @@ HRESULT referred(const VARIANT& v, com::Variant& out) {
     }
 }
 
-// What variable takes of an entry, as its type holds it, or why it refuses
-// it: the type as the component computes it now, on a fresh object of the
-// host, outside the trace (without an attached component there is none).
-std::variant<com::Variant, EntryRefusal> taken(Kit& kit, std::u16string_view variable, const Entry& entry) {
+// The type of variable as the component computes it now, on a fresh object
+// of the host, outside the trace: a type without a kind where none is
+// computed (without an attached component, or for an object without a
+// reference), or why it cannot be computed.
+struct ComputedType {
+    com::Ptr<DDVariable> variable;
+    std::optional<EntryRefusal> failure;
+};
+ComputedType computed_type(Kit& kit, std::u16string_view variable) {
     DDItem* item = kit.registry().find(variable, kit::ItemKind::variable);
     auto* registered = item ? impl<DDVariable>(item->object()) : nullptr;
-    if (!registered || !registered->reference()) return take_entry(entry);
-    auto fresh = make<DDVariable>(kit);
-    fresh->set_reference(registered->reference());
-    if (const HRESULT hr = kit.fill_type(*fresh); FAILED(hr)) {
+    ComputedType out{make<DDVariable>(kit), std::nullopt};
+    if (!registered || !registered->reference()) return out;
+    out.variable->set_reference(registered->reference());
+    if (const HRESULT hr = kit.fill_type(*out.variable); FAILED(hr)) {
         std::string code;
         kit.trace().format_failure(code, hr);
-        return EntryRefusal{hr, "its type cannot be computed (ComputeVarType" + code + ")"};
+        out.failure = EntryRefusal{hr, "its type cannot be computed (ComputeVarType" + code + ")"};
     }
-    return take_entry(fresh->type(), entry);
+    return out;
+}
+
+// What variable takes of an entry, as its type holds it, or why it refuses it.
+std::variant<com::Variant, EntryRefusal> taken(Kit& kit, std::u16string_view variable, const Entry& entry) {
+    const ComputedType computed = computed_type(kit, variable);
+    if (computed.failure) return *computed.failure;
+    return take_entry(computed.variable->type(), entry);
+}
+
+// A number as written, as the dialogue shows it: printable, cut as every
+// echo of input is.
+std::string shown_written(std::string_view number) {
+    const com::Printable p = com::printable(com::utf16(number), false, com::max_shown, number.size());
+    return p.shown + p.length;
+}
+
+// A value as an error's description names it: as the dialogue shows it,
+// except a text, which the description holds as it is (whoever prints the
+// description escapes it), its first 64 characters at most.
+std::u16string named(MethodContexts& contexts, std::u16string_view variable, const VARIANT& value) {
+    if (value.vt != VT_BSTR || !value.bstrVal || contexts.hides(variable))
+        return com::utf16(contexts.shown(variable, value));
+    std::u16string_view text = com::str(value.bstrVal);
+    std::size_t end = 0;
+    for (int n = 0; n < 64 && end < text.size(); ++n)
+        end += text[end] >= 0xD800 && text[end] <= 0xDBFF && end + 1 < text.size() ? 2 : 1;
+    return u"\"" + std::u16string(text.substr(0, end)) + (end < text.size() ? u"\u2026\"" : u"\"");
+}
+
+// Sets error info of the method context: source "refkit", the description
+// given.
+void raise(const std::u16string& description) {
+    com::Ptr<ICreateErrorInfo> create;
+    if (FAILED(CreateErrorInfo(create.put())) || !create) return;
+    create->SetSource(const_cast<LPOLESTR>(com::ole(u"refkit")));
+    create->SetDescription(const_cast<LPOLESTR>(com::ole(description.c_str())));
+    if (auto info = create.as<IErrorInfo>()) SetErrorInfo(0, info.get());
 }
 
 }  // namespace
@@ -125,22 +168,49 @@ HRESULT DDBuiltins::FloatValue(BSTR name, DOUBLE* value) {
     return read_value("FloatValue", name, value);
 }
 
-HRESULT DDBuiltins::store(BSTR name, const com::Variant& value, VARIANT_BOOL& ok) {
+HRESULT DDBuiltins::store(const char* member, BSTR name, const com::Variant& value, VARIANT_BOOL& ok) {
     if (HRESULT hr = known(kit(), name); FAILED(hr)) return hr;
-    kit().values().set(com::str(name), value);
-    say(com::utf8(com::str(name)) + " := " + kit().method_contexts().shown(com::str(name), value.get()));
+    MethodContexts& contexts = kit().method_contexts();
+    const std::u16string variable(com::str(name));
+    // The type's computation is the host's own work: the thread's error
+    // info is as the component left it before.
+    com::Ptr<IErrorInfo> before;
+    GetErrorInfo(0, before.put());
+    const ComputedType computed = computed_type(kit(), variable);
+    SetErrorInfo(0, before.get());
+    com::Variant held = value;
+    // Where the type cannot be computed there is nothing to check the value
+    // against: the variable takes it as it is, as a type without a kind
+    // would; the failure is the component's to report where the type is
+    // asked for.
+    if (!computed.failure) {
+        const DDVarType& type = computed.variable->type();
+        auto took = take_assigned(type, value);
+        if (auto* refused = std::get_if<EntryRefusal>(&took)) {
+            say(com::utf8(variable) + " := " + contexts.shown(variable, value.get()) + " refused: " + refused->reason);
+            raise(u"method " + name_ + u": " + com::utf16(member) + u" of " + named(contexts, variable, value.get()) +
+                  u" to " + variable + u", which holds " + com::utf16(holds(type)) + u", is refused: " +
+                  com::utf16(refused->reason));
+            return refused->hr;
+        }
+        held = std::get<com::Variant>(std::move(took));
+    }
+    say(com::utf8(variable) + " := " + contexts.shown(variable, held.get()));
+    kit().values().set(variable, std::move(held));
     ok = VARIANT_TRUE;
     return S_OK;
 }
 
 HRESULT DDBuiltins::AssignInteger(BSTR name, SHORT value, VARIANT_BOOL* ok) {
     return get_flag(
-        "AssignInteger", ok, [&](VARIANT_BOOL& r) { return store(name, com::Variant::i2(value), r); }, name, value);
+        "AssignInteger", ok, [&](VARIANT_BOOL& r) { return store("AssignInteger", name, com::Variant::i2(value), r); },
+        name, value);
 }
 
 HRESULT DDBuiltins::AssignLong(BSTR name, LONG value, VARIANT_BOOL* ok) {
     return get_flag(
-        "AssignLong", ok, [&](VARIANT_BOOL& r) { return store(name, com::Variant::i4(value), r); }, name, value);
+        "AssignLong", ok, [&](VARIANT_BOOL& r) { return store("AssignLong", name, com::Variant::i4(value), r); },
+        name, value);
 }
 
 HRESULT DDBuiltins::AssignBoolean(BSTR name, SHORT value, VARIANT_BOOL* ok) {
@@ -148,14 +218,15 @@ HRESULT DDBuiltins::AssignBoolean(BSTR name, SHORT value, VARIANT_BOOL* ok) {
         "AssignBoolean", ok,
         [&](VARIANT_BOOL& r) {
             if (value != 0 && value != 1) return E_INVALIDARG;
-            return store(name, com::Variant::i2(value), r);
+            return store("AssignBoolean", name, com::Variant::i2(value), r);
         },
         name, value);
 }
 
 HRESULT DDBuiltins::AssignFloat(BSTR name, FLOAT value, VARIANT_BOOL* ok) {
     return get_flag(
-        "AssignFloat", ok, [&](VARIANT_BOOL& r) { return store(name, com::Variant::r4(value), r); }, name, value);
+        "AssignFloat", ok, [&](VARIANT_BOOL& r) { return store("AssignFloat", name, com::Variant::r4(value), r); },
+        name, value);
 }
 
 HRESULT DDBuiltins::AssignVariable(BSTR target, BSTR source, VARIANT_BOOL* ok) {
@@ -163,7 +234,7 @@ HRESULT DDBuiltins::AssignVariable(BSTR target, BSTR source, VARIANT_BOOL* ok) {
         "AssignVariable", ok,
         [&](VARIANT_BOOL& r) {
             if (HRESULT hr = known(kit(), source); FAILED(hr)) return hr;
-            return store(target, com::Variant(kit().values().get(com::str(source))), r);
+            return store("AssignVariable", target, com::Variant(kit().values().get(com::str(source))), r);
         },
         target, source);
 }
@@ -291,7 +362,7 @@ HRESULT DDBuiltins::GetDeviceVariableValue(BSTR prompt, VARIANT argument, BSTR n
                     const Entry& e = answer.value;
                     const std::string entry = e.number.empty() || contexts.hides(variable)
                                                   ? contexts.shown(variable, e.value.get())
-                                                  : e.number;
+                                                  : shown_written(e.number);
                     say("  answer: " + entry + " refused: " + refused->reason);
                     contexts.refused(com::str(prompt), variable, refused->reason,
                                      kit().method_context_script().answers.size() < scripted);

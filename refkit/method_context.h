@@ -11,9 +11,18 @@
 //   (DISP_E_UNKNOWNNAME). The getters convert Empty (0), Boolean (-1/0),
 //   I2, I4, UI1, R4 and R8 values, floats rounded to the nearest whole
 //   number (halves to even); anything else fails with DISP_E_TYPEMISMATCH, a
-//   value outside the getter's range with DISP_E_OVERFLOW. Assignments store
+//   value outside the getter's range with DISP_E_OVERFLOW. Assignments give
 //   I2 (AssignInteger; AssignBoolean, which takes only 0 and 1), I4
-//   (AssignLong) or R4 (AssignFloat); AssignVariable copies the source's value.
+//   (AssignLong) or R4 (AssignFloat); AssignVariable copies the source's
+//   value. The variable takes the value as its type holds it, by the entry
+//   check's rules (refkit/entry_check.h, take_assigned: a float holding a
+//   whole number is that number to a type of whole numbers), the type
+//   computed afresh through the component's ComputeVarType outside the
+//   trace; a variable whose type has no kind takes it as it is. One that
+//   the type cannot hold reaches no variable: the call fails
+//   (DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW, or the failure of the type's
+//   computation) with error info naming the method, the call, the value,
+//   the variable, what it holds and why, which ends the body.
 // - the device: a value store of its own that sends reach, and the
 //   parameter tables behind it (refkit/simulated_device.h). Send writes the
 //   response code and the device status into bytes 0 and 1 of its status
@@ -174,8 +183,11 @@ public:
 private:
     template <class T>
     HRESULT read_value(const char* member, BSTR name, T* out);
-    // Stores an assigned value under a registered variable's name.
-    HRESULT store(BSTR name, const com::Variant& value, VARIANT_BOOL& ok);
+    // Stores a value that member assigns under a registered variable's name,
+    // as the variable's type holds it; one that it cannot hold fails with
+    // error info naming the method, member, value, variable, what the
+    // variable holds and why.
+    HRESULT store(const char* member, BSTR name, const com::Variant& value, VARIANT_BOOL& ok);
     // One send to the device; the status bytes of its reply, if it answered.
     LONG send(SHORT command, std::optional<std::vector<BYTE>>& status);
     // The operator's answer to one prompt, shown in the dialogue; value says

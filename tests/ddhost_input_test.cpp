@@ -244,6 +244,23 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         {trim_entry("1e"), 2, "malformed --answer #3 '1e': not ok, abort or a value (see --help)\n"},
         {trim_entry("nan"), 2, "malformed --answer #3 'nan': not a finite number\n"},
         {trim_entry("-inf"), 2, "malformed --answer #3 '-inf': not a finite number\n"},
+        // One grammar of numbers everywhere: the 0x digits take no sign of
+        // their own, and a number's digits have no bound but its type's.
+        {trim_entry("0x-5"), 2, "malformed --answer #3 '0x-5': not ok, abort or a value (see --help)\n"},
+        {trim_entry("-0x-5"), 2, "malformed --answer #3 '-0x-5': not ok, abort or a value (see --help)\n"},
+        {trim_entry("R4:0x-5"), 2, "malformed --answer #3 'R4:0x-5': not a number for R4\n"},
+        {{"--set", "CURROUTPADJSEL1=I2:0x-5", "info"},
+         2,
+         "bad value in --set 'CURROUTPADJSEL1=I2:0x-5': not a whole number for I2\n"},
+        {{"run", "TrimmCurrOutp1", "--abort-after", "-0x-5"},
+         2,
+         "malformed --abort-after '-0x-5': expected a whole number from 1 to 1000000\n"},
+        {{"run", "TrimmCurrOutp1", "--reply", "175:status=0x-5"},
+         2,
+         "malformed --reply #1 '175:status=0x-5': status=N takes a whole number from 0 to 255, not '0x-5'\n"},
+        {trim_entry("1" + std::string(400, '0')), 2,
+         "' (401 bytes) (--answer #3) at the prompt \"Enter meter value\" for CURROUTPADJVAL1 is refused: above the "
+         "largest value of a float of 4 bytes (3.4028235e+38)\n"},
         {{"--set", "CURROUTPADJSEL1=1", "--set", "CURROUTPASSIGN1=null", "run", "TrimmCurrOutp1", "--answer", "ok",
           "--answer", "ok", "--answer", "4"},
          2,
@@ -824,6 +841,11 @@ TEST(DdhostInput, WholeNumbers) {
     EXPECT_EQ(host::parse_value("0x8000")->type(), VT_I4);
     EXPECT_EQ(host::parse_value("UI1:0xFF")->get().bVal, 255);
     EXPECT_FALSE(host::parse_value("I2:0xFFFF"));
+    // The real types take any number of the grammar, hexadecimal too.
+    EXPECT_EQ(host::parse_value("R8:-0x10")->get().dblVal, -16);
+    EXPECT_EQ(host::parse_value("R4:.5")->get().fltVal, 0.5f);
+    for (const char* bad : {"R8:0x-5", "R8:+1", "R4:1e", "R8:0x1p3", "I4:1.0", "I2:--1", "-0x-5", "0x-5"})
+        EXPECT_FALSE(host::parse_value(bad)) << bad;
 }
 
 // A script read from its text: each line's number in its message, a

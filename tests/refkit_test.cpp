@@ -445,11 +445,12 @@ TEST_F(RefKit, KeptListsTakeTheKitsOwnListsOnly) {
 // read for the type, a typed value converted to it; a float holds its
 // entries and its limits at its own precision. (The description prompts
 // only for floats of 4 bytes; the other kinds are here because the check
-// reads whatever type the component computes.)
+// reads whatever type the component computes, and checks the values that
+// methods assign as well.)
 TEST_F(RefKit, AnEntryIsTakenAsItsVariablesTypeHoldsIt) {
     namespace k = kit::VarKind;
     const auto typed = [](Variant v) { return refkit::Entry{std::move(v), {}}; };
-    const auto written = [](const char* number) { return refkit::Entry{{}, number}; };
+    const auto written = [](std::string number) { return refkit::Entry{{}, std::move(number)}; };
     const std::optional<double> none;
     const struct {
         LONG kind;
@@ -526,6 +527,35 @@ TEST_F(RefKit, AnEntryIsTakenAsItsVariablesTypeHoldsIt) {
          "above the largest value of an integer of 4 bytes (2147483647)"},
         {k::integer, 8, none, none, {}, written("5000000000"), DISP_E_OVERFLOW,
          "above the largest value of the whole numbers the host holds (2147483647)"},
+        {k::integer, 8, none, none, {}, written("99999999999999999999999"), DISP_E_OVERFLOW,
+         "above the largest value of the whole numbers the host holds (2147483647)"},
+        {k::integer, 8, none, none, {}, written("-2147483648"), S_OK, "I4:-2147483648"},
+        {k::integer, 8, none, none, {}, written("-2147483649"), DISP_E_OVERFLOW,
+         "below the smallest value of the whole numbers the host holds (-2147483648)"},
+        {k::integer, 8, none, none, {}, written("-5000000000"), DISP_E_OVERFLOW,
+         "below the smallest value of the whole numbers the host holds (-2147483648)"},
+        {k::integer, 8, none, none, {}, written("-99999999999999999999999"), DISP_E_OVERFLOW,
+         "below the smallest value of the whole numbers the host holds (-2147483648)"},
+        {k::unsigned_integer, 8, none, none, {}, written("0x10000000000000000"), DISP_E_OVERFLOW,
+         "above the largest value of the whole numbers the host holds (2147483647)"},
+        // The 0x digits take no sign of their own, whatever the kind.
+        {k::integer, 2, none, none, {}, written("-0x1e"), S_OK, "I4:-30"},
+        {k::integer, 2, none, none, {}, written("0x-5"), DISP_E_TYPEMISMATCH,
+         "not a whole number for an integer of 2 bytes"},
+        {k::integer, 2, none, none, {}, written("-0x-5"), DISP_E_TYPEMISMATCH,
+         "not a whole number for an integer of 2 bytes"},
+        {k::floating, 4, none, none, {}, written("0x-5"), DISP_E_TYPEMISMATCH, "not a number for a float of 4 bytes"},
+        {k::floating, 4, none, none, {}, written("-0x-5"), DISP_E_TYPEMISMATCH, "not a number for a float of 4 bytes"},
+        {k::floating, 4, none, none, {}, written("+5"), DISP_E_TYPEMISMATCH, "not a number for a float of 4 bytes"},
+        {k::floating, 4, none, none, {}, written("-inf"), DISP_E_TYPEMISMATCH,
+         "not a finite number for a float of 4 bytes"},
+        // However many digits a whole number has, past the largest is past
+        // it, at every kind.
+        {k::floating, 4, none, none, {}, written("-1" + std::string(400, '0')), DISP_E_OVERFLOW,
+         "below the smallest value of a float of 4 bytes (-3.4028235e+38)"},
+        {k::floating, 8, none, none, {}, written("0x1" + std::string(400, '0')), DISP_E_OVERFLOW,
+         "above the largest value of a float of 8 bytes (1.7976931348623157e+308)"},
+        {k::integer, 2, none, none, {}, written(std::string(400, '0') + "7"), S_OK, "I4:7"},
         {k::integer, 2, none, 10, {}, typed(Variant::i2(11)), DISP_E_OVERFLOW, "above its maximum 10"},
         {k::unsigned_integer, 2, none, none, {}, typed(Variant::i4(65535)), S_OK, "I4:65535"},
         {k::unsigned_integer, 2, none, none, {}, typed(Variant::i2(-1)), DISP_E_OVERFLOW,
@@ -543,6 +573,27 @@ TEST_F(RefKit, AnEntryIsTakenAsItsVariablesTypeHoldsIt) {
         {k::ascii, 3, none, none, {}, typed(Variant::text(u"abcd")), DISP_E_OVERFLOW,
          "longer than 3 characters for an ASCII text"},
         {k::ascii, 3, none, none, {}, written("12"), DISP_E_TYPEMISMATCH, "not a text for an ASCII text of 3 characters"},
+        // Measured in characters, not UTF-16 units, and only the characters
+        // that the kind encodes: ASCII all of U+0000 to U+007F, packed ASCII
+        // the 64 of U+0020 to U+005F.
+        {k::ascii, 3, none, none, {}, typed(Variant::text(u"a\x7F\n")), S_OK, "BSTR:\"a\\x7F\\n\""},
+        {k::ascii, 3, none, none, {}, typed(Variant::text(u"ab\u00E9")), DISP_E_OVERFLOW,
+         "character 3, U+00E9, is not one that an ASCII text encodes (U+0000 to U+007F)"},
+        {k::ascii, 3, none, none, {}, typed(Variant::text(u"\U0001F600\U0001F600\U0001F600")), DISP_E_OVERFLOW,
+         "character 1, U+1F600, is not one that an ASCII text encodes (U+0000 to U+007F)"},
+        {k::ascii, 3, none, none, {}, typed(Variant::text(u"\U0001F600\U0001F600\U0001F600\U0001F600")),
+         DISP_E_OVERFLOW, "longer than 3 characters for an ASCII text"},
+        {k::ascii, 2, none, none, {}, typed(Variant::text(std::u16string(u"a") + char16_t(0xD800))), DISP_E_OVERFLOW,
+         "character 2, U+D800, is not one that an ASCII text encodes (U+0000 to U+007F)"},
+        {k::packed_ascii, 8, none, none, {}, typed(Variant::text(u" AZ09?@_")), S_OK, "BSTR:\" AZ09?@_\""},
+        {k::packed_ascii, 8, none, none, {}, typed(Variant::text(u"Abc")), DISP_E_OVERFLOW,
+         "character 2, U+0062, is not one that a packed ASCII text encodes (U+0020 to U+005F)"},
+        {k::packed_ascii, 8, none, none, {}, typed(Variant::text(u"A`")), DISP_E_OVERFLOW,
+         "character 2, U+0060, is not one that a packed ASCII text encodes (U+0020 to U+005F)"},
+        {k::packed_ascii, 8, none, none, {}, typed(Variant::text(u"\tA")), DISP_E_OVERFLOW,
+         "character 1, U+0009, is not one that a packed ASCII text encodes (U+0020 to U+005F)"},
+        {k::packed_ascii, 2, none, none, {}, typed(Variant::text(u"ABC")), DISP_E_OVERFLOW,
+         "longer than 2 characters for a packed ASCII text"},
         {k::packed_ascii, 8, none, none, {}, typed(Variant::i2(1)), DISP_E_TYPEMISMATCH,
          "not a text for a packed ASCII text of 8 characters"},
     };
