@@ -2,8 +2,9 @@
 // no compiler sees: every method that an edit or read action list names is a
 // registered method, and an enumeration gives each code once (a bit
 // enumeration each bit). Every variable runs under the whole description's
-// grid of values; a variable whose entries depend on other variables runs
-// also under every pair of values of every two variables its builder reads.
+// grid of values; a variable whose entries depend on other variables (they
+// differ between the grid's rows) runs also under every pair of values of
+// every two variables its builder reads.
 // Each fault is named with the variable, the file of its table and the
 // values it was found under.
 #include <gtest/gtest.h>
@@ -83,10 +84,10 @@ protected:
         ASSERT_FALSE(methods_.empty());
     }
 
-    // Computes the variable at `position` and keeps each fault it shows,
-    // with the values set (the first found is kept); answers whether it
-    // wrote enumeration entries.
-    bool check(std::size_t position, const std::string& values) {
+    // Computes the variable at `position` (ComputeVarType runs the same
+    // builder) and keeps each fault it shows, with the values set (the first
+    // found is kept); answers its attribute builder's trace.
+    Lines check(std::size_t position, const std::string& values) {
         const std::u16string_view name = frame::catalogue::variables[position];
         const std::string item = com::utf8(name) + " (" + table_file(position) + ")";
         const auto keep = [&](const std::string& fault, const std::string& detail) {
@@ -94,16 +95,12 @@ protected:
         };
 
         const auto attrs = compute(host::Kind::var, name);
-        bool entries = false;
-        for (const Lines& trace : {attrs.trace, compute(host::Kind::var_type, name).trace}) {
-            for (const auto& [member, what] : {std::pair{"IDDVarType.SetEnumValue(", "code"},
-                                               std::pair{"IDDVarType.SetBitEnumValue(", "bit"}}) {
-                for (const auto& [number, times] : first_arguments(trace, member)) {
-                    entries = true;
-                    if (times > 1)
-                        keep(std::string("an enumeration gives a ") + what + " more than once",
-                             std::string(what) + " " + std::to_string(number) + " " + std::to_string(times) + " times");
-                }
+        for (const auto& [member, what] : {std::pair{"IDDVarType.SetEnumValue(", "code"},
+                                           std::pair{"IDDVarType.SetBitEnumValue(", "bit"}}) {
+            for (const auto& [number, times] : first_arguments(attrs.trace, member)) {
+                if (times > 1)
+                    keep(std::string("an enumeration gives a ") + what + " more than once",
+                         std::string(what) + " " + std::to_string(number) + " " + std::to_string(times) + " times");
             }
         }
 
@@ -121,7 +118,7 @@ protected:
                              std::to_string(reference->kind()));
             }
         }
-        return entries;
+        return attrs.trace;
     }
 
     // Every fault kept, one a line, with the values it was found under.
@@ -148,22 +145,44 @@ const std::vector<com::Variant>& levels() {
     return values;
 }
 
+// The entries a trace writes, in order: each code, and each bit after -1.
+std::vector<long> entries(const Lines& trace) {
+    std::vector<long> written;
+    for (const std::string& line : trace) {
+        for (const std::string member : {"IDDVarType.SetEnumValue(", "IDDVarType.SetBitEnumValue("}) {
+            const std::size_t at = line.find(member);
+            if (at == std::string::npos) continue;
+            if (member.find("Bit") != std::string::npos) written.push_back(-1);
+            written.push_back(std::stol(line.substr(at + member.size())));
+        }
+    }
+    return written;
+}
+
 TEST_F(ActionsAndCodes, EveryVariableUnderTheGridAndItsOperandsPairwise) {
     const auto& names = frame::catalogue::variables;
-    std::map<std::size_t, std::set<std::u16string>> operands;  // of the variables with enumeration entries
+    std::map<std::size_t, std::set<std::vector<long>>> offered;  // the entries of each variable, as the rows differ
+    std::map<std::size_t, std::set<std::u16string>> operands;   // the variables its builder reads
     for (std::size_t row = 0; row < grid_rows(); ++row) {
         for (std::size_t i = 0; i < names.size(); ++i) set(names[i], grid_value(row, i));
         const std::string values = "the values of row " + std::to_string(row) + " of tests/description/value_grid.h";
         for (std::size_t i = 0; i < names.size(); ++i) {
-            if (!check(i, values)) continue;
-            const auto read = reads(compute(host::Kind::var, names[i]).trace);
-            operands[i].insert(read.begin(), read.end());
+            const Lines trace = check(i, values);
+            if (const auto written = entries(trace); !written.empty()) {
+                offered[i].insert(written);
+                const auto read = reads(trace);
+                operands[i].insert(read.begin(), read.end());
+            }
         }
     }
 
+    // The enumerations whose entries the rows change depend on other
+    // variables: each under every pair of values of every two it reads.
     const std::size_t n = levels().size();
+    std::size_t depending = 0;
     for (const auto& [position, read] : operands) {
-        if (read.empty()) continue;
+        if (offered[position].size() < 2) continue;
+        ++depending;
         const std::vector<std::u16string> ops(read.begin(), read.end());
         ASSERT_LE(ops.size(), n) << "more operands than the pairs' grid has levels: " << com::utf8(names[position]);
         for (std::size_t a = 0; a < n; ++a) {
@@ -178,6 +197,7 @@ TEST_F(ActionsAndCodes, EveryVariableUnderTheGridAndItsOperandsPairwise) {
             }
         }
     }
+    EXPECT_GT(depending, 0u) << "no enumeration whose entries depend on other variables";
     EXPECT_TRUE(faults().empty()) << "the variables' builders name or number wrongly:" << faults();
 }
 
