@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "frame/builders.h"
@@ -44,14 +45,26 @@ constexpr const ParameterArray& parameter_array(int block, int sub_index) {
     throw "no parameter array of that block and sub-index";
 }
 
-// The arrays' elements, each referring to a registered variable
-// (`variables`).
+// The arrays' elements: each refers to a registered variable (`variables`),
+// and each parameter number stands once in its array, the variable of a
+// repeated number named.
 constexpr frame::TableFault element_fault(std::span<const ParameterArray> arrays, const frame::NameView& variables) {
+    constexpr Name file = u"hart/parameter_tables.h";
     for (const ParameterArray& a : arrays)
         for (const ParameterElement& e : a.elements)
             if (!variables.holds(e.variable))
-                return {"an array element refers to a variable that is not registered", e.variable,
-                        u"hart/parameter_tables.h"};
+                return {"an array element refers to a variable that is not registered", e.variable, file};
+    for (const ParameterArray& a : arrays) {
+        std::array<std::uint64_t, 1024> seen{};  // a bit for each of the 65536 numbers
+        for (const ParameterElement& e : a.elements) {
+            const auto number = static_cast<std::uint16_t>(e.index);
+            const std::uint64_t bit = std::uint64_t{1} << (number % 64);
+            if (seen[number / 64] & bit)
+                return {"a parameter table lists a parameter number twice: the row of this variable repeats one above it",
+                        e.variable, file};
+            seen[number / 64] |= bit;
+        }
+    }
     return {};
 }
 

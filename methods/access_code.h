@@ -19,7 +19,7 @@ namespace methods {
 
 namespace detail {
 
-inline constexpr frame::Name entered_code = u"HMIACCESSCODE_LOCAL";
+inline constexpr Var entered_code = var<u"HMIACCESSCODE_LOCAL">;
 
 // Whether an entered code is the service code. Without a (well-formed)
 // setting no code is.
@@ -33,7 +33,7 @@ inline bool is_service_code(LONG code) {
 inline void MethodBody_set_locking_state_offline(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
                                                  bool inAbort) {
     using device_model::Access;
-    constexpr frame::Name access_state = device_model::access_state.name;
+    constexpr Var access_state = var_named<device_model::access_state.name>;
     Run<no_locals> run(kernel, model, name, obj, inAbort);
     if (run.long_value(detail::entered_code) == 0) return;
 
@@ -41,10 +41,10 @@ inline void MethodBody_set_locking_state_offline(IKernel* kernel, IComponentMode
         run.assign_long(access_state, Access::service);
     } else {
         const LONG code = run.long_value(detail::entered_code);
-        const LONG customer = run.long_value(u"HMIPRIVATECODE");
+        const LONG customer = run.long_value(var<u"HMIPRIVATECODE">);
         run.assign_long(access_state, code == customer ? Access::customer : Access::locked);
     }
-    run.assign_long(u"HMIACCESSCODE", run.long_value(detail::entered_code));
+    run.assign_long(var<u"HMIACCESSCODE">, run.long_value(detail::entered_code));
 
     // The code to the device, then the access state back: the transfers'
     // parameters and commands, the index set with AssignLong.

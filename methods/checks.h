@@ -8,6 +8,7 @@
 
 #include <cfloat>
 #include <limits>
+#include <type_traits>
 
 #include "frame/condition.h"
 #include "frame/method.h"
@@ -25,8 +26,8 @@ using frame::numbered;
 namespace detail {
 
 // A condition of the device model over integer values, each operand's value
-// given by value_of (read anew through the method's context, or a value read
-// before), left to right, both sides of every and/or.
+// given by value_of (a value read before), left to right, both sides of every
+// and/or.
 template <class ValueOf>
 bool holds(const ValueOf& value_of, const frame::Comparison& c) {
     const auto value = value_of(c.operand.name);
@@ -53,6 +54,27 @@ bool holds(const ValueOf& value_of, const frame::Or<L, R>& c) {
     return a || b;
 }
 
+template <class C>
+inline constexpr bool is_and = false;
+template <class L, class R>
+inline constexpr bool is_and<frame::And<L, R>> = true;
+
+// A condition of the device model, each operand read anew through the
+// method's context (its name checked as the condition is instantiated), left
+// to right, both sides of every and/or.
+template <const auto& C>
+bool holds_now(Steps& run) {
+    using Condition = std::remove_cvref_t<decltype(C)>;
+    if constexpr (std::is_same_v<Condition, frame::Comparison>) {
+        const SHORT value = run.integer_value(var_named<C.operand.name>);
+        return holds([value](frame::Name) { return value; }, C);
+    } else {
+        const bool a = holds_now<C.lhs>(run);
+        const bool b = holds_now<C.rhs>(run);
+        return is_and<Condition> ? a && b : a || b;
+    }
+}
+
 }  // namespace detail
 
 // Whether the I/O modules that an output needs are fitted, read through the
@@ -60,7 +82,7 @@ bool holds(const ValueOf& value_of, const frame::Or<L, R>& c) {
 using ModuleTest = bool (*)(Steps& run);
 template <const auto& Fitted>
 bool modules_fitted(Steps& run) {
-    return detail::holds([&run](frame::Name variable) { return run.integer_value(variable); }, Fitted);
+    return detail::holds_now<Fitted>(run);
 }
 // The current outputs are not tested: nothing read.
 inline bool no_module_test(Steps&) {
@@ -73,12 +95,12 @@ enum class Assigned { not_zero, to_a_limit };
 
 struct SymmetryCheck {
     frame::Name label;  // the check's own name
-    frame::Name flag;
+    Var flag;
     ModuleTest modules;
-    frame::Name assignment;
+    Var assignment;
     Assigned assigned;
-    frame::Name value_a;
-    frame::Name value_b;
+    Var value_a;
+    Var value_b;
 };
 
 // The check of each family's output: a current output's, its names read
@@ -88,42 +110,42 @@ struct SymmetryCheck {
 template <class Out>
 constexpr SymmetryCheck current_output_check() {
     return {.label = *Out::symmetry_method,
-            .flag = Out::symmetry_flag,
+            .flag = var_named<Out::symmetry_flag>,
             .modules = no_module_test,
-            .assignment = Out::assignment.name,
+            .assignment = var_named<Out::assignment.name>,
             .assigned = Assigned::not_zero,
-            .value_a = Out::value_4mA.name,
-            .value_b = Out::value_20mA.name};
+            .value_a = var_named<Out::value_4mA.name>,
+            .value_b = var_named<Out::value_20mA.name>};
 }
 template <int N>
 constexpr SymmetryCheck frequency_output_check() {
     return {.label = numbered<u"IsFreq", N, u"Symmetry">,
-            .flag = numbered<u"is_Freq", N, u"Symmetry">,
+            .flag = var_named<numbered<u"is_Freq", N, u"Symmetry">>,
             .modules = modules_fitted<device_model::pulse_output_fitted<N>>,
-            .assignment = device_model::frequency_assignment<N>.name,
+            .assignment = var_named<device_model::frequency_assignment<N>.name>,
             .assigned = Assigned::not_zero,
-            .value_a = numbered<u"FREQOUTPSTARTVAL", N>,
-            .value_b = numbered<u"FREQOUTPENDVAL", N>};
+            .value_a = var_named<numbered<u"FREQOUTPSTARTVAL", N>>,
+            .value_b = var_named<numbered<u"FREQOUTPENDVAL", N>>};
 }
 template <int N>
 constexpr SymmetryCheck status_output_check() {
     return {.label = numbered<u"IsState", N, u"Symmetry">,
-            .flag = numbered<u"is_State", N, u"Symmetry">,
+            .flag = var_named<numbered<u"is_State", N, u"Symmetry">>,
             .modules = modules_fitted<device_model::pulse_output_fitted<N>>,
-            .assignment = device_model::status_assignment<N>.name,
+            .assignment = var_named<device_model::status_assignment<N>.name>,
             .assigned = Assigned::to_a_limit,
-            .value_a = numbered<u"STATEOUTPONVAL", N>,
-            .value_b = numbered<u"STATEOUTPOFFVAL", N>};
+            .value_a = var_named<numbered<u"STATEOUTPONVAL", N>>,
+            .value_b = var_named<numbered<u"STATEOUTPOFFVAL", N>>};
 }
 template <int N>
 constexpr SymmetryCheck relay_output_check() {
     return {.label = numbered<u"IsRel", N, u"Symmetry">,
-            .flag = numbered<u"is_Rel", N, u"Symmetry">,
+            .flag = var_named<numbered<u"is_Rel", N, u"Symmetry">>,
             .modules = modules_fitted<device_model::relay_output_fitted<N>>,
-            .assignment = device_model::relay_assignment<N>.name,
+            .assignment = var_named<device_model::relay_assignment<N>.name>,
             .assigned = Assigned::to_a_limit,
-            .value_a = numbered<u"STATERELOUTPVALON", N>,
-            .value_b = numbered<u"STATERELOUTPVALOFF", N>};
+            .value_a = var_named<numbered<u"STATERELOUTPVALON", N>>,
+            .value_b = var_named<numbered<u"STATERELOUTPVALOFF", N>>};
 }
 
 // Each check, named after its method.
@@ -144,14 +166,14 @@ inline auto read_before(LONG x) {
 }
 
 // Whether an assignment, read as x, holds a quantity or function.
-inline bool assigned(frame::Name assignment, LONG x) {
-    return holds(read_before(x), device_model::assigned(frame::var(assignment)));
+inline bool assigned(Var assignment, LONG x) {
+    return holds(read_before(x), device_model::assigned(frame::var(assignment.name())));
 }
 
 // Whether the check's assignment, read as x, counts.
 inline bool assignment_holds(const SymmetryCheck& check, LONG x) {
     if (check.assigned == Assigned::not_zero) return assigned(check.assignment, x);
-    return holds(read_before(x), device_model::switch_off_range(frame::var(check.assignment)));
+    return holds(read_before(x), device_model::switch_off_range(frame::var(check.assignment.name())));
 }
 
 // A value rounded to single precision; beyond the single range it keeps its
@@ -203,9 +225,9 @@ namespace detail {
 // (indexed by the mode's value) its flag and assignment.
 struct PulseFreqOutput {
     ModuleTest modules;
-    frame::Name mode;
-    frame::Name flags[3];
-    frame::Name assignments[3];
+    Var mode;
+    Var flags[3];
+    Var assignments[3];
 };
 
 using Mode = device_model::PulseOutputMode;
@@ -214,10 +236,11 @@ static_assert(Mode::pulse == 0 && Mode::frequency == 1 && Mode::status == 2, "th
 template <int N>
 inline constexpr PulseFreqOutput pulse_freq_output{
     modules_fitted<device_model::pulse_output_fitted<N>>,
-    device_model::pulse_output_mode<N>.name,
-    {numbered<u"is_PulseAssign", N>, numbered<u"is_FreqAssign", N>, numbered<u"is_StateAssign", N>},
-    {device_model::pulse_assignment<N>.name, device_model::frequency_assignment<N>.name,
-     device_model::status_assignment<N>.name}};
+    var_named<device_model::pulse_output_mode<N>.name>,
+    {var_named<numbered<u"is_PulseAssign", N>>, var_named<numbered<u"is_FreqAssign", N>>,
+     var_named<numbered<u"is_StateAssign", N>>},
+    {var_named<device_model::pulse_assignment<N>.name>, var_named<device_model::frequency_assignment<N>.name>,
+     var_named<device_model::status_assignment<N>.name>}};
 
 inline constexpr PulseFreqOutput pulse_freq_outputs[] = {pulse_freq_output<1>, pulse_freq_output<2>};
 
@@ -227,7 +250,7 @@ inline void MethodBody_IsPulseFreqAssign(IKernel* kernel, IComponentModel* model
                                          bool inAbort) {
     Run<status_local> run(kernel, model, name, obj, inAbort);
     for (const detail::PulseFreqOutput& output : detail::pulse_freq_outputs)
-        for (frame::Name flag : output.flags) run.assign_boolean(flag, false);
+        for (const Var flag : output.flags) run.assign_boolean(flag, false);
     run.check_handling();
     for (const detail::PulseFreqOutput& output : detail::pulse_freq_outputs) {
         if (!output.modules(run)) continue;

@@ -50,4 +50,12 @@ inline constexpr auto methods = std::to_array<frame::MethodEntry>({
 });
 // clang-format on
 
+// The registered methods, for the abort methods that bodies name
+// (methods/names.h).
+inline constexpr auto method_index = frame::name_index(methods);
+template <class Named>
+constexpr frame::NameView registered_methods() {
+    return method_index.view();
+}
+
 }  // namespace methods

@@ -75,14 +75,14 @@ inline void MethodAttrs___QIR__ResetCCFMethod(frame::Method& m) {
 inline void MethodBody_header_status_update(IKernel* kernel, IComponentModel* model, BSTR name, IDDItem* obj,
                                             bool inAbort) {
     Run<no_locals> run(kernel, model, name, obj, inAbort);
-    const LONG status = run.integer_var_value(u"device_status");
-    run.assign_integer(u"header_state", 0);
+    const LONG status = run.integer_var_value(var<u"device_status">);
+    run.assign_integer(var<u"header_state">, 0);
     if ((status & hart::device_status_but_configuration_changed) > 0) {
-        run.assign_integer(u"header_state", 1);
-    } else if (run.integer_var_value(u"__QIR__LASTCOMMUNICATIONSTATUS") != 0) {
-        run.assign_integer(u"header_state", 1);
+        run.assign_integer(var<u"header_state">, 1);
+    } else if (run.integer_var_value(var<u"__QIR__LASTCOMMUNICATIONSTATUS">) != 0) {
+        run.assign_integer(var<u"header_state">, 1);
     }
-    run.assign_variable(u"header_status", u"header_state");
+    run.assign_variable(var<u"header_status">, var<u"header_state">);
     run.save_values();
 }
 

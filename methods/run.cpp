@@ -65,53 +65,53 @@ void Steps::check_handling() {
     com::check(context_->SetStatusHandlingB(255, 0));
 }
 
-SHORT Steps::integer_value(Name variable) {
+SHORT Steps::integer_value(Var variable) {
     SHORT value = 0;
-    com::check(context_->IntegerValue(com::Bstr(variable).get(), &value));
+    com::check(context_->IntegerValue(com::Bstr(variable.name()).get(), &value));
     return value;
 }
 
-SHORT Steps::integer_var_value(Name variable) {
+SHORT Steps::integer_var_value(Var variable) {
     SHORT value = 0;
-    com::check(context_->IntegerVarValue(com::Bstr(variable).get(), &value));
+    com::check(context_->IntegerVarValue(com::Bstr(variable.name()).get(), &value));
     return value;
 }
 
-LONG Steps::long_value(Name variable) {
+LONG Steps::long_value(Var variable) {
     LONG value = 0;
-    com::check(context_->LongValue(com::Bstr(variable).get(), &value));
+    com::check(context_->LongValue(com::Bstr(variable.name()).get(), &value));
     return value;
 }
 
-double Steps::float_value(Name variable) {
+double Steps::float_value(Var variable) {
     DOUBLE value = 0;
-    com::check(context_->FloatValue(com::Bstr(variable).get(), &value));
+    com::check(context_->FloatValue(com::Bstr(variable.name()).get(), &value));
     return value;
 }
 
-void Steps::assign_integer(Name variable, SHORT value) {
+void Steps::assign_integer(Var variable, SHORT value) {
     VARIANT_BOOL ok = VARIANT_FALSE;
-    com::check(context_->AssignInteger(com::Bstr(variable).get(), value, &ok));
+    com::check(context_->AssignInteger(com::Bstr(variable.name()).get(), value, &ok));
 }
 
-void Steps::assign_long(Name variable, LONG value) {
+void Steps::assign_long(Var variable, LONG value) {
     VARIANT_BOOL ok = VARIANT_FALSE;
-    com::check(context_->AssignLong(com::Bstr(variable).get(), value, &ok));
+    com::check(context_->AssignLong(com::Bstr(variable.name()).get(), value, &ok));
 }
 
-void Steps::assign_boolean(Name variable, bool value) {
+void Steps::assign_boolean(Var variable, bool value) {
     VARIANT_BOOL ok = VARIANT_FALSE;
-    com::check(context_->AssignBoolean(com::Bstr(variable).get(), value ? SHORT{1} : SHORT{0}, &ok));
+    com::check(context_->AssignBoolean(com::Bstr(variable.name()).get(), value ? SHORT{1} : SHORT{0}, &ok));
 }
 
-void Steps::assign_float(Name variable, FLOAT value) {
+void Steps::assign_float(Var variable, FLOAT value) {
     VARIANT_BOOL ok = VARIANT_FALSE;
-    com::check(context_->AssignFloat(com::Bstr(variable).get(), value, &ok));
+    com::check(context_->AssignFloat(com::Bstr(variable.name()).get(), value, &ok));
 }
 
-void Steps::assign_variable(Name target, Name source) {
+void Steps::assign_variable(Var target, Var source) {
     VARIANT_BOOL ok = VARIANT_FALSE;
-    com::check(context_->AssignVariable(com::Bstr(target).get(), com::Bstr(source).get(), &ok));
+    com::check(context_->AssignVariable(com::Bstr(target.name()).get(), com::Bstr(source.name()).get(), &ok));
 }
 
 void Steps::save_values() {
@@ -124,7 +124,7 @@ void Steps::set_action_float_value(double value) {
     com::check(context_->SetActionFloatValue(value, &result));
 }
 
-void Steps::add_abort_method(Name method) {
+void Steps::add_abort_method_named(Name method) {
     VARIANT_BOOL ok = VARIANT_FALSE;
     com::check(context_->AddAbortMethod(com::Bstr(method).get(), &ok));
 }
@@ -135,7 +135,7 @@ bool Steps::send_command(SHORT command) {
     return abort_check();
 }
 
-bool Steps::send_parameter(Name index, SHORT number, SHORT command) {
+bool Steps::send_parameter(Var index, SHORT number, SHORT command) {
     assign_integer(index, number);
     return send_command(command);
 }
@@ -186,11 +186,11 @@ bool Steps::acknowledge(Name text) {
     return abort_check();
 }
 
-bool Steps::enter_value(Name text, Name variable) {
+bool Steps::enter_value(Name text, Var variable) {
     const com::Bstr shown = prompt(text);
     const com::Variant zero = com::Variant::i2(0);
     LONG result = 0;
-    com::check(context_->GetDeviceVariableValue(shown.get(), zero.get(), com::Bstr(variable).get(), &result));
+    com::check(context_->GetDeviceVariableValue(shown.get(), zero.get(), com::Bstr(variable.name()).get(), &result));
     return abort_check();
 }
 

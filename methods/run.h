@@ -5,10 +5,13 @@
 // constructor is the body's opening, and the Run lives until the body
 // returns. The locals are part of the Run's type: a step that works on a
 // local (a prompt, a send with the status array) does not compile in a body
-// that lacks it, and the compiler names the step and the local.
+// that lacks it, and the compiler names the step and the local. The
+// variables and methods a step names are checked names (methods/names.h): a
+// name that is not registered does not compile, and the compiler names it.
 #pragma once
 
 #include "frame/host.h"
+#include "methods/names.h"
 
 namespace methods {
 
@@ -44,20 +47,26 @@ public:
     void check_handling();  // error A, status A, error B, status B
 
     // Values of device variables, named by their item names, read anew.
-    SHORT integer_value(Name variable);
-    SHORT integer_var_value(Name variable);
-    LONG long_value(Name variable);
-    double float_value(Name variable);
+    SHORT integer_value(Var variable);
+    SHORT integer_var_value(Var variable);
+    LONG long_value(Var variable);
+    double float_value(Var variable);
 
     // Assignments; their results are ignored.
-    void assign_integer(Name variable, SHORT value);
-    void assign_long(Name variable, LONG value);
-    void assign_boolean(Name variable, bool value);  // 1 or 0
-    void assign_float(Name variable, FLOAT value);
-    void assign_variable(Name target, Name source);
+    void assign_integer(Var variable, SHORT value);
+    void assign_long(Var variable, LONG value);
+    void assign_boolean(Var variable, bool value);  // 1 or 0
+    void assign_float(Var variable, FLOAT value);
+    void assign_variable(Var target, Var source);
     void save_values();
     void set_action_float_value(double value);
-    void add_abort_method(Name method);
+    // AddAbortMethod of a registered method (method<u"NAME">), checked as
+    // this step is instantiated.
+    template <frame::Literal name, Place where>
+    void add_abort_method(MethodName<name, where> method) {
+        static_assert(frame::tables_pass<detail::method_fault<decltype(method)>>);
+        add_abort_method_named(method.name);
+    }
 
     // The steps that end in the abort check. Each answers whether the body
     // goes on; false means the run was aborted, its abort methods have run
@@ -65,7 +74,7 @@ public:
     [[nodiscard]] bool send_command(SHORT command);
     // The parameter send step: AssignInteger of the number to the index
     // variable, then SendCommand.
-    [[nodiscard]] bool send_parameter(Name index, SHORT number, SHORT command);
+    [[nodiscard]] bool send_parameter(Var index, SHORT number, SHORT command);
     [[nodiscard]] bool display_response_status(SHORT command, BYTE status);
 
 protected:
@@ -81,7 +90,7 @@ protected:
     [[nodiscard]] bool send_with_status(SHORT command);
     BYTE status_byte();
     [[nodiscard]] bool acknowledge(Name text);
-    [[nodiscard]] bool enter_value(Name text, Name variable);
+    [[nodiscard]] bool enter_value(Name text, Var variable);
 
 private:
     struct CharArray {
@@ -90,6 +99,7 @@ private:
     };
 
     void make_array(CharArray& local, LONG size);
+    void add_abort_method_named(Name method);
     // Prompt steps 1 to 4: the text through DictionaryString into
     // disp_string1, the locals to the context, and the prompt read back.
     com::Bstr prompt(Name text);
@@ -136,7 +146,7 @@ public:
         static_assert(L.slen1, "acknowledge needs the local slen1; the body's Run<Locals> lacks it");
         return Steps::acknowledge(text);
     }
-    [[nodiscard]] bool enter_value(Name text, Name variable) {
+    [[nodiscard]] bool enter_value(Name text, Var variable) {
         static_assert(L.disp_string1, "enter_value needs the local disp_string1; the body's Run<Locals> lacks it");
         static_assert(L.slen1, "enter_value needs the local slen1; the body's Run<Locals> lacks it");
         return Steps::enter_value(text, variable);

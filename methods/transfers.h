@@ -101,8 +101,8 @@ constexpr bool writes(SHORT command) {
     return command == write_table1 || command == write_table2;
 }
 
-constexpr frame::Name index_variable(SHORT command) {
-    return first_table(command) ? table1.index_variable : table2.index_variable;
+constexpr Var index_variable(SHORT command) {
+    return first_table(command) ? var_named<table1.index_variable> : var_named<table2.index_variable>;
 }
 
 constexpr frame::Name transfer_label(SHORT command) {

@@ -19,8 +19,8 @@
 namespace methods {
 
 struct TrimOutput {
-    frame::Name selection;     // the adjustment point (current_outputs::adjustment_points)
-    frame::Name adjust_value;  // the value read off the meter
+    Var selection;             // the adjustment point (current_outputs::adjustment_points)
+    Var adjust_value;          // the value read off the meter
     Transfer read_adjust;      // the adjust value from the device
     Transfer send_adjust;      // and to it
     frame::Name label;         // the trim's own name
@@ -30,8 +30,8 @@ struct TrimOutput {
 // entry.
 template <class Out>
 constexpr TrimOutput trim_output() {
-    return {.selection = Out::adjustment_point.name,
-            .adjust_value = Out::adjustment_value.name,
+    return {.selection = var_named<Out::adjustment_point.name>,
+            .adjust_value = var_named<Out::adjustment_value.name>,
             .read_adjust = reading(hart::parameter_named<Out::adjustment_value.name>),
             .send_adjust = sending(hart::parameter_named<Out::adjustment_value.name>),
             .label = Out::trim};
@@ -85,15 +85,17 @@ inline constexpr hart::JoinedText trim_help{
     u"gaibusizikeitono kyaribure-syonnwo okonaimasu.",
 };
 
-// One end point: warning, return_to_normal registered, the meter connected,
-// the adjust value preset and entered by the operator, then written.
-inline bool trim_end_point(Run<trim_locals>& run, const TrimOutput& output, FLOAT preset) {
+// One end point of the output's trim: warning, return_to_normal registered,
+// the meter connected, the adjust value preset and entered by the operator,
+// then written.
+template <const TrimOutput& Output>
+bool trim_end_point(Run<trim_locals>& run, FLOAT preset) {
     if (!run.acknowledge(warning.joined())) return false;
-    run.add_abort_method(u"return_to_normal");
+    run.add_abort_method(method<u"return_to_normal">);
     if (!run.acknowledge(connect.joined())) return false;
-    run.assign_float(output.adjust_value, preset);
-    if (!run.enter_value(enter.joined(), output.adjust_value)) return false;
-    return send(run, output.send_adjust);
+    run.assign_float(Output.adjust_value, preset);
+    if (!run.enter_value(enter.joined(), Output.adjust_value)) return false;
+    return send(run, Output.send_adjust);
 }
 
 }  // namespace detail
@@ -108,7 +110,7 @@ void MethodBody_TrimmCurrOutp(IKernel* kernel, IComponentModel* model, BSTR name
     }
     for (const current_outputs::AdjustmentPoint& point : current_outputs::adjustment_points) {
         if (run.integer_value(Output.selection) != point.selection) continue;
-        if (!detail::trim_end_point(run, Output, static_cast<FLOAT>(point.milliamperes))) return;
+        if (!detail::trim_end_point<Output>(run, static_cast<FLOAT>(point.milliamperes))) return;
     }
 }
 

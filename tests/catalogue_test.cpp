@@ -297,7 +297,9 @@ TEST(ParameterTables, IndexesAndVariablesAreUniqueAndKnown) {
     for (const Table& table : parameter_tables) {
         std::set<std::int16_t> indexes;
         for (const ParameterElement& e : table.elements) {
-            EXPECT_TRUE(indexes.insert(e.index).second) << table.label << " repeats " << e.index;
+            EXPECT_TRUE(indexes.insert(e.index).second)
+                << table.label << " repeats " << e.index << " in the row of " << narrow(e.variable)
+                << " (hart/parameter_tables.h)";
             EXPECT_TRUE(contains(cat::variables, e.variable))
                 << table.label << " names unknown variable " << narrow(e.variable);
             const auto [it, fresh] = holder.emplace(e.variable, table.label);

@@ -16,14 +16,14 @@ using methods::Run;
     static_cast<void>(run.acknowledge(u"Note"));
 #elif defined(PLANT_EnterValueWithoutSlen1)
     Run<Locals{.disp_string1 = true}> run(kernel, model, name, obj, inAbort);
-    static_cast<void>(run.enter_value(u"Enter meter value", u"CURROUTPADJVAL1"));
+    static_cast<void>(run.enter_value(u"Enter meter value", methods::var<u"CURROUTPADJVAL1">));
 #elif defined(PLANT_StatusSendWithoutStatus)
     Run<methods::note_locals> run(kernel, model, name, obj, inAbort);
     if (run.send_with_status(38)) static_cast<void>(run.status_byte());
 #elif defined(PLANT_StepsWithTheirLocals)
     Run<methods::trim_locals> run(kernel, model, name, obj, inAbort);
     if (!run.acknowledge(u"Note")) return;
-    if (!run.enter_value(u"Enter meter value", u"CURROUTPADJVAL1")) return;
+    if (!run.enter_value(u"Enter meter value", methods::var<u"CURROUTPADJVAL1">)) return;
     if (run.send_with_status(38)) static_cast<void>(run.status_byte());
     Run<methods::note_locals> note(kernel, model, name, obj, inAbort);
     static_cast<void>(note.acknowledge(u"Note"));

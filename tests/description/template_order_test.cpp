@@ -13,6 +13,7 @@
 
 #include "frame/catalogue.h"
 #include "tests/description/trace_lines.h"
+#include "tests/description/value_grid.h"
 #include "tests/figures.h"
 
 namespace testing_support {
@@ -131,26 +132,11 @@ TEST_F(TemplateOrder, TheHartOrdersCoverTheHartVariables) {
     EXPECT_EQ(listed, hart) << "names in hart_orders here / variables of hart (hart/*_table.h)";
 }
 
-// The values every variable takes in turn: nothing, the access states, the
-// modes, the module codes, a value no table holds. Each row gives every
-// variable one of them: all the same value, then the list shifted along the
-// catalogue so that neighbours differ.
-const std::vector<com::Variant>& grid() {
-    static const std::vector<com::Variant> values = {
-        com::Variant(),       com::Variant::i2(0),  com::Variant::i2(1),  com::Variant::i2(2),
-        com::Variant::i2(3),  com::Variant::i2(4),  com::Variant::i2(5),  com::Variant::i2(68),
-        com::Variant::i2(72), com::Variant::i2(76), com::Variant::i2(96), com::Variant::i2(255),
-        com::Variant::i2(-1), com::Variant::i2(21), com::Variant::i2(85), com::Variant::i2(19)};
-    return values;
-}
-
 TEST_F(TemplateOrder, EveryVariableUnderAGridOfValues) {
     const auto& names = frame::catalogue::variables;
-    const auto& values = grid();
     std::set<std::u16string_view> with_validity, invalid_seen;
-    for (std::size_t row = 0; row < 2 * values.size(); ++row) {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            set(names[i], values[row < values.size() ? row : (i + row) % values.size()]);
+    for (std::size_t row = 0; row < grid_rows(); ++row) {
+        for (std::size_t i = 0; i < names.size(); ++i) set(names[i], grid_value(row, i));
         for (std::u16string_view name : names) {
             SCOPED_TRACE(com::utf8(name) + " in row " + std::to_string(row));
             const auto attrs = compute(host::Kind::var, name);

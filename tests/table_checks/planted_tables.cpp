@@ -130,6 +130,8 @@ inline constexpr auto parameter_elements = std::to_array<hart::ParameterElement>
     {618, u"MEASVARVOLFLOW"},
 #if CASE == 10
     {1100, u"CURROUTPASSIGNX1"},  // an element of an unknown variable
+#elif CASE == 14
+    {618, u"MEASVARSOUNDVELOCITY"},  // the number of the element above
 #endif
 });
 inline constexpr auto parameter_arrays = std::to_array<hart::ParameterArray>({
