@@ -54,7 +54,7 @@ bool at_least_one(const WrittenNumber& n) {
 }
 
 template <class T>
-RealReading<T> read_real(const WrittenNumber& n) {
+RealReading<T> rounded(const WrittenNumber& n) {
     using Status = typename RealReading<T>::Status;
     RealReading<T> out;
     const bool hex = n.form == WrittenNumber::Form::whole && n.base == 16;
@@ -134,10 +134,10 @@ std::optional<long long> whole_value(const WrittenNumber& n) {
 }
 
 RealReading<float> read_float(const WrittenNumber& number) {
-    return read_real<float>(number);
+    return rounded<float>(number);
 }
 RealReading<double> read_double(const WrittenNumber& number) {
-    return read_real<double>(number);
+    return rounded<double>(number);
 }
 
 }  // namespace com

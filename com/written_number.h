@@ -19,6 +19,7 @@
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace com {
 
@@ -59,5 +60,14 @@ struct RealReading {
 };
 RealReading<float> read_float(const WrittenNumber& number);
 RealReading<double> read_double(const WrittenNumber& number);
+// The reading at T's precision: read_float or read_double.
+template <class T>
+RealReading<T> read_real(const WrittenNumber& number) {
+    static_assert(std::is_same_v<T, float> || std::is_same_v<T, double>, "a real number is read as float or double");
+    if constexpr (std::is_same_v<T, float>)
+        return read_float(number);
+    else
+        return read_double(number);
+}
 
 }  // namespace com

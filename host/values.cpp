@@ -44,12 +44,7 @@ std::optional<T> real(std::string_view s, const char* type, std::string* why) {
         note(why, std::string("not a number for ") + type);
         return std::nullopt;
     }
-    const auto read = [&] {
-        if constexpr (std::is_same_v<T, float>)
-            return com::read_float(*number);
-        else
-            return com::read_double(*number);
-    }();
+    const auto read = com::read_real<T>(*number);
     using Status = typename com::RealReading<T>::Status;
     switch (read.status) {
         case Status::exact_or_rounded: return read.value;

@@ -144,12 +144,7 @@ struct Floats {
     std::variant<T, EntryRefusal> read(std::string_view written) const {
         const auto number = com::written_number(written);
         if (!number) return mismatch("a number", what);
-        const auto read = [&] {
-            if constexpr (std::is_same_v<T, float>)
-                return com::read_float(*number);
-            else
-                return com::read_double(*number);
-        }();
+        const auto read = com::read_real<T>(*number);
         using Status = typename com::RealReading<T>::Status;
         switch (read.status) {
             case Status::exact_or_rounded: return read.value;
