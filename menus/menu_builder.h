@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <source_location>
 #include <span>
 #include <string>
 
@@ -132,6 +133,9 @@ struct Menu {
     std::span<const Node> nodes;
     bool offline = false;  // a twin: sub-menus stand as their twins
     std::span<const Edit> edits{};
+    // Where its data is written (its header, which the checks name), taken
+    // where the menu is defined.
+    std::source_location written = std::source_location::current();
 };
 
 namespace detail {
@@ -150,18 +154,26 @@ inline constexpr auto offline_name = [] {
 // The twin of an online menu, named after it: its label and table, with the
 // given differences.
 template <const Menu& Online>
-constexpr Menu offline(std::span<const Edit> edits = {}) {
+constexpr Menu offline(std::span<const Edit> edits = {},
+                       std::source_location written = std::source_location::current()) {
     return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()},
             Online.label,
             Online.nodes,
             true,
-            edits};
+            edits,
+            written};
 }
 // A twin whose blocks are grouped another way: the online menu's label, a
 // table of its own (written with the online names, like the online tables).
 template <const Menu& Online>
-constexpr Menu offline_with_table(std::span<const Node> nodes) {
-    return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()}, Online.label, nodes, true, {}};
+constexpr Menu offline_with_table(std::span<const Node> nodes,
+                                  std::source_location written = std::source_location::current()) {
+    return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()},
+            Online.label,
+            nodes,
+            true,
+            {},
+            written};
 }
 
 // The name of instance N of a family: a stem, the number and a tail.
