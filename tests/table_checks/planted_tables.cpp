@@ -107,13 +107,13 @@ inline constexpr auto registered = frame::name_index(frame::catalogue::variables
 
 // A relation. Its unknown refresh name shares its hash (its slot and its tag)
 // with a registered variable's, and is told apart all the same.
-static_assert(frame::name_hash(u"PULSEOUTPVALAJUPVCWB") == frame::name_hash(u"PULSEOUTPVAL1"));
+static_assert(frame::name_hash(u"PULSEOUTPVALAHBYOBUP") == frame::name_hash(u"PULSEOUTPVAL1"));
 #define QIR_EIGHT u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1"
 inline constexpr auto relations = std::to_array<frame::catalogue::Relation>({
 #if CASE == 6
     {u"planted_Refresh", {u"TOTRSTX"}, {u"TOTRST1"}},  // an unknown trigger
 #elif CASE == 7
-    {u"planted_Refresh", {u"TOTRST1"}, {u"TOTRST1", u"PULSEOUTPVALAJUPVCWB"}},  // an unknown refresh name
+    {u"planted_Refresh", {u"TOTRST1"}, {u"TOTRST1", u"PULSEOUTPVALAHBYOBUP"}},  // an unknown refresh name
 #elif CASE == 8
     {u"planted_Refresh", {u"TOTRST1"}, {QIR_EIGHT, QIR_EIGHT, QIR_EIGHT, QIR_EIGHT, u"TOTRST1"}},  // one over
 #else
