@@ -1,4 +1,4 @@
-// The merge of every subsystem's tables: the dispatchers' hash tables, and
+// The merge of every subsystem's tables: the dispatchers' tables, and
 // what registration takes from the tables (each kind's order, each
 // variable's owner). Checked as it compiles, each fault named with its item
 // and table (frame/table_check.h): every catalogued variable has its row in

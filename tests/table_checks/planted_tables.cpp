@@ -105,7 +105,7 @@ static_assert(frame::tables_pass<menu_table>);
 // The tables that name variables, planted against the catalogue's variables.
 inline constexpr auto registered = frame::name_index(frame::catalogue::variables);
 
-// A relation. Its unknown refresh name shares its hash (its slot and its tag)
+// A relation. Its unknown refresh name shares its hash (its two slots and its tag)
 // with a registered variable's, and is told apart all the same.
 static_assert(frame::name_hash(u"PULSEOUTPVALAHBYOBUP") == frame::name_hash(u"PULSEOUTPVAL1"));
 #define QIR_EIGHT u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1"
