@@ -1,7 +1,7 @@
 // The cases that matter of the menu tree: lists under chosen module tables,
 // access states, modes and assignments with the lookups they cost; a second
 // build replacing the list; menus without a label; failures that end a build;
-// the upload lists' content.
+// the header where each menu's data is written; the upload lists' content.
 #include <fstream>
 #include <map>
 #include <set>
