@@ -53,7 +53,7 @@ constexpr bool left_out(const Menu& m, Name item) {
 
 // A fault of a menu's data: the item, the menu and its header.
 constexpr frame::TableFault in_menu(std::string_view fault, Name item, const Menu& m) {
-    return {fault, item, m.name, frame::source_file(m.written.file_name())};
+    return {fault, item, m.name, m.file};
 }
 
 constexpr frame::TableFault unregistered_item(const Menu& m, const Registered& r) {

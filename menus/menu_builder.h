@@ -39,10 +39,12 @@
 #include <source_location>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "frame/builders.h"
 #include "frame/condition.h"
 #include "frame/numbered.h"
+#include "frame/table_check.h"
 #include "hart/array_reference.h"
 
 namespace menus {
@@ -133,9 +135,9 @@ struct Menu {
     std::span<const Node> nodes;
     bool offline = false;  // a twin: sub-menus stand as their twins
     std::span<const Edit> edits{};
-    // Where its data is written (its header, which the checks name), taken
+    // The header where its data is written, which the checks name: taken
     // where the menu is defined.
-    std::source_location written = std::source_location::current();
+    std::string_view file = frame::source_file(std::source_location::current().file_name());
 };
 
 namespace detail {
@@ -155,25 +157,25 @@ inline constexpr auto offline_name = [] {
 // given differences.
 template <const Menu& Online>
 constexpr Menu offline(std::span<const Edit> edits = {},
-                       std::source_location written = std::source_location::current()) {
+                       std::string_view file = frame::source_file(std::source_location::current().file_name())) {
     return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()},
             Online.label,
             Online.nodes,
             true,
             edits,
-            written};
+            file};
 }
 // A twin whose blocks are grouped another way: the online menu's label, a
 // table of its own (written with the online names, like the online tables).
 template <const Menu& Online>
-constexpr Menu offline_with_table(std::span<const Node> nodes,
-                                  std::source_location written = std::source_location::current()) {
+constexpr Menu offline_with_table(std::span<const Node> nodes, std::string_view file = frame::source_file(
+                                                                   std::source_location::current().file_name())) {
     return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()},
             Online.label,
             nodes,
             true,
             {},
-            written};
+            file};
 }
 
 // The name of instance N of a family: a stem, the number and a tail.

@@ -2,12 +2,10 @@
 // access states, modes and assignments with the lookups they cost; a second
 // build replacing the list; menus without a label; failures that end a build;
 // the header where each menu's data is written; the upload lists' content.
-#include <fstream>
 #include <map>
 #include <set>
 
 #include "frame/catalogue.h"
-#include "frame/table_check.h"
 #include "tests/description/menus_support.h"
 #include "tests/figures.h"
 
@@ -334,9 +332,8 @@ TEST_F(MenuCases, EachMenuKnowsTheHeaderOfItsData) {
     };
     std::size_t found = 0;
     for (const menus::Menu* m : menus::definitions) {
-        const std::string_view file = frame::source_file(m->written.file_name());
-        EXPECT_TRUE(file.starts_with("menus/") && file.ends_with(".h") && file != "menus/menu_builder.h" &&
-                    std::ifstream(m->written.file_name()).good())
+        const std::string_view file = m->file;
+        EXPECT_TRUE(file.starts_with("menus/") && file.ends_with(".h") && file != "menus/menu_builder.h")
             << com::utf8(m->name) << ": its data is written in " << file << ", no header of menus/";
         if (const auto c = cases.find(m->name); c != cases.end()) {
             EXPECT_EQ(file, c->second) << com::utf8(m->name);
