@@ -1,4 +1,4 @@
-// The merge of every subsystem's tables: the dispatchers' hash tables, and
+// The merge of every subsystem's tables: the dispatchers' tables, and
 // what registration takes from the tables (each kind's order, each
 // variable's owner). Checked as it compiles, each fault named with its item
 // and table (frame/table_check.h): every catalogued variable has its row in
@@ -103,7 +103,7 @@ constexpr auto owners = std::apply(
         std::array<Subsystem, catalogue::variables.size()> found{};
         for (std::size_t i = 0; i < found.size(); ++i) {
             std::size_t holders = 0, k = 0;
-            for (const bool holds : {s.index(catalogue::variables[i]) < s.entries.size()...}) {
+            for (const bool holds : {s.index.view().holds(catalogue::variables[i])...}) {
                 if (holds) {
                     found[i] = static_cast<Subsystem>(k);
                     ++holders;
@@ -116,24 +116,8 @@ constexpr auto owners = std::apply(
     },
     subsystems);
 
-// Each kind's names, in the order of its entries.
-constexpr auto command_names = names_of(commands.entries);
-constexpr auto array_names = names_of(arrays.entries);
-constexpr auto collection_names = names_of(collections.entries);
-constexpr auto menu_names = names_of(menus.entries);
-constexpr auto method_names = names_of(methods.entries);
-
-// The relation table by name.
-struct RelationIndex {
-    Name name;
-    const catalogue::Relation* row;
-};
-constexpr auto relation_rows = [] {
-    std::array<RelationIndex, catalogue::relations.size()> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {catalogue::relations[i].name, &catalogue::relations[i]};
-    return rows;
-}();
-constexpr auto relation_index = name_table(relation_rows);
+// The relations by name.
+constexpr auto relation_index = name_index(catalogue::relations);
 
 }  // namespace
 
@@ -144,15 +128,16 @@ const CollectionEntry* find_collection(Name name) { return collections.find(name
 const MenuEntry* find_menu(Name name) { return menus.find(name); }
 const MethodEntry* find_method(Name name) { return methods.find(name); }
 const catalogue::Relation* find_relation(Name name) {
-    const RelationIndex* r = relation_index.find(name);
-    return r ? r->row : nullptr;
+    const std::size_t at = relation_index.view().position(name);
+    return at < catalogue::relations.size() ? &catalogue::relations[at] : nullptr;
 }
 
 std::span<const Subsystem> catalogue::variable_owners() { return owners; }
-std::span<const Name> catalogue::commands() { return command_names; }
-std::span<const Name> catalogue::arrays() { return array_names; }
-std::span<const Name> catalogue::collections() { return collection_names; }
-std::span<const Name> catalogue::menus() { return menu_names; }
-std::span<const Name> catalogue::methods() { return method_names; }
+// Each kind's names, in the order of its entries: its index's list.
+std::span<const Name> catalogue::commands() { return frame::commands.index.names; }
+std::span<const Name> catalogue::arrays() { return frame::arrays.index.names; }
+std::span<const Name> catalogue::collections() { return frame::collections.index.names; }
+std::span<const Name> catalogue::menus() { return frame::menus.index.names; }
+std::span<const Name> catalogue::methods() { return frame::methods.index.names; }
 
 }  // namespace frame

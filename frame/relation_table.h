@@ -418,17 +418,21 @@ inline constexpr auto over_capacity = [] {
 }  // namespace detail
 
 // The relations' lists (of `rows`): each within the capacity, and naming
-// only registered variables (`registered`).
+// only registered variables (`registered`). A fault names the relation and
+// this file.
 constexpr TableFault relation_fault(std::span<const Relation> rows, const NameView& registered) {
-    constexpr Name file = u"frame/relation_table.h";
+    constexpr std::string_view file = "frame/relation_table.h";
     for (const Relation& r : rows) {
         if (r.triggers.size > NameList::capacity || r.refresh.size > NameList::capacity)
-            return {std::string_view(detail::over_capacity.data(), detail::over_capacity.size()), r.name, file};
-        if (const TableFault f = first_of({
-                unregistered("a trigger of a relation is not a registered variable", r.triggers, registered, file),
-                unregistered("a refresh item of a relation is not a registered variable", r.refresh, registered, file),
-            }))
+            return {std::string_view(detail::over_capacity.data(), detail::over_capacity.size()), r.name, {}, file};
+        if (TableFault f = first_of({
+                unregistered("a trigger of a relation is not a registered variable", r.triggers, registered, r.name),
+                unregistered("a refresh item of a relation is not a registered variable", r.refresh, registered,
+                             r.name),
+            })) {
+            f.file = file;
             return f;
+        }
     }
     return {};
 }

@@ -3,7 +3,8 @@
 // every item naming an item of its kind that the description registers (a
 // twin's sub-menus by their twins' names), every edit of a twin naming an
 // item of its online menu, and blocks that close and nest at most two deep.
-// Each fault is named with its item and menu (frame/table_check.h).
+// Each fault is named with its item and menu, and the header where the menu's
+// data is written (frame/table_check.h).
 #pragma once
 
 #include <algorithm>
@@ -50,6 +51,11 @@ constexpr bool left_out(const Menu& m, Name item) {
                        [&](const Edit& e) { return e.item == item && e.action == Edit::Action::leave_out; });
 }
 
+// A fault of a menu's data: the item, the menu and its header.
+constexpr frame::TableFault in_menu(std::string_view fault, Name item, const Menu& m) {
+    return {fault, item, m.name, m.file};
+}
+
 constexpr frame::TableFault unregistered_item(const Menu& m, const Registered& r) {
     for (const Node& n : m.nodes) {
         if (n.op != Node::Op::item || left_out(m, n.item.name)) continue;
@@ -57,29 +63,29 @@ constexpr frame::TableFault unregistered_item(const Menu& m, const Registered& r
         switch (i.kind) {
         case ItemKind::variable:
             if (!r.variables.holds(i.name))
-                return {"a menu names a variable that is not registered", i.name, m.name};
+                return in_menu("a menu names a variable that is not registered", i.name, m);
             break;
         case ItemKind::menu:
             if (m.offline && !r.twins.holds(i.name))
-                return {"a twin names a menu that has no twin", i.name, m.name};
+                return in_menu("a twin names a menu that has no twin", i.name, m);
             if (!m.offline && !r.menus.holds(i.name))
-                return {"a menu names a menu that is not registered", i.name, m.name};
+                return in_menu("a menu names a menu that is not registered", i.name, m);
             break;
         case ItemKind::method:
-            if (!r.methods.holds(i.name)) return {"a menu names a method that is not registered", i.name, m.name};
+            if (!r.methods.holds(i.name)) return in_menu("a menu names a method that is not registered", i.name, m);
             break;
         case ItemKind::array_member:
-            if (!r.arrays.holds(i.name)) return {"a menu names an array that is not registered", i.name, m.name};
+            if (!r.arrays.holds(i.name)) return in_menu("a menu names an array that is not registered", i.name, m);
             break;
         case ItemKind::collection_member:
             if (!r.collections.holds(i.name))
-                return {"a menu names a collection that is not registered", i.name, m.name};
+                return in_menu("a menu names a collection that is not registered", i.name, m);
             break;
         }
     }
     for (const Edit& e : m.edits)
         if (e.action == Edit::Action::replace && !r.variables.holds(e.replacement))
-            return {"a twin puts in a variable that is not registered", e.replacement, m.name};
+            return in_menu("a twin puts in a variable that is not registered", e.replacement, m);
     return {};
 }
 
@@ -88,7 +94,7 @@ constexpr frame::TableFault edit_without_item(const Menu& m) {
         if (e.item.empty()) continue;
         if (std::none_of(m.nodes.begin(), m.nodes.end(),
                          [&](const Node& n) { return n.op == Node::Op::item && n.item.name == e.item; }))
-            return {"a twin edits an item that its online menu does not list", e.item, m.name};
+            return in_menu("a twin edits an item that its online menu does not list", e.item, m);
     }
     return {};
 }
@@ -100,12 +106,12 @@ constexpr frame::TableFault block_fault(const Menu& m) {
     Name before{};
     for (const Node& n : m.nodes) {
         if (n.op == Node::Op::open && ++depth > 2)
-            return {"a condition block nested more than two deep opens after this item", before, m.name};
+            return in_menu("a condition block nested more than two deep opens after this item", before, m);
         if (n.op == Node::Op::close && --depth < 0)
-            return {"an End after this item closes no open block", before, m.name};
+            return in_menu("an End after this item closes no open block", before, m);
         if (n.op == Node::Op::item) before = n.item.name;
     }
-    if (depth != 0) return {"a condition block opened in the menu is not closed", before, m.name};
+    if (depth != 0) return in_menu("a condition block opened in the menu is not closed", before, m);
     return {};
 }
 

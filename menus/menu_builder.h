@@ -36,12 +36,15 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <source_location>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "frame/builders.h"
 #include "frame/condition.h"
 #include "frame/numbered.h"
+#include "frame/table_check.h"
 #include "hart/array_reference.h"
 
 namespace menus {
@@ -132,6 +135,9 @@ struct Menu {
     std::span<const Node> nodes;
     bool offline = false;  // a twin: sub-menus stand as their twins
     std::span<const Edit> edits{};
+    // The header where its data is written, which the checks name: taken
+    // where the menu is defined.
+    std::string_view file = frame::source_file(std::source_location::current().file_name());
 };
 
 namespace detail {
@@ -150,18 +156,26 @@ inline constexpr auto offline_name = [] {
 // The twin of an online menu, named after it: its label and table, with the
 // given differences.
 template <const Menu& Online>
-constexpr Menu offline(std::span<const Edit> edits = {}) {
+constexpr Menu offline(std::span<const Edit> edits = {},
+                       std::string_view file = frame::source_file(std::source_location::current().file_name())) {
     return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()},
             Online.label,
             Online.nodes,
             true,
-            edits};
+            edits,
+            file};
 }
 // A twin whose blocks are grouped another way: the online menu's label, a
 // table of its own (written with the online names, like the online tables).
 template <const Menu& Online>
-constexpr Menu offline_with_table(std::span<const Node> nodes) {
-    return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()}, Online.label, nodes, true, {}};
+constexpr Menu offline_with_table(std::span<const Node> nodes, std::string_view file = frame::source_file(
+                                                                   std::source_location::current().file_name())) {
+    return {{detail::offline_name<Online>.data(), detail::offline_name<Online>.size()},
+            Online.label,
+            nodes,
+            true,
+            {},
+            file};
 }
 
 // The name of instance N of a family: a stem, the number and a tail.

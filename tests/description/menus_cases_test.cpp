@@ -1,7 +1,8 @@
 // The cases that matter of the menu tree: lists under chosen module tables,
 // access states, modes and assignments with the lookups they cost; a second
 // build replacing the list; menus without a label; failures that end a build;
-// the upload lists' content.
+// the header where each menu's data is written; the upload lists' content.
+#include <map>
 #include <set>
 
 #include "frame/catalogue.h"
@@ -322,6 +323,30 @@ TEST_F(MenuCases, ConnectionMenuFailsWithoutTheMembers) {
               "Kernel: IKernel.GetCollectionMember(DDItemCollection#1, BSTR:\"TAG\") -> null");
     EXPECT_TRUE(menus_testing::listed(host_object(u"__QIR__connection_menu")).empty());
     EXPECT_TRUE(errors().empty());
+}
+
+// Each menu's data knows the header where it is written, which the
+// compile-time checks name with the menu: a header of menus/ (a twin's where
+// the twin is defined, not the builder that makes it), the one given here.
+TEST_F(MenuCases, EachMenuKnowsTheHeaderOfItsData) {
+    const std::map<std::u16string_view, std::string_view> cases = {
+        {u"hmiBlock12_Menu", "menus/display.h"},
+        {u"hmiBlock12_Menu_OFFLINE", "menus/display.h"},
+        {u"CurrOutp2Group_Menu_OFFLINE", "menus/current_outputs.h"},
+        {u"serviceBlock142_Menu_OFFLINE", "menus/service.h"},
+        {u"UploadMenuDTM", "menus/upload.h"},
+    };
+    std::size_t found = 0;
+    for (const menus::Menu* m : menus::definitions) {
+        const std::string_view file = m->file;
+        EXPECT_TRUE(file.starts_with("menus/") && file.ends_with(".h") && file != "menus/menu_builder.h")
+            << com::utf8(m->name) << ": its data is written in " << file << ", no header of menus/";
+        if (const auto c = cases.find(m->name); c != cases.end()) {
+            EXPECT_EQ(file, c->second) << com::utf8(m->name);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, cases.size()) << "menus of this test that menus/menus_table.h does not list";
 }
 
 // Names that are no menu of the description leave the object untouched.

@@ -56,6 +56,20 @@ inline constexpr auto methods = std::to_array<Name>({
 constexpr frame::TableFault method_names() { return frame::listed_twice(u"planted/methods_table.h", methods); }
 static_assert(frame::tables_pass<method_names>);
 
+// A view of an index that it would outlive, which would read the index after
+// its end: taking one does not compile.
+inline bool method_listed(Name name) {
+#if CASE == 15
+    const frame::NameView listed = frame::name_index(methods).view();
+#elif CASE == 16
+    const frame::NameView listed = frame::name_index(methods);
+#else
+    static constexpr auto index = frame::name_index(methods);
+    const frame::NameView listed = index;
+#endif
+    return listed.holds(name);
+}
+
 // A menu of those items, a root menu above it, and the twins of both.
 inline constexpr menus::Node flow_items[] = {
     menus::variable(u"FLOWA"),
@@ -91,15 +105,15 @@ static_assert(frame::tables_pass<menu_table>);
 // The tables that name variables, planted against the catalogue's variables.
 inline constexpr auto registered = frame::name_index(frame::catalogue::variables);
 
-// A relation. Its unknown refresh name shares its hash with a registered
-// variable's, and is told apart all the same.
-static_assert(frame::check_hash(u"PULSEOUTPVXL1") == frame::check_hash(u"PULSEOUTPVAL1"));
+// A relation. Its unknown refresh name shares its hash (its two slots and its tag)
+// with a registered variable's, and is told apart all the same.
+static_assert(frame::name_hash(u"PULSEOUTPVALAHBYOBUP") == frame::name_hash(u"PULSEOUTPVAL1"));
 #define QIR_EIGHT u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1", u"TOTRST1"
 inline constexpr auto relations = std::to_array<frame::catalogue::Relation>({
 #if CASE == 6
     {u"planted_Refresh", {u"TOTRSTX"}, {u"TOTRST1"}},  // an unknown trigger
 #elif CASE == 7
-    {u"planted_Refresh", {u"TOTRST1"}, {u"TOTRST1", u"PULSEOUTPVXL1"}},  // an unknown refresh name
+    {u"planted_Refresh", {u"TOTRST1"}, {u"TOTRST1", u"PULSEOUTPVALAHBYOBUP"}},  // an unknown refresh name
 #elif CASE == 8
     {u"planted_Refresh", {u"TOTRST1"}, {QIR_EIGHT, QIR_EIGHT, QIR_EIGHT, QIR_EIGHT, u"TOTRST1"}},  // one over
 #else
