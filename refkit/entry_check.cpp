@@ -327,13 +327,14 @@ std::variant<com::Variant, EntryRefusal> take_assigned(const DDVarType& type, co
     const bool whole_kind = k && (*k == kind::integer || *k == kind::unsigned_integer || *k == kind::enumerated ||
                                   *k == kind::bit_enumerated || *k == kind::index || *k == kind::date);
     const VARIANT& v = value.get();
-    const std::optional<double> d = v.vt == VT_R4 || v.vt == VT_R8 ? number_of(v) : std::nullopt;
+    const bool real = v.vt == VT_R4 || v.vt == VT_R8;
+    const double d = v.vt == VT_R4 ? v.fltVal : v.vt == VT_R8 ? v.dblVal : 0.0;
     Taken taken;
-    if (whole_kind && d && std::isfinite(*d) && std::trunc(*d) == *d) {
+    if (whole_kind && real && std::isfinite(d) && std::trunc(d) == d) {
         // A float that holds a whole number is that number, all its digits
         // written out.
         char digits[400];
-        const auto r = std::to_chars(digits, digits + sizeof digits, *d, std::chars_format::fixed);
+        const auto r = std::to_chars(digits, digits + sizeof digits, d, std::chars_format::fixed);
         taken = take_entry(type, Entry{{}, std::string(digits, r.ptr)});
     } else {
         taken = take_entry(type, Entry{value, {}});
