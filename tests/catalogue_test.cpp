@@ -114,8 +114,9 @@ TEST(CatalogueOwners, FollowTheRegistrationOrderInRuns) {
 
 // ---------------------------------------------------------------------------
 // Offline menus: the twins stand in one block after the online menus, each the
-// twin of a menu before the block. A menu out of place is named with its
-// position; the block's ends and size are figures of tests/figures_test.cpp.
+// twin of a menu before the block. The block is the longest run of twins, so
+// that a twin put among the online menus is the one named, with its position;
+// the block's ends and size are figures of tests/figures_test.cpp.
 
 constexpr Name offline_suffix = u"_OFFLINE";
 
@@ -123,14 +124,24 @@ constexpr Name offline_suffix = u"_OFFLINE";
 std::string twins_out_of_place() {
     const auto menus = cat::menus();
     auto is_twin = [](Name name) { return name.ends_with(offline_suffix); };
-    const auto block = std::find_if(menus.begin(), menus.end(), is_twin);
-    const auto block_end = std::find_if_not(block, menus.end(), is_twin);
+    auto block = menus.end(), block_end = menus.end();
+    for (auto run = std::find_if(menus.begin(), menus.end(), is_twin); run != menus.end();) {
+        const auto run_end = std::find_if_not(run, menus.end(), is_twin);
+        if (block == menus.end() || run_end - run > block_end - block) {
+            block = run;
+            block_end = run_end;
+        }
+        run = std::find_if(run_end, menus.end(), is_twin);
+    }
+    const std::string block_at = " (the twins' block: positions " + std::to_string(block - menus.begin() + 1) +
+                                 " to " + std::to_string(block_end - menus.begin()) + ")\n";
     std::string faults;
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const Name name = menus[i];
         const auto at = menus.begin() + static_cast<std::ptrdiff_t>(i);
         const std::string where = narrow(name) + " at position " + std::to_string(i + 1);
-        if (is_twin(name) && at >= block_end) faults += where + ": a twin after the twins' block\n";
+        if (is_twin(name) && at < block) faults += where + ": a twin before the twins' block" + block_at;
+        if (is_twin(name) && at >= block_end) faults += where + ": a twin after the twins' block" + block_at;
         if (!is_twin(name)) continue;
         const Name base = name.substr(0, name.size() - offline_suffix.size());
         if (std::find(menus.begin(), block, base) == block)

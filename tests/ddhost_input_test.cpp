@@ -436,15 +436,24 @@ TEST(DdhostInput, EachReproIsOneLineThatSaysWhy) {
         launch.out_file = row.out_file;
         const Process r = ddhost(row.args, launch);
         const std::string what = shown(row.args).substr(0, 200);
+        // What a row expects and found, one line each; where the change is
+        // meant (a name added shows among the close names), the row follows it.
+        const auto against = [](const std::string& found, const std::string& expected) {
+            return found + (found.ends_with('\n') ? "" : "\n") + "it should hold: " + expected +
+                   (expected.ends_with('\n') ? "" : "\n") +
+                   "if the change is meant, update the row of this command in `rows` of "
+                   "DdhostInput.EachReproIsOneLineThatSaysWhy in tests/ddhost_input_test.cpp";
+        };
         EXPECT_EQ(r.status, row.status) << what << ": " << r.err;
         EXPECT_EQ(r.err.rfind("ddhost: ", 0), 0u) << what << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err.substr(0, 300);
-        EXPECT_NE(r.err.find(row.says), std::string::npos) << what << ": " << r.err.substr(0, 300);
+        EXPECT_NE(r.err.find(row.says), std::string::npos)
+            << what << ": " << against(r.err.substr(0, 300), row.says.substr(0, 300));
         EXPECT_LE(r.err.size(), 4 * host::max_shown) << what;
         if (row.status == 2) {
             EXPECT_EQ(r.out, "") << what;
         }
-        EXPECT_NE(r.out.find(row.prints), std::string::npos) << what << ": " << r.out;
+        EXPECT_NE(r.out.find(row.prints), std::string::npos) << what << ": " << against(r.out, row.prints);
         EXPECT_EQ(r.err.find("4711"), std::string::npos) << what << ": " << r.err;
         EXPECT_EQ(r.out.find("4711"), std::string::npos) << what;
         if (row.most) {

@@ -66,6 +66,12 @@ bool present(const State& s, int n) {
     return s.slot2 == 96 && s.slot3 == 96;
 }
 
+// The module slot whose entry output n's fitted rule reads first; 0 for
+// output 1, built in, which reads none.
+int first_slot(int n) {
+    return n == 1 ? 0 : 2;
+}
+
 std::vector<LONG> assignment_entries(const State& s) {
     const bool c1 = s.channel1 != 0, c2 = s.channel2 != 0, service = s.locking == 2;
     std::vector<LONG> e = {0};
@@ -163,7 +169,8 @@ TEST_F(CurrentOutputsSweep, EveryVariableUnderAGridOfValues) {
         const int n = name.back() - u'0';
         ASSERT_TRUE(n >= 1 && n <= modelled_outputs)
             << com::utf8(name) << " is of current output " << n << ", which the model of this sweep lacks: it knows "
-            << "outputs 1 to " << modelled_outputs << " (extend State, present(), apply() and the grid's rows here)";
+            << "outputs 1 to " << modelled_outputs
+            << " (extend State, present(), first_slot(), apply() and the grid's rows here)";
     }
     const std::pair<int, int> slots[] = {{96, 68}, {68, 96}, {96, 96}, {255, 255}};
     const std::pair<int, int> channels[] = {{0, 0}, {1, 0}, {0, 3}, {2, 5}};
@@ -222,9 +229,16 @@ TEST_F(CurrentOutputsSweep, EveryVariableUnderAGridOfValues) {
                     if (!first_validity.contains(text)) first_validity[text] = want.valid;
                     if (first_validity[text] != want.valid) validity_varies.insert(text);
 
-                    // Output 1 never reads the module table; an absent output
-                    // reads none of its own operands.
-                    EXPECT_EQ(mentions(attrs.trace, "HWBLOCKTABLEENTRY2"), n != 1);
+                    // Output 1 never reads the module table, another output
+                    // reads it first where first_slot() says; an absent
+                    // output reads none of its own operands.
+                    if (const int slot = first_slot(n); slot == 0) {
+                        for (const char* entry : {"HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3", "HWBLOCKTABLEENTRY4"})
+                            EXPECT_FALSE(mentions(attrs.trace, entry)) << entry;
+                    } else {
+                        EXPECT_TRUE(mentions(attrs.trace, "HWBLOCKTABLEENTRY" + std::to_string(slot)))
+                            << "the slot that first_slot() here gives output " << n;
+                    }
                     if (!present(s, n)) {
                         const std::string digit(1, static_cast<char>('0' + n));
                         for (const char* operand : {"CURROUTPASSIGN", "CURROUTPSIMMODE", "CURROUTPADJSEL"}) {

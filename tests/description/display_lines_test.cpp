@@ -226,9 +226,12 @@ TEST_F(DisplayLines, FormatCallForCall) {
                            on_type("SetKind(4)") + on_type("SetSize(1)") + on_type("SetEnumLimit(4)") +
                            entry(1, 0, "|en|xxxxx.") + entry(2, 1, "|en|xxxx.x") + entry(3, 2, "|en|xxx.xx") +
                            entry(4, 3, "|en|xx.xxx") + entry(5, 4, "|en|x.xxxx");
-    EXPECT_EQ(trace(host::Kind::var, u"HMIFORMATADD"), expected);
-    EXPECT_EQ(trace(host::Kind::var_validity, u"HMIFORMATADD"),
-              validity + Lines{"Obj: IDDVariable.Validity -> false"});
+    const std::string format_rule =
+        figures::update("`expected` of DisplayLines.FormatCallForCall (the rule's reads: `validity`)", this_file,
+                        "the format rule in variables/display/formats.h");
+    EXPECT_EQ(trace(host::Kind::var, u"HMIFORMATADD"), expected) << format_rule;
+    EXPECT_EQ(trace(host::Kind::var_validity, u"HMIFORMATADD"), validity + Lines{"Obj: IDDVariable.Validity -> false"})
+        << format_rule;
 
     const Lines mode = Lines{"Obj: IDDVariable.SetValidity(true)"} + read(1, 1, "HMIASSIGNLINEADD", "I2:36") +
                        read(2, 1, "HMIASSIGNLINEADD", "I2:36") + Lines{"Obj: IDDVariable.SetValidity(true)"};

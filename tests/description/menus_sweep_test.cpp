@@ -244,7 +244,9 @@ TEST_F(MenuSweep, TwinsListWhatTheirOnlineMenusListWithTwinNames) {
         }
     }
     EXPECT_EQ(regrouped, (std::vector<std::u16string>{u"CurrOutp2Group_Menu_OFFLINE", u"CurrOutp3Group_Menu_OFFLINE"}))
-        << "the twins with a table of their own that list what their online menus list";
+        << "the twins with a table of their own that list what their online menus list; "
+        << figures::update("`regrouped` of MenuSweep.TwinsListWhatTheirOnlineMenusListWithTwinNames",
+                           "tests/description/menus_sweep_test.cpp", "the twins' definitions in menus/*.h");
     // Without a twin: the roots, the host's menus, the upload lists, and three menus whose
     // parents' twins leave them out.
     // The number of twins is a figure of tests/figures_test.cpp: every menu named as a twin is one.

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "host/loader.h"
 #include "refkit/texts.h"
 #include "tests/description/fixture.h"
 
@@ -81,10 +82,14 @@ protected:
         t.clear_role("Obj");
         return ran;
     }
-    // The same, expecting success; the trace.
+    // The same, expecting success; the trace. A failed run is named with
+    // the error info it left (for a refused assignment, the kit's words:
+    // the method, the value, the variable and what it holds) and its last
+    // call.
     Lines traced(std::u16string_view method, bool inAbort = false) {
         Ran ran = run(method, inAbort);
-        EXPECT_EQ(ran.hr, S_OK) << com::utf8(method);
+        EXPECT_EQ(ran.hr, S_OK) << com::utf8(method) << ": " << host::describe_failure(ran.hr) << "; the last call: "
+                                << (ran.trace.empty() ? std::string("none") : ran.trace.back());
         return ran.trace;
     }
 };

@@ -4,7 +4,9 @@
 // info) must hold, so every thread's sweep equals the one made alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -48,12 +50,29 @@ std::string first_difference(const std::string& a, const std::string& b) {
     return "one sweep ends at line " + std::to_string(line);
 }
 
+// The first line of a sweep that holds `what`, after the heading of its
+// member and item ("== ..."), for the failure message.
+std::string first_line_with(const std::string& text, const std::string& what) {
+    std::string heading;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        if (line.starts_with("== ")) heading = line;
+        if (line.find(what) != std::string::npos) return heading + ": " + line;
+        start = end + 1;
+    }
+    return {};
+}
+
 TEST(Threads, SweepsOnFourThreadsAtOnceEqualOneAlone) {
     long calls = 0;
     const std::string alone = sweep_here(calls);
     ASSERT_GT(calls, 1000);
-    ASSERT_EQ(alone.find("=> 0x8"), std::string::npos) << "the sweep alone has failures";
-    ASSERT_EQ(alone.find("\nheld: "), std::string::npos) << "the sweep alone leaves references on the host's objects";
+    ASSERT_EQ(alone.find("=> 0x8"), std::string::npos)
+        << "the sweep alone has failures, the first under " << first_line_with(alone, "=> 0x8");
+    ASSERT_EQ(alone.find("\nheld: "), std::string::npos)
+        << "the sweep alone leaves references on the host's objects, the first under "
+        << first_line_with(alone, "held: ");
 
     std::vector<std::string> texts(threads);
     std::vector<long> counts(threads);

@@ -44,7 +44,8 @@ constexpr Check planted_check() {
 }
 inline constexpr Check IsCurr2Symmetry = planted_check<2>();
 #if CASE == 2
-inline constexpr Check IsCurr4Symmetry = planted_check<4>();  // no fourth current output
+// No ninth current output: a number that the family, growing, does not reach.
+inline constexpr Check IsCurr9Symmetry = planted_check<9>();
 #endif
 
 // The planted methods table.
