@@ -32,20 +32,6 @@ bool hidden_character(char32_t c) {
 
 namespace {
 
-// The code point at text[i] and its length in UTF-16 units; a lone surrogate
-// stands for itself.
-struct CodePoint {
-    char32_t c;
-    std::size_t units;
-};
-
-CodePoint at(std::u16string_view text, std::size_t i) {
-    const char16_t high = text[i];
-    if (high >= 0xD800 && high <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-        return {0x10000 + ((char32_t(high) - 0xD800) << 10) + (text[i + 1] - 0xDC00), 2};
-    return {high, 1};
-}
-
 // The bytes of c in UTF-8 (a lone surrogate as U+FFFD, three bytes).
 std::size_t utf8_size(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
@@ -83,7 +69,7 @@ std::size_t escape(char32_t c, bool quote, char (&buf)[16]) {
 std::size_t utf8_size(std::u16string_view text) {
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const CodePoint p = at(text, i);
+        const CodePoint p = code_point_at(text, i);
         bytes += utf8_size(p.c);
         i += p.units;
     }
@@ -95,7 +81,7 @@ std::string form(std::u16string_view text, bool quote) {
     std::string out;
     std::size_t plain = 0;  // where the characters that stand for themselves began
     for (std::size_t i = 0; i < text.size();) {
-        const CodePoint p = at(text, i);
+        const CodePoint p = code_point_at(text, i);
         char buf[16];
         if (const std::size_t escaped = escape(p.c, quote, buf)) {
             out += utf8(text.substr(plain, i - plain));
@@ -114,7 +100,7 @@ Printable printable(std::u16string_view text, bool quote, std::optional<std::siz
     // The bytes of the whole form, and the characters whose form fits the bound.
     std::size_t size = 0, fits = 0, fits_size = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const CodePoint p = at(text, i);
+        const CodePoint p = code_point_at(text, i);
         char buf[16];
         const std::size_t escaped = escape(p.c, quote, buf);
         size += escaped ? escaped : utf8_size(p.c);

@@ -2,18 +2,20 @@
 
 namespace com {
 
+CodePoint code_point_at(std::u16string_view text, std::size_t i) {
+    const char16_t high = text[i];
+    if (high >= 0xD800 && high <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+        return {0x10000 + ((char32_t(high) - 0xD800) << 10) + (text[i + 1] - 0xDC00), 2};
+    return {high, 1};
+}
+
 std::string utf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const CodePoint p = code_point_at(text, i);
+        i += p.units;
+        const char32_t c = p.c >= 0xD800 && p.c <= 0xDFFF ? char32_t{0xFFFD} : p.c;
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
         } else if (c < 0x800) {

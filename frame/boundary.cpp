@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "com/raise_error.h"
+
 namespace frame {
 
 namespace {
@@ -59,13 +61,8 @@ HRESULT fail(std::u16string_view source, const com::Error& error) noexcept {
             SetErrorInfo(0, kept.get());
             return hr;
         }
-        com::Ptr<ICreateErrorInfo> create;
-        if (FAILED(CreateErrorInfo(create.put()))) return hr;
-        const std::u16string src = error.source().empty() ? std::u16string(source) : error.source();
-        const std::u16string text = error.description().empty() ? describe(hr) : error.description();
-        create->SetSource(const_cast<LPOLESTR>(com::ole(src.c_str())));
-        create->SetDescription(const_cast<LPOLESTR>(com::ole(text.c_str())));
-        if (auto info = create.as<IErrorInfo>()) SetErrorInfo(0, info.get());
+        com::raise_error(error.source().empty() ? std::u16string(source) : error.source(),
+                         error.description().empty() ? describe(hr) : error.description());
     } catch (...) {
     }
     return hr;

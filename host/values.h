@@ -29,8 +29,9 @@ std::optional<long long> parse_whole(std::string_view text, long long low, long 
 // their precision. Texts are decoded from UTF-8 by com::utf16. A number must
 // be a finite value of the type it is stored as: a whole number beyond I4
 // (untyped) or beyond its given type, and a real number that overflows or
-// underflows its type, are refused like a malformed text. Nothing when the text is refused; why (if
-// given) then receives the reason, which never repeats the text.
+// underflows its type, are refused like a malformed text. Nothing when the
+// text is refused; why (if given) then receives the reason, which never
+// repeats the text.
 std::optional<com::Variant> parse_value(std::string_view text, std::string* why = nullptr);
 // How text reads in the untyped number forms of parse_value, whatever its
 // size or precision: a number (a whole number, decimal or 0x hexadecimal, or

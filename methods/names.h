@@ -43,36 +43,28 @@
 namespace methods {
 
 using frame::Name;
-
-// The function where a name is written, as a text of at most 119
-// characters: its own name, and the template arguments of its instance.
-struct Place {
-    char text[120]{};
-};
+using frame::Shown;
 
 namespace detail {
 
-// A function's own name and instance from the compiler's full name of it:
+// The function where a name is written, as the table checks show a text
+// (at most 119 characters): its own name and the template arguments of its
+// instance, from the compiler's full name of it:
 // "void methods::MethodBody_x(IKernel*, ...)" gives "MethodBody_x",
 // "constexpr methods::SymmetryCheck methods::relay_output_check() [with int
 // N = 1]" gives "relay_output_check [with int N = 1]"; outside a function,
 // nothing.
-consteval Place place_of(const std::source_location& at) {
+consteval Shown place_of(const std::source_location& at) {
     const std::string_view full = at.function_name();
     std::string_view name = full.substr(0, full.find('('));
     name = name.substr(name.rfind(' ') + 1);  // after the return type, if any
     if (const std::size_t scope = name.rfind("::"); scope != std::string_view::npos) name = name.substr(scope + 2);
     const std::size_t with = full.find(" [with ");
     const std::string_view instance = with == std::string_view::npos ? std::string_view{} : full.substr(with);
-    Place place;
-    std::size_t size = 0;
-    for (const std::string_view part : {name, instance})
-        for (const char c : part)
-            if (size + 1 < std::size(place.text)) place.text[size++] = c;
-    return place;
+    return frame::shown(name, instance);
 }
 
-template <const Name& variable, Place where>
+template <const Name& variable, Shown where>
 struct CheckedVariable;
 
 }  // namespace detail
@@ -83,7 +75,7 @@ public:
     constexpr Name name() const { return name_; }
 
 private:
-    template <const Name& variable, Place where>
+    template <const Name& variable, Shown where>
     friend struct detail::CheckedVariable;
     constexpr explicit Var(Name name) : name_(name) {}
     Name name_;
@@ -95,24 +87,24 @@ inline constexpr auto registered_variables = frame::name_index(frame::catalogue:
 namespace detail {
 
 // A place as the table checks' texts are written.
-template <Place where>
+template <Shown where>
 inline constexpr auto place_chars = [] {
     std::array<char16_t, std::size(where.text)> chars{};
     std::copy(std::begin(where.text), std::end(where.text), chars.begin());
     return chars;
 }();
-template <Place where>
+template <Shown where>
 constexpr Name place_name() {
     return {place_chars<where>.data(), std::u16string_view(place_chars<where>.data()).size()};
 }
 
-template <const Name& variable, Place where>
+template <const Name& variable, Shown where>
 constexpr frame::TableFault variable_fault() {
     if (registered_variables.view().holds(variable)) return {};
     return {"a method names a variable that is not registered", variable, place_name<where>()};
 }
 
-template <const Name& variable, Place where>
+template <const Name& variable, Shown where>
 struct CheckedVariable {
     static_assert(frame::tables_pass<variable_fault<variable, where>>);
     static constexpr Var value{variable};
@@ -125,22 +117,22 @@ inline constexpr Name literal_name{name.chars, name.size()};
 
 // The variable that a constant names (a traits entry's numbered name, a
 // device model's operand); an unknown name stops the build, named.
-template <const Name& variable, Place where = detail::place_of(std::source_location::current())>
+template <const Name& variable, Shown where = detail::place_of(std::source_location::current())>
 inline constexpr Var var_named = detail::CheckedVariable<variable, where>::value;
 
 // The variable, its name as written; an unknown name stops the build, named.
-template <frame::Literal variable, Place where = detail::place_of(std::source_location::current())>
+template <frame::Literal variable, Shown where = detail::place_of(std::source_location::current())>
 inline constexpr Var var = var_named<detail::literal_name<variable>, where>;
 
 // A method's name as a body names it (an abort method), checked when the step
 // that takes it is instantiated.
-template <frame::Literal name_, Place where_>
+template <frame::Literal name_, Shown where_>
 struct MethodName {
     static constexpr Name name{name_.chars, name_.size()};
-    static constexpr Place where = where_;
+    static constexpr Shown where = where_;
 };
 
-template <frame::Literal name, Place where = detail::place_of(std::source_location::current())>
+template <frame::Literal name, Shown where = detail::place_of(std::source_location::current())>
 inline constexpr MethodName<name, where> method{};
 
 // The registered methods, indexed; defined after the methods table

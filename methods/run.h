@@ -62,7 +62,7 @@ public:
     void set_action_float_value(double value);
     // AddAbortMethod of a registered method (method<u"NAME">), checked as
     // this step is instantiated.
-    template <frame::Literal name, Place where>
+    template <frame::Literal name, Shown where>
     void add_abort_method(MethodName<name, where> method) {
         static_assert(frame::tables_pass<detail::method_fault<decltype(method)>>);
         add_abort_method_named(method.name);

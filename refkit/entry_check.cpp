@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "com/text.h"
 #include "com/written_number.h"
 #include "kit/codes.h"
 #include "refkit/variables.h"
@@ -270,11 +271,10 @@ Taken take_text(const DDVarType& type, LONG k, const Entry& entry) {
     if (!entry.number.empty() || entry.value.type() != VT_BSTR) return mismatch("a text", described(k, size));
     const std::u16string_view text = com::str(entry.value.get().bstrVal);
     std::vector<char32_t> characters;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        characters.push_back(c);
+    for (std::size_t i = 0; i < text.size();) {
+        const com::CodePoint p = com::code_point_at(text, i);
+        characters.push_back(p.c);
+        i += p.units;
     }
     if (size && characters.size() > static_cast<std::size_t>(*size))
         return EntryRefusal{DISP_E_OVERFLOW,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "com/printable.h"
+#include "com/raise_error.h"
 #include "com/text.h"
 #include "refkit/entry_check.h"
 #include "refkit/kit.h"
@@ -81,19 +82,8 @@ std::u16string named(MethodContexts& contexts, std::u16string_view variable, con
         return com::utf16(contexts.shown(variable, value));
     std::u16string_view text = com::str(value.bstrVal);
     std::size_t end = 0;
-    for (int n = 0; n < 64 && end < text.size(); ++n)
-        end += text[end] >= 0xD800 && text[end] <= 0xDBFF && end + 1 < text.size() ? 2 : 1;
+    for (int n = 0; n < 64 && end < text.size(); ++n) end += com::code_point_at(text, end).units;
     return u"\"" + std::u16string(text.substr(0, end)) + (end < text.size() ? u"\u2026\"" : u"\"");
-}
-
-// Sets error info of the method context: source "refkit", the description
-// given.
-void raise(const std::u16string& description) {
-    com::Ptr<ICreateErrorInfo> create;
-    if (FAILED(CreateErrorInfo(create.put())) || !create) return;
-    create->SetSource(const_cast<LPOLESTR>(com::ole(u"refkit")));
-    create->SetDescription(const_cast<LPOLESTR>(com::ole(description.c_str())));
-    if (auto info = create.as<IErrorInfo>()) SetErrorInfo(0, info.get());
 }
 
 }  // namespace
@@ -188,9 +178,10 @@ HRESULT DDBuiltins::store(const char* member, BSTR name, const com::Variant& val
         auto took = take_assigned(type, value);
         if (auto* refused = std::get_if<EntryRefusal>(&took)) {
             say(com::utf8(variable) + " := " + contexts.shown(variable, value.get()) + " refused: " + refused->reason);
-            raise(u"method " + name_ + u": " + com::utf16(member) + u" of " + named(contexts, variable, value.get()) +
-                  u" to " + variable + u", which holds " + com::utf16(holds(type)) + u", is refused: " +
-                  com::utf16(refused->reason));
+            com::raise_error(u"refkit", u"method " + name_ + u": " + com::utf16(member) + u" of " +
+                                            named(contexts, variable, value.get()) + u" to " + variable +
+                                            u", which holds " + com::utf16(holds(type)) + u", is refused: " +
+                                            com::utf16(refused->reason));
             return refused->hr;
         }
         held = std::get<com::Variant>(std::move(took));

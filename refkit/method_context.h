@@ -18,11 +18,12 @@
 //   check's rules (refkit/entry_check.h, take_assigned: a float holding a
 //   whole number is that number to a type of whole numbers), the type
 //   computed afresh through the component's ComputeVarType outside the
-//   trace; a variable whose type has no kind takes it as it is. One that
-//   the type cannot hold reaches no variable: the call fails
-//   (DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW, or the failure of the type's
-//   computation) with error info naming the method, the call, the value,
-//   the variable, what it holds and why, which ends the body.
+//   trace; a variable whose type has no kind, or whose type cannot be
+//   computed, takes it as it is (a failed computation is the component's
+//   to report where the type is asked for). One that the type cannot hold
+//   reaches no variable: the call fails (DISP_E_TYPEMISMATCH or
+//   DISP_E_OVERFLOW) with error info naming the method, the call, the
+//   value, the variable, what it holds and why, which ends the body.
 // - the device: a value store of its own that sends reach, and the
 //   parameter tables behind it (refkit/simulated_device.h). Send writes the
 //   response code and the device status into bytes 0 and 1 of its status

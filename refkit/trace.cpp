@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "com/printable.h"
+#include "com/raise_error.h"
 #include "com/text.h"
 #include "refkit/object.h"
 
@@ -78,12 +79,7 @@ std::u16string Trace::injected_description(std::string_view call) {
 }
 
 void Trace::raise(std::string_view call) {
-    com::Ptr<ICreateErrorInfo> create;
-    if (FAILED(CreateErrorInfo(create.put())) || !create) return;
-    const std::u16string description = injected_description(call);
-    create->SetSource(const_cast<LPOLESTR>(com::ole(u"refkit")));
-    create->SetDescription(const_cast<LPOLESTR>(com::ole(description.c_str())));
-    if (auto info = create.as<IErrorInfo>()) SetErrorInfo(0, info.get());
+    com::raise_error(u"refkit", injected_description(call));
 }
 
 std::string Trace::name(const KitObject& object) {
